@@ -1,0 +1,67 @@
+#include "platform/runtime/Log.h"
+
+#include <execinfo.h>
+
+#include <cstdio>
+#include <mutex>
+
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    Log::Sink sink;
+    bool debugEnabled = false;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view tag, std::string_view message) {
+    LogState& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    if (level == LogLevel::Debug && !state.debugEnabled && !state.sink) return;
+    if (state.sink) {
+        state.sink(level, tag, message);
+        return;
+    }
+    fmt::print(stderr, "{} [{}] {}\n", LevelName(level), tag, message);
+}
+
+void Log::ErrorWithTrace(std::string_view tag, std::string_view message) {
+    void* frames[32] = {};
+    int count = backtrace(frames, 32);
+    char** names = backtrace_symbols(frames, count);
+    std::string trace(message);
+    // Frame 0 is this function; the caller's stack starts at 1.
+    for (int i = 1; i < count && names != nullptr; ++i) {
+        trace += "\n    at ";
+        trace += names[i];
+    }
+    free(names);
+    Write(LogLevel::Error, tag, trace);
+}
+
+void Log::SetSink(Sink sink) {
+    LogState& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.sink = std::move(sink);
+}
+
+void Log::SetDebugEnabled(bool enabled) {
+    LogState& state = State();
+    std::lock_guard<std::mutex> lock(state.mutex);
+    state.debugEnabled = enabled;
+}
