@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Object.h"
+#include "platform/runtime/Transform.h"
+
+class Runtime;
+
+// A named object of the scene with a transform and components. Created through the runtime
+// (GameObject::Create), owned by it, freed when destroyed or when its scene unloads.
+class GameObject : public Object {
+public:
+    GameObject(Runtime& runtime, std::string objectName);
+    ~GameObject() override;
+
+    // A new object in the current runtime, under `parent` when given.
+    static GameObject* Create(std::string name, Transform* parent = nullptr);
+
+    std::string name;
+    std::string tag = "Untagged";
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+    Runtime& runtime() const { return runtime_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+    bool CompareTag(std::string_view other) const { return tag == other; }
+
+    template <typename T, typename... Args>
+    T* AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = component.get();
+        Attach(std::move(component));
+        return raw;
+    }
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& component : components_) {
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : components_) {
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        }
+        return found;
+    }
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* own = GetComponent<T>()) return own;
+        for (Transform* child : transform_.children()) {
+            if (T* found = child->gameObject().GetComponentInChildren<T>(includeInactive)) return found;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (T* own : GetComponents<T>()) out.push_back(own);
+        for (Transform* child : transform_.children()) {
+            child->gameObject().GetComponentsInChildren<T>(out, includeInactive);
+        }
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Runtime bookkeeping.
+    void RefreshActivation();
+    void RemoveComponent(Component* component);
+    bool persistent = false;
+    bool pendingDestroy = false;
+
+private:
+    void Attach(std::unique_ptr<Component> component);
+
+    Runtime& runtime_;
+    Transform transform_;
+    bool activeSelf_ = true;
+    std::vector<std::unique_ptr<Component>> components_;
+};

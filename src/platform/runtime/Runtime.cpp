@@ -1,0 +1,275 @@
+#include "platform/runtime/Runtime.h"
+
+#include <algorithm>
+
+#include "platform/runtime/Log.h"
+
+namespace {
+thread_local Runtime* currentRuntime = nullptr;
+
+void CollectSubtree(GameObject& root, std::vector<GameObject*>& out) {
+    out.push_back(&root);
+    for (Transform* child : root.transform().children()) CollectSubtree(child->gameObject(), out);
+}
+}  // namespace
+
+Runtime::Runtime(std::uint32_t seed) : random_(seed), previous_(currentRuntime) { currentRuntime = this; }
+
+Runtime::~Runtime() {
+    currentRuntime = this;
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects_) {
+        if (object->transform().parent() == nullptr) roots.push_back(object.get());
+    }
+    for (GameObject* root : roots) DestroyNow(*root);
+    FreeMarked();
+    currentRuntime = previous_;
+}
+
+Runtime& Runtime::Current() { return *currentRuntime; }
+bool Runtime::HasCurrent() { return currentRuntime != nullptr; }
+
+void Runtime::RemoveSystem(RuntimeSystem* system) {
+    systems_.erase(std::remove(systems_.begin(), systems_.end(), system), systems_.end());
+}
+
+void Runtime::Frame(float deltaSeconds) {
+    currentRuntime = this;
+    clock_.deltaTicks = SecondsToTicks(deltaSeconds);
+    clock_.ticks += clock_.deltaTicks;
+    ++clock_.frameCount;
+    routines_.clock.ticks = clock_.ticks;
+    routines_.clock.frame = clock_.frameCount;
+
+    ApplyPendingSceneLoad();
+    RunFixedSteps();
+    RunStarts();
+    RunUpdates(false);
+    routines_.RunDue();
+    for (RuntimeSystem* system : systems_) system->TweenStep(deltaSeconds);
+    RunUpdates(true);
+    for (RuntimeSystem* system : systems_) system->Draw();
+    routines_.RunEndOfFrame();
+    FlushDestroys();
+}
+
+void Runtime::ApplyPendingSceneLoad() {
+    std::optional<int> pending = scenes_.TakePendingLoad();
+    if (!pending) return;
+    std::vector<GameObject*> roots;
+    for (const auto& object : objects_) {
+        if (object->transform().parent() == nullptr && !object->persistent) roots.push_back(object.get());
+    }
+    for (GameObject* root : roots) DestroyNow(*root);
+    FreeMarked();
+    scenes_.MarkLoaded(*pending);
+    BeginBatch();
+    scenes_.BuilderOf(*pending)();
+    EndBatch();
+}
+
+void Runtime::RunFixedSteps() {
+    fixedAccumulator_ += clock_.deltaTicks;
+    while (fixedAccumulator_ >= kFixedStepTicks) {
+        fixedAccumulator_ -= kFixedStepTicks;
+        clock_.fixedTicks += kFixedStepTicks;
+        for (RuntimeSystem* system : systems_) system->FixedStep(Time::fixedDeltaTime());
+    }
+}
+
+std::vector<Component*> Runtime::LiveComponents() const {
+    std::vector<Component*> live;
+    live.reserve(components_.size());
+    for (Component* component : components_) {
+        if (component->live_ && !component->gameObject().pendingDestroy) live.push_back(component);
+    }
+    return live;
+}
+
+void Runtime::RunStarts() {
+    for (const Ref<Component>& ref : [this] {
+             std::vector<Ref<Component>> refs;
+             for (Component* component : LiveComponents()) {
+                 if (!component->started_) refs.emplace_back(component);
+             }
+             return refs;
+         }()) {
+        Component* component = ref.get();
+        if (component == nullptr || !component->live_ || component->started_) continue;
+        component->started_ = true;
+        component->Start();
+    }
+}
+
+void Runtime::RunUpdates(bool late) {
+    std::vector<Ref<Component>> refs;
+    for (Component* component : LiveComponents()) {
+        if (component->started_) refs.emplace_back(component);
+    }
+    for (const Ref<Component>& ref : refs) {
+        Component* component = ref.get();
+        if (component == nullptr || !component->live_) continue;
+        if (late) {
+            component->LateUpdate();
+        } else {
+            component->Update();
+        }
+    }
+}
+
+GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
+    GameObject* made = objects_.back().get();
+    if (parent != nullptr) made->transform().SetParent(parent, false);
+    return made;
+}
+
+void Runtime::Destroy(GameObject* object) {
+    if (object != nullptr) destroyQueue_.emplace_back(object);
+}
+
+void Runtime::Destroy(Component* component) {
+    if (component != nullptr) componentDestroyQueue_.emplace_back(component);
+}
+
+void Runtime::DontDestroyOnLoad(GameObject* object) {
+    if (object == nullptr) return;
+    if (object->transform().parent() != nullptr) {
+        Log::Warning("runtime", "DontDestroyOnLoad works on root objects; '{}' has a parent", object->name);
+        return;
+    }
+    object->persistent = true;
+}
+
+void Runtime::EndBatch() {
+    if (--batchDepth_ > 0) return;
+    while (!pendingAwake_.empty()) {
+        std::vector<Ref<Component>> waking;
+        for (Component* component : pendingAwake_) waking.emplace_back(component);
+        pendingAwake_.clear();
+        for (const Ref<Component>& ref : waking) {
+            if (Component* component = ref.get()) RefreshComponent(*component);
+        }
+    }
+}
+
+void Runtime::OnComponentAdded(Component& component) {
+    components_.push_back(&component);
+    RefreshComponent(component);
+}
+
+void Runtime::RefreshComponent(Component& component) {
+    GameObject& owner = component.gameObject();
+    if (owner.pendingDestroy) return;
+    bool active = owner.activeInHierarchy();
+    if (!component.awoken_) {
+        if (!active) return;
+        if (batchDepth_ > 0) {
+            pendingAwake_.push_back(&component);
+            return;
+        }
+        component.awoken_ = true;
+        component.Awake();
+        active = owner.activeInHierarchy();
+    }
+    bool shouldLive = component.enabled_ && active && !owner.pendingDestroy;
+    if (shouldLive && !component.live_) {
+        component.live_ = true;
+        component.OnEnable();
+    } else if (!shouldLive && component.live_) {
+        component.live_ = false;
+        component.OnDisable();
+    }
+    if (!active) routines_.StopAllFor(component);
+}
+
+void Runtime::FlushDestroys() {
+    while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+        std::vector<Ref<Component>> components = std::move(componentDestroyQueue_);
+        componentDestroyQueue_.clear();
+        for (const Ref<Component>& ref : components) {
+            if (Component* component = ref.get()) DestroyComponentNow(*component);
+        }
+        std::vector<Ref<GameObject>> objects = std::move(destroyQueue_);
+        destroyQueue_.clear();
+        for (const Ref<GameObject>& ref : objects) {
+            if (GameObject* object = ref.get(); object != nullptr && !object->pendingDestroy) DestroyNow(*object);
+        }
+        FreeMarked();
+    }
+}
+
+void Runtime::DestroyComponentNow(Component& component) {
+    if (component.live_) {
+        component.live_ = false;
+        component.OnDisable();
+    }
+    if (component.awoken_) component.OnDestroy();
+    routines_.StopAllFor(component);
+    routines_.CancelInvokes(component);
+    routines_.Sweep();
+    components_.erase(std::remove(components_.begin(), components_.end(), &component), components_.end());
+    component.gameObject().RemoveComponent(&component);
+}
+
+void Runtime::DestroyNow(GameObject& object) {
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* member : subtree) member->pendingDestroy = true;
+    for (GameObject* member : subtree) {
+        for (const auto& component : member->components()) {
+            if (component->live_) {
+                component->live_ = false;
+                component->OnDisable();
+            }
+        }
+    }
+    for (GameObject* member : subtree) {
+        for (const auto& component : member->components()) {
+            if (component->awoken_) component->OnDestroy();
+            routines_.StopAllFor(*component);
+            routines_.CancelInvokes(*component);
+        }
+    }
+    routines_.Sweep();
+    if (object.transform().parent() != nullptr) object.transform().SetParent(nullptr, false);
+}
+
+void Runtime::FreeMarked() {
+    components_.erase(std::remove_if(components_.begin(), components_.end(),
+                                     [](Component* component) { return component->gameObject().pendingDestroy; }),
+                      components_.end());
+    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
+                                  [](const auto& object) { return object->pendingDestroy; }),
+                   objects_.end());
+}
+
+GameObject* Instantiate(const Template& source, Transform* parent) {
+    if (!source) {
+        Log::Error("runtime", "Instantiate of an empty template");
+        return nullptr;
+    }
+    Runtime& runtime = Runtime::Current();
+    runtime.BeginBatch();
+    GameObject* made = source.BuildUnder(parent);
+    runtime.EndBatch();
+    return made;
+}
+
+void Destroy(GameObject* object) { Runtime::Current().Destroy(object); }
+void Destroy(Component* component) { Runtime::Current().Destroy(component); }
+void DontDestroyOnLoad(GameObject* object) { Runtime::Current().DontDestroyOnLoad(object); }
+
+GameObject* FindWithTag(std::string_view tag) {
+    for (const auto& object : Runtime::Current().objects()) {
+        if (!object->pendingDestroy && object->activeInHierarchy() && object->CompareTag(tag)) return object.get();
+    }
+    return nullptr;
+}
+
+float Time::deltaTime() { return static_cast<float>(TicksToSeconds(Runtime::Current().clock().deltaTicks)); }
+float Time::time() { return static_cast<float>(TicksToSeconds(Runtime::Current().clock().ticks)); }
+double Time::timeAsDouble() { return TicksToSeconds(Runtime::Current().clock().ticks); }
+std::int64_t Time::frameCount() { return Runtime::Current().clock().frameCount; }
+
+bool Input::GetKey(KeyCode key) { return Runtime::Current().keys().Held(key); }

@@ -1,0 +1,125 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Input.h"
+#include "platform/runtime/Random.h"
+#include "platform/runtime/RoutineScheduler.h"
+#include "platform/runtime/RuntimeSystem.h"
+#include "platform/runtime/SceneManager.h"
+#include "platform/runtime/Services.h"
+#include "platform/runtime/Template.h"
+#include "platform/runtime/Time.h"
+
+// The game runtime: owns every object, runs the frame, and gives game code its clock, random
+// engine, scenes and services. One runtime is current at a time (the one the app or a test made).
+//
+// Frame order, the same in window and headless mode:
+//   pending scene load; fixed physics steps (0.02 s, with trigger and collision callbacks);
+//   Start of new components; Update; due routines and Invokes; tweens; LateUpdate; draw;
+//   end-of-frame routines; deferred destroys.
+// Input is read by the frame loop before Frame() is called.
+class Runtime {
+public:
+    explicit Runtime(std::uint32_t seed = 1);
+    ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
+
+    static Runtime& Current();
+    static bool HasCurrent();
+
+    void Frame(float deltaSeconds);
+
+    Services& services() { return services_; }
+    SceneManager& scenes() { return scenes_; }
+    RandomEngine& random() { return random_; }
+    RoutineScheduler& routines() { return routines_; }
+    KeyState& keys() { return keys_; }
+    const FrameClock& clock() const { return clock_; }
+    // Systems are driven in the order they were added; the runtime does not own them.
+    void AddSystem(RuntimeSystem* system) { systems_.push_back(system); }
+    void RemoveSystem(RuntimeSystem* system);
+
+    GameObject* CreateObject(std::string name, Transform* parent);
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+    void DontDestroyOnLoad(GameObject* object);
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+
+    // Components created inside a batch wake together when the outermost batch closes.
+    void BeginBatch() { ++batchDepth_; }
+    void EndBatch();
+
+    // Bookkeeping called by GameObject and Component.
+    void OnComponentAdded(Component& component);
+    void RefreshComponent(Component& component);
+
+private:
+    void ApplyPendingSceneLoad();
+    void RunFixedSteps();
+    void RunStarts();
+    void RunUpdates(bool late);
+    void FlushDestroys();
+    void DestroyNow(GameObject& object);
+    void DestroyComponentNow(Component& component);
+    void FreeMarked();
+    std::vector<Component*> LiveComponents() const;
+
+    Services services_;
+    SceneManager scenes_;
+    RandomEngine random_;
+    RoutineScheduler routines_;
+    KeyState keys_;
+    FrameClock clock_;
+    std::int64_t fixedAccumulator_ = 0;
+    std::vector<RuntimeSystem*> systems_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> components_;
+    std::vector<Ref<GameObject>> destroyQueue_;
+    std::vector<Ref<Component>> componentDestroyQueue_;
+    std::vector<Component*> pendingAwake_;
+    int batchDepth_ = 0;
+    Runtime* previous_ = nullptr;
+};
+
+// The calls game code makes, on the current runtime.
+void Destroy(GameObject* object);
+void Destroy(Component* component);
+void DontDestroyOnLoad(GameObject* object);
+
+template <typename T>
+T* Instantiate(const Template& source, Transform* parent) {
+    GameObject* made = Instantiate(source, parent);
+    return made != nullptr ? made->GetComponent<T>() : nullptr;
+}
+
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (const auto& object : Runtime::Current().objects()) {
+        if (object->pendingDestroy || (!includeInactive && !object->activeInHierarchy())) continue;
+        if (T* found = object->GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> found;
+    for (const auto& object : Runtime::Current().objects()) {
+        if (object->pendingDestroy || (!includeInactive && !object->activeInHierarchy())) continue;
+        for (T* match : object->GetComponents<T>()) found.push_back(match);
+    }
+    return found;
+}
+
+GameObject* FindWithTag(std::string_view tag);
+
+template <typename T>
+T* Service() {
+    return Runtime::Current().services().Get<T>();
+}

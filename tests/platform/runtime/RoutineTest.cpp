@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60.0f;
+
+class Host : public Component {
+public:
+    std::vector<std::string> log;
+    int ticks = 0;
+
+    Host() { RegisterInvokable("Ping", [this] { log.push_back("Ping@" + std::to_string(Time::frameCount())); }); }
+
+    Routine Every(float seconds) {
+        while (true) {
+            ++ticks;
+            co_await WaitForSeconds{seconds};
+        }
+    }
+    Routine Child() {
+        log.push_back("child start");
+        co_await NextFrame{};
+        log.push_back("child end");
+    }
+    Routine Parent() {
+        log.push_back("parent start");
+        co_await Child();
+        log.push_back("parent end");
+    }
+    Routine AtEndOfFrame() {
+        co_await WaitForEndOfFrame{};
+        log.push_back("end of frame " + std::to_string(Time::frameCount()));
+    }
+};
+
+class RoutineTest : public ::testing::Test {
+protected:
+    void RunFrames(int count) {
+        for (int i = 0; i < count; ++i) runtime.Frame(kFrame);
+    }
+    Runtime runtime{3};
+    Host* host = GameObject::Create("host")->AddComponent<Host>();
+};
+
+TEST_F(RoutineTest, WaitForSecondsRunsAtOnceThenOnSchedule) {
+    host->StartCoroutine(host->Every(0.1f));
+    EXPECT_EQ(host->ticks, 1) << "a routine runs up to its first wait when started";
+    RunFrames(60);
+    EXPECT_EQ(host->ticks, 11);
+}
+
+TEST_F(RoutineTest, NestedRoutineRunsToItsEndFirst) {
+    host->StartCoroutine(host->Parent());
+    RunFrames(2);
+    std::vector<std::string> expected = {"parent start", "child start", "child end", "parent end"};
+    EXPECT_EQ(host->log, expected);
+}
+
+TEST_F(RoutineTest, EndOfFrameWaitResumesAfterTheNextDraw) {
+    runtime.Frame(kFrame);
+    host->StartCoroutine(host->AtEndOfFrame());
+    runtime.Frame(kFrame);
+    runtime.Frame(kFrame);
+    std::vector<std::string> expected = {"end of frame 2"};
+    EXPECT_EQ(host->log, expected);
+}
+
+TEST_F(RoutineTest, RoutineEndsWithItsHost) {
+    host->StartCoroutine(host->Every(0.1f));
+    RunFrames(6);
+    int before = host->ticks;
+    Destroy(&host->gameObject());
+    RunFrames(1);
+    EXPECT_EQ(runtime.routines().activeCount(), 0u);
+    EXPECT_LE(before, 3);
+}
+
+TEST_F(RoutineTest, RoutineEndsWhenItsObjectIsDeactivated) {
+    host->StartCoroutine(host->Every(0.1f));
+    host->gameObject().SetActive(false);
+    RunFrames(30);
+    host->gameObject().SetActive(true);
+    RunFrames(30);
+    EXPECT_EQ(host->ticks, 1);
+}
+
+TEST_F(RoutineTest, InvokeRunsAfterItsDelay) {
+    host->Invoke("Ping", 0.5f);
+    EXPECT_TRUE(host->IsInvoking("Ping"));
+    RunFrames(40);
+    ASSERT_EQ(host->log.size(), 1u);
+    EXPECT_EQ(host->log[0], "Ping@30");
+    EXPECT_FALSE(host->IsInvoking("Ping"));
+}
+
+TEST_F(RoutineTest, InvokeIsDroppedWhenTheHostIsGone) {
+    host->Invoke("Ping", 0.5f);
+    Ref<Host> ref = host;
+    Destroy(&host->gameObject());
+    RunFrames(40);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(runtime.routines().activeCount(), 0u);
+}
+
+}  // namespace
