@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/runtime/Math.h"
+
+// An RGBA8 picture in memory, row 0 at the top. The renderer uploads it on first use and again
+// whenever `version` changes.
+struct Texture {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> pixels;
+    std::uint64_t version = 0;
+
+    static std::shared_ptr<Texture> Make(std::string name, int width, int height);
+    bool isValid() const { return width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width * height * 4); }
+    void SetPixel(int x, int y, Color color);
+    Color GetPixel(int x, int y) const;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
