@@ -1,0 +1,61 @@
+#include "platform/system/DesktopSystem.h"
+
+#include "platform/runtime/Log.h"
+#include "platform/system/UrlOpener.h"
+#include "platform/system/UrlPolicy.h"
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+namespace {
+
+// SDL reads the desktop's preferred languages in order; the first one we know wins.
+SystemLanguage PreferredLanguage() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    SystemLanguage found = SystemLanguage::Unknown;
+    for (SDL_Locale* locale = locales; locale != nullptr && locale->language != nullptr; ++locale) {
+        std::string code = locale->language;
+        if (locale->country != nullptr) code += std::string("-") + locale->country;
+        found = LanguageFromLocale(code);
+        if (found != SystemLanguage::Unknown) break;
+    }
+    SDL_free(locales);
+    if (found != SystemLanguage::Unknown) return found;
+    const char* lang = std::getenv("LANG");
+    return lang != nullptr ? LanguageFromLocale(lang) : SystemLanguage::Unknown;
+}
+
+SystemLanguage ChooseLanguage(const std::optional<std::string>& languageOverride) {
+    if (languageOverride) {
+        SystemLanguage chosen = LanguageFromLocale(*languageOverride);
+        if (chosen != SystemLanguage::Unknown) return chosen;
+        Log::Warning("system", "unknown language code \"{}\"; using the system language", *languageOverride);
+    }
+    return PreferredLanguage();
+}
+
+}  // namespace
+
+DesktopSystem::DesktopSystem(const std::optional<std::string>& languageOverride, std::string packageId)
+    : language_(ChooseLanguage(languageOverride)), packageId_(std::move(packageId)) {}
+
+SystemLanguage DesktopSystem::Language() {
+    return language_;
+}
+
+bool DesktopSystem::OpenUrl(std::string_view url) {
+    return UrlPolicy::Allows(url) && UrlOpener::Start(url);
+}
+
+void DesktopSystem::Quit() {
+    quitRequested_ = true;
+}
+
+std::string DesktopSystem::PackageId() {
+    return packageId_;
+}
+
+bool DesktopSystem::QuitRequested() {
+    return quitRequested_;
+}

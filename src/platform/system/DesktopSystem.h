@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/system/SystemService.h"
+
+#include <optional>
+#include <string>
+
+// The desktop: language from --lang or the user's locale, web pages through xdg-open.
+class DesktopSystem : public SystemService {
+public:
+    // languageOverride is a locale code such as "de" or "pt-BR"; an unknown one is logged and the
+    // user's locale is used instead.
+    DesktopSystem(const std::optional<std::string>& languageOverride, std::string packageId);
+
+    SystemLanguage Language() override;
+    bool OpenUrl(std::string_view url) override;
+    void Quit() override;
+    std::string PackageId() override;
+    bool QuitRequested() override;
+
+private:
+    SystemLanguage language_ = SystemLanguage::Unknown;
+    std::string packageId_;
+    bool quitRequested_ = false;
+};
