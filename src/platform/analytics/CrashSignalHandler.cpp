@@ -1,0 +1,113 @@
+#include "platform/analytics/CrashSignalHandler.h"
+
+#include "platform/runtime/Log.h"
+
+#include <execinfo.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <unistd.h>
+
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS};
+
+// A handler can only use memory that exists before the crash, so the folder name and the stack
+// it runs on (a stack overflow leaves none) are prepared when the handlers are installed.
+struct HandlerState {
+    char crashDir[1024] = {};
+    char stack[64 * 1024] = {};
+};
+
+HandlerState& State() {
+    static HandlerState state;
+    return state;
+}
+
+const char* SignalName(int signal) {
+    switch (signal) {
+        case SIGSEGV: return "SIGSEGV";
+        case SIGABRT: return "SIGABRT";
+        case SIGFPE: return "SIGFPE";
+        case SIGILL: return "SIGILL";
+        case SIGBUS: return "SIGBUS";
+    }
+    return "unknown signal";
+}
+
+// Text built without allocation, cut at the buffer's end.
+struct Line {
+    char text[1200] = {};
+    size_t size = 0;
+
+    void Add(const char* part) {
+        for (; *part != '\0' && size + 1 < sizeof text; ++part) text[size++] = *part;
+    }
+    void Add(unsigned long value) {
+        char digits[24] = {};
+        int count = 0;
+        do {
+            digits[count++] = static_cast<char>('0' + value % 10);
+            value /= 10;
+        } while (value != 0);
+        while (count > 0 && size + 1 < sizeof text) text[size++] = digits[--count];
+    }
+};
+
+void WriteReport(int fd, int signal, unsigned long seconds) {
+    Line header;
+    header.Add("signal: ");
+    header.Add(SignalName(signal));
+    header.Add("\ntime: ");
+    header.Add(seconds);
+    header.Add(" (unix seconds)\nbacktrace:\n");
+    ssize_t ignored = write(fd, header.text, header.size);
+    (void)ignored;
+    void* frames[64] = {};
+    backtrace_symbols_fd(frames, backtrace(frames, 64), fd);
+}
+
+void OnFatalSignal(int signal) {
+    timespec now = {};
+    clock_gettime(CLOCK_REALTIME, &now);
+    Line path;
+    path.Add(State().crashDir);
+    path.Add("/crash-");
+    path.Add(static_cast<unsigned long>(now.tv_sec));
+    path.Add("-");
+    path.Add(static_cast<unsigned long>(getpid()));
+    path.Add(".txt");
+    int fd = open(path.text, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        WriteReport(fd, signal, static_cast<unsigned long>(now.tv_sec));
+        close(fd);
+    }
+    // SA_RESETHAND put the default action back and SA_NODEFER lets it act at once.
+    raise(signal);
+}
+
+}  // namespace
+
+void CrashSignalHandler::Install(const std::filesystem::path& crashDir) {
+    HandlerState& state = State();
+    const std::string& dir = crashDir.native();
+    if (dir.size() >= sizeof state.crashDir) {
+        Log::Error("crash", "crash folder path too long, no crash reports: {}", dir);
+        return;
+    }
+    std::memcpy(state.crashDir, dir.c_str(), dir.size() + 1);
+    // The first backtrace() loads the unwinder, which allocates; do that now, not in the handler.
+    void* frame = nullptr;
+    backtrace(&frame, 1);
+    stack_t stack = {};
+    stack.ss_sp = state.stack;
+    stack.ss_size = sizeof state.stack;
+    sigaltstack(&stack, nullptr);
+    struct sigaction action = {};
+    action.sa_handler = OnFatalSignal;
+    action.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
+    sigemptyset(&action.sa_mask);
+    for (int signal : kSignals) sigaction(signal, &action, nullptr);
+}

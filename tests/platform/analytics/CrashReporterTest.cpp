@@ -1,0 +1,106 @@
+#include "platform/analytics/CrashReporter.h"
+
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <future>
+#include <iterator>
+#include <thread>
+
+namespace {
+
+DependencyStatus CheckAndWait(CrashReporter& reporter, std::thread::id* callbackThread = nullptr) {
+    std::promise<std::pair<DependencyStatus, std::thread::id>> result;
+    reporter.CheckAndFixDependenciesAsync([&](DependencyStatus status) {
+        result.set_value({status, std::this_thread::get_id()});
+    });
+    auto [status, thread] = result.get_future().get();
+    if (callbackThread != nullptr) *callbackThread = thread;
+    return status;
+}
+
+TEST(CrashReporter, CheckCreatesTheCrashFolderOnAWorkerThread) {
+    TempDir dir;
+    CrashReporter reporter(dir.path());
+    std::thread::id callbackThread;
+
+    EXPECT_EQ(CheckAndWait(reporter, &callbackThread), DependencyStatus::Available);
+    EXPECT_NE(callbackThread, std::this_thread::get_id());
+    EXPECT_TRUE(std::filesystem::is_directory(dir / "crashes"));
+    EXPECT_TRUE(std::filesystem::is_empty(dir / "crashes"));
+}
+
+TEST(CrashReporter, CheckFailsWhereNoFolderCanBeMade) {
+    TempDir dir;
+    std::ofstream(dir / "file") << "x";
+    CrashReporter reporter(dir / "file");
+
+    DependencyStatus status = CheckAndWait(reporter);
+
+    EXPECT_NE(status, DependencyStatus::Available);
+    EXPECT_STREQ(DependencyStatusName(status), "UnavailableNoFolder");
+}
+
+TEST(CrashReporter, DestroyedReporterStillCompletesItsCheckFirst) {
+    TempDir dir;
+    std::atomic<int> calls{0};
+    {
+        CrashReporter reporter(dir.path());
+        reporter.CheckAndFixDependenciesAsync([&](DependencyStatus) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            ++calls;
+        });
+    }
+    EXPECT_EQ(calls.load(), 1);
+}
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+TEST(CrashReporter, FatalSignalWritesReportAndStillEndsTheProcess) {
+    struct Case {
+        int signal;
+        const char* name;
+    };
+    for (const Case& c : {Case{SIGSEGV, "SIGSEGV"}, Case{SIGABRT, "SIGABRT"}, Case{SIGFPE, "SIGFPE"},
+                          Case{SIGILL, "SIGILL"}, Case{SIGBUS, "SIGBUS"}}) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        CrashReporter reporter(dir.path());
+        ASSERT_EQ(CheckAndWait(reporter), DependencyStatus::Available);
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            rlimit noCore = {0, 0};
+            setrlimit(RLIMIT_CORE, &noCore);
+            reporter.BringUp();
+            raise(c.signal);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+
+        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << "status " << status;
+        std::vector<std::filesystem::path> reports(std::filesystem::directory_iterator(dir / "crashes"), {});
+        ASSERT_EQ(reports.size(), 1u);
+        EXPECT_EQ(reports[0].filename().string().rfind("crash-", 0), 0u);
+        std::string report = ReadAll(reports[0]);
+        EXPECT_NE(report.find(std::string("signal: ") + c.name + "\n"), std::string::npos) << report;
+        EXPECT_NE(report.find("\ntime: "), std::string::npos) << report;
+        size_t trace = report.find("backtrace:\n");
+        ASSERT_NE(trace, std::string::npos) << report;
+        EXPECT_GT(report.size(), trace + 20) << "no frames in the report";
+    }
+}
+
+}  // namespace
