@@ -13,8 +13,8 @@ constexpr const char* kTag = "prefs";
 
 constexpr const char* kSql[] = {
     "SELECT type, value FROM prefs WHERE key = ?1",
-    "INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
-    "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value",
+    ("INSERT INTO prefs (key, type, value) VALUES (?1, ?2, ?3) "
+     "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value"),
     "DELETE FROM prefs WHERE key = ?1",
 };
 

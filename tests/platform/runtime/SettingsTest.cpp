@@ -1,0 +1,76 @@
+#include "platform/runtime/Settings.h"
+
+#include "platform/system/LogCapture.h"
+#include "support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <functional>
+
+namespace {
+
+TEST(LoadBuildSettings, OverridesWhatTheFileGivesAndWarnsAboutTheRest) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> content;
+        std::function<void(BuildSettings&)> expect;
+        std::vector<std::string> warning;
+    };
+    const Case cases[] = {
+        {"every field",
+         R"({"adNetworkAAppId": "a1", "adNetworkABannerId": "a2", "adNetworkAInterstitialId": "a3",
+             "adNetworkARewardedId": "a4", "adNetworkBGameId": "b1", "promoBaseUrl": "https://p.test",
+             "promoAppKey": "k", "storeBaseUrl": "https://s.test", "privacyPolicyUrl": "https://pp.test",
+             "packageId": "com.example.x"})",
+         [](BuildSettings& s) {
+             s = {"a1", "a2", "a3", "a4", "b1", "https://p.test", "k", "https://s.test", "https://pp.test",
+                  "com.example.x"};
+         },
+         {}},
+        {"some fields", R"({"adNetworkBGameId": "42", "privacyPolicyUrl": "https://pp.test"})",
+         [](BuildSettings& s) {
+             s.adNetworkBGameId = "42";
+             s.privacyPolicyUrl = "https://pp.test";
+         },
+         {}},
+        {"empty object", "{}", [](BuildSettings&) {}, {}},
+        {"malformed json", R"({"packageId": "com.x",)", [](BuildSettings&) {}, {"not a JSON object"}},
+        {"not an object", R"(["packageId"])", [](BuildSettings&) {}, {"not a JSON object"}},
+        {"wrong type", R"({"packageId": 5, "storeBaseUrl": "https://s.test"})",
+         [](BuildSettings& s) { s.storeBaseUrl = "https://s.test"; }, {"\"packageId\"", "must be a string"}},
+        {"unknown field", R"({"packageid": "com.x", "promoAppKey": "k"})",
+         [](BuildSettings& s) { s.promoAppKey = "k"; }, {"\"packageid\"", "unknown"}},
+        {"missing file", std::nullopt, [](BuildSettings&) {}, {"cannot read"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::filesystem::path file = dir / "settings.json";
+        if (c.content) std::ofstream(file) << *c.content;
+        BuildSettings expected;
+        c.expect(expected);
+        LogCapture log;
+
+        EXPECT_EQ(LoadBuildSettings(file), expected);
+
+        if (c.warning.empty()) {
+            EXPECT_TRUE(log.lines().empty());
+        } else {
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_EQ(log.Count({"warning [settings]", file.string()}), 1u);
+            for (const std::string& part : c.warning) EXPECT_EQ(log.Count({part}), 1u) << part;
+        }
+    }
+}
+
+TEST(LoadBuildSettings, WithoutAFileGivesTheDefaults) {
+    LogCapture log;
+    BuildSettings settings = LoadBuildSettings(std::nullopt);
+    EXPECT_EQ(settings.packageId, "com.droprace.game");
+    EXPECT_EQ(settings.storeBaseUrl, "https://play.google.com");
+    EXPECT_EQ(settings.promoBaseUrl, "https://promo.droprace.invalid");
+    EXPECT_TRUE(log.lines().empty());
+}
+
+}  // namespace
