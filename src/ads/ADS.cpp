@@ -1,0 +1,20 @@
+#include "ads/ADS.h"
+
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+
+void ADS::Awake() {
+    if (Instance) {
+        Destroy(&gameObject());
+        return;
+    }
+    Instance = this;
+    DontDestroyOnLoad(&gameObject());
+}
+
+void ADS::Show(std::string_view currentScene, std::string_view nextScene) {
+    Log::Debug("ads", "no interstitial ready going from {} to {}", currentScene, nextScene);
+    ++countADS;
+}
+
+void ADS::ShowVideoAds() { Log::Debug("ads", "no rewarded video ready"); }

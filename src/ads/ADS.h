@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
+
+// The ad manager: one for the whole run, kept across scene loads. Until the ad networks are
+// wired in, no interstitial or video is ever ready, so every opportunity only counts.
+class ADS : public Component {
+public:
+    static inline Ref<ADS> Instance;
+    // Interstitial opportunities since the last one shown.
+    static inline int countADS = 0;
+
+    void Awake() override;
+    // An interstitial opportunity at a screen change, named by the screen left and the one entered.
+    void Show(std::string_view currentScene, std::string_view nextScene);
+    // Plays a rewarded video for the kind in Var::modeAds when one is ready.
+    void ShowVideoAds();
+};

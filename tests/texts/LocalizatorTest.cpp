@@ -1,0 +1,121 @@
+#include "texts/Localizator.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/system/RecordingSystem.h"
+
+namespace {
+
+// The language is chosen once per process, so every case that looks a text up runs in a fresh
+// process of its own: the first lookup there is the one under test.
+class LocalizatorTest : public ::testing::Test {
+protected:
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+// Runs body in a fresh process on a device reporting language; the process succeeds when body
+// returns true. What body prints to stderr shows up in the failure message.
+void ExpectInFreshProcess(SystemLanguage language, const std::function<bool(RecordingSystem&)>& body) {
+    EXPECT_EXIT(
+        {
+            Runtime runtime;
+            RecordingSystem system(language);
+            runtime.services().Set<SystemService>(&system);
+            bool passed = body(system);
+            std::fflush(stderr);
+            std::_Exit(passed ? 0 : 1);
+        },
+        ::testing::ExitedWithCode(0), "");
+}
+
+bool Report(const std::string& got, const std::string& expected) {
+    if (got != expected) std::fprintf(stderr, "got \"%s\", expected \"%s\"\n", got.c_str(), expected.c_str());
+    return got == expected;
+}
+
+TEST_F(LocalizatorTest, DeviceLanguagesMapOntoTheTextTable) {
+    struct Case {
+        SystemLanguage device;
+        Language expected;
+    };
+    for (const Case& c : {Case{SystemLanguage::English, Language::EN}, {SystemLanguage::Italian, Language::EN},
+                          {SystemLanguage::Korean, Language::EN}, {SystemLanguage::Unknown, Language::EN},
+                          {SystemLanguage::ChineseSimplified, Language::EN},
+                          {SystemLanguage::ChineseTraditional, Language::EN}, {SystemLanguage::Chinese, Language::CN},
+                          {SystemLanguage::Arabic, Language::AR}, {SystemLanguage::French, Language::FR},
+                          {SystemLanguage::German, Language::DE}, {SystemLanguage::Indonesian, Language::ID},
+                          {SystemLanguage::Japanese, Language::JA}, {SystemLanguage::Portuguese, Language::PT},
+                          {SystemLanguage::Russian, Language::RU}, {SystemLanguage::Spanish, Language::ES},
+                          {SystemLanguage::Thai, Language::TH}, {SystemLanguage::Vietnamese, Language::VI},
+                          {SystemLanguage::Ukrainian, Language::EN}, {SystemLanguage::Turkish, Language::EN}}) {
+        SCOPED_TRACE(static_cast<int>(c.device));
+        EXPECT_EQ(Localizator::LanguageOf(c.device), c.expected);
+    }
+}
+
+TEST_F(LocalizatorTest, TheFirstLookupChoosesTheLanguageForGood) {
+    ExpectInFreshProcess(SystemLanguage::Russian, [](RecordingSystem& system) {
+        bool first = Report(Localizator::GetTextValue("GiftNew.Text", false), "Закончи {0} раундов");
+        system.SetLanguage(SystemLanguage::Chinese);
+        bool second = Report(Localizator::GetTextValue("GiftNew.Text", false), "Закончи {0} раундов");
+        return first && second && Localizator::activeLanguage == Language::RU;
+    });
+}
+
+TEST_F(LocalizatorTest, AnUnmappedDeviceReadsEnglish) {
+    ExpectInFreshProcess(SystemLanguage::ChineseSimplified, [](RecordingSystem&) {
+        return Report(Localizator::GetTextValue("Finish.Default", false), "Game over");
+    });
+}
+
+TEST_F(LocalizatorTest, CapitalsFollowTheDeviceCulture) {
+    struct Case {
+        SystemLanguage device;
+        const char* key;
+        const char* expected;
+    };
+    for (const Case& c : {Case{SystemLanguage::English, "Finish.Win", "YOU ARE WIN!"},
+                          // The text stays English, but a Turkish device dots its capital i.
+                          {SystemLanguage::Turkish, "Finish.Win", "YOU ARE WİN!"},
+                          {SystemLanguage::Russian, "Finish.Win", "ТЫ ПОБЕДИЛ!"},
+                          {SystemLanguage::German, "Common.Close", "SCHLIESSEN"},
+                          {SystemLanguage::Vietnamese, "Finish.Win", "BẠN ĐÃ THẮNG!"}}) {
+        SCOPED_TRACE(c.expected);
+        ExpectInFreshProcess(c.device, [&c](RecordingSystem&) {
+            return Report(Localizator::GetTextValue(c.key, true), c.expected);
+        });
+    }
+}
+
+TEST_F(LocalizatorTest, AMissingKeyGivesEmptyTextAndATracedLogLine) {
+    ExpectInFreshProcess(SystemLanguage::English, [](RecordingSystem&) {
+        std::string lines;
+        Log::SetSink([&lines](LogLevel level, std::string_view tag, std::string_view message) {
+            if (level == LogLevel::Error && tag == "texts") lines += std::string(message) + "\n";
+        });
+        bool plain = Report(Localizator::GetTextValue("Finish.Nowhere", false), "");
+        bool caps = Report(Localizator::GetTextValue("Finish.nowhere", true), "");
+        bool next = Report(Localizator::GetTextValue("Finish.Repeat", true), "PLAY AGAIN");
+        Log::SetSink({});
+        bool logged = lines.find("Finish.Nowhere") != std::string::npos &&
+                      lines.find("Finish.nowhere") != std::string::npos && lines.find("\n    at ") != std::string::npos;
+        if (!logged) std::fprintf(stderr, "log: %s\n", lines.c_str());
+        return plain && caps && next && logged;
+    });
+}
+
+TEST_F(LocalizatorTest, KeysAreCaseSensitiveAndPlaceholdersStay) {
+    ExpectInFreshProcess(SystemLanguage::English, [](RecordingSystem&) {
+        return Report(Localizator::GetTextValue("GiftNew.Text", false), "Complete {0} rounds") &&
+               Report(Localizator::GetTextValue("gifTnew.text", false), "");
+    });
+}
+
+}  // namespace
