@@ -1,0 +1,69 @@
+#pragma once
+
+#include "platform/text/FontFace.h"
+#include "platform/text/FontStyle.h"
+
+#include <unicode/uscript.h>
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+using FaceId = int;
+constexpr FaceId kNoFace = -1;
+
+// Vertical measures of the primary face at one size, in pixels; descent is positive downwards.
+struct LineMetrics {
+    float ascent = 0.0f;
+    float descent = 0.0f;
+    float lineHeight = 0.0f;
+};
+
+// The Noto faces the game draws with, as one fallback chain across scripts. Faces open on first
+// need, so a CJK face costs nothing until a CJK character is drawn.
+class FontLibrary {
+public:
+    // Looks in fontFolder when given, else in the Debian Noto folders. The language (BCP 47,
+    // "ja", "zh-Hant") picks the CJK face and guides shaping.
+    explicit FontLibrary(std::string fontFolder = {}, std::string language = "en");
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The face that draws a cluster (a character and the marks on it) inside a run of `script`:
+    // the first in the chain that has all of it, else the first that has the character, else the
+    // run's own face, which draws it as empty. kNoFace when no face exists at all.
+    FaceId FaceFor(std::u32string_view cluster, UScriptCode script, FontStyle style);
+    // nullptr for kNoFace or a face that never opened.
+    FontFace* Face(FaceId id) const;
+    std::string FileName(FaceId id) const;
+    bool IsOpen(FaceId id) const;
+    int FaceCount() const { return static_cast<int>(files_.size()); }
+
+    LineMetrics Metrics(float sizePx);
+    const std::string& Language() const { return language_; }
+
+private:
+    enum class Family { Latin, Arabic, Hebrew, Thai, Devanagari, Cjk, Count };
+    struct FaceFile {
+        std::string fileName;
+        std::string collectionFamily;
+        std::unique_ptr<FontFace> face;
+        bool tried = false;
+    };
+
+    void AddFamily(Family family, const char* regular, const char* bold, const char* italic,
+                   const char* boldItalic, const std::string& collectionFamily);
+    static Family FamilyOf(UScriptCode script);
+    FaceId Resolve(Family family, FontStyle style);
+    bool TryOpen(FaceId id);
+    std::filesystem::path Locate(const std::string& fileName) const;
+
+    std::vector<std::filesystem::path> folders_;
+    std::string language_;
+    FT_Library freeType_ = nullptr;
+    std::vector<FaceFile> files_;
+    // For each family and style, the file to use, kNoFace when the family has no such variant.
+    FaceId variants_[static_cast<int>(Family::Count)][4] = {};
+};

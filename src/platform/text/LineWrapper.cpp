@@ -1,0 +1,95 @@
+#include "platform/text/LineWrapper.h"
+
+#include "platform/runtime/Log.h"
+
+#include <unicode/uchar.h>
+
+#include <algorithm>
+
+LineWrapper::LineWrapper(const std::string& language) {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::Locale locale = icu::Locale::forLanguageTag(language, status);
+    if (U_FAILURE(status)) locale = icu::Locale::getRoot();
+    status = U_ZERO_ERROR;
+    lineBreaks_.reset(icu::BreakIterator::createLineInstance(locale, status));
+    characterBreaks_.reset(icu::BreakIterator::createCharacterInstance(locale, status));
+    if (U_FAILURE(status)) {
+        Log::Error("text", "ICU line breaking is unavailable ({}); texts are not wrapped", u_errorName(status));
+        lineBreaks_.reset();
+        characterBreaks_.reset();
+    }
+}
+
+std::vector<TextSpan> LineWrapper::Paragraphs(const StyledText& text) {
+    std::vector<TextSpan> paragraphs;
+    int32_t start = 0;
+    for (int32_t i = 0; i < text.plain.length(); ++i) {
+        if (text.plain.charAt(i) != u'\n') continue;
+        paragraphs.push_back({start, i});
+        start = i + 1;
+    }
+    paragraphs.push_back({start, text.plain.length()});
+    return paragraphs;
+}
+
+std::vector<TextSpan> LineWrapper::Wrap(const StyledText& text, const std::vector<float>& advances,
+                                        float maxWidth) {
+    Measure measure{text, std::vector<float>(advances.size() + 1, 0.0f), maxWidth};
+    for (size_t i = 0; i < advances.size(); ++i) measure.prefix[i + 1] = measure.prefix[i] + advances[i];
+    std::vector<TextSpan> lines;
+    if (lineBreaks_) {
+        lineBreaks_->setText(text.plain);
+        characterBreaks_->setText(text.plain);
+    }
+    for (TextSpan paragraph : Paragraphs(text)) {
+        if (lineBreaks_) {
+            WrapParagraph(measure, paragraph, lines);
+        } else {
+            lines.push_back({paragraph.begin, measure.TrimEnd(paragraph.begin, paragraph.end)});
+        }
+    }
+    return lines;
+}
+
+void LineWrapper::WrapParagraph(const Measure& measure, TextSpan paragraph, std::vector<TextSpan>& lines) {
+    int32_t start = paragraph.begin;
+    int32_t fitting = start;
+    for (int32_t at = lineBreaks_->following(paragraph.begin); at != icu::BreakIterator::DONE;
+         at = lineBreaks_->following(at)) {
+        at = std::min(at, paragraph.end);
+        if (!measure.Fits(start, at) && fitting > start) {
+            lines.push_back({start, measure.TrimEnd(start, fitting)});
+            start = fitting;
+        }
+        if (!measure.Fits(start, at)) start = CutWord(measure, start, at, lines);
+        fitting = at;
+        if (at == paragraph.end) break;
+    }
+    lines.push_back({start, measure.TrimEnd(start, paragraph.end)});
+}
+
+int32_t LineWrapper::CutWord(const Measure& measure, int32_t begin, int32_t end, std::vector<TextSpan>& lines) {
+    int32_t start = begin;
+    int32_t fitting = begin;
+    for (int32_t at = characterBreaks_->following(begin); at != icu::BreakIterator::DONE && at <= end;
+         at = characterBreaks_->following(at)) {
+        // A line holds at least one character, however narrow the width.
+        if (!measure.Fits(start, at) && fitting > start) {
+            lines.push_back({start, fitting});
+            start = fitting;
+        }
+        fitting = at;
+        if (at == end) break;
+    }
+    return start;
+}
+
+int32_t LineWrapper::Measure::TrimEnd(int32_t begin, int32_t end) const {
+    while (end > begin && u_isWhitespace(text.plain.char32At(end - 1))) --end;
+    return end;
+}
+
+bool LineWrapper::Measure::Fits(int32_t begin, int32_t end) const {
+    int32_t trimmed = TrimEnd(begin, end);
+    return prefix[static_cast<size_t>(trimmed)] - prefix[static_cast<size_t>(begin)] <= maxWidth;
+}

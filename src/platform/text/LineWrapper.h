@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/text/StyledText.h"
+
+#include <unicode/brkiter.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+// Units [begin, end) of StyledText::plain.
+struct TextSpan {
+    int32_t begin = 0;
+    int32_t end = 0;
+};
+
+// Breaks paragraphs into lines that fit a width, at the places ICU allows for the language:
+// spaces in Latin, word boundaries in Thai, between characters in CJK.
+class LineWrapper {
+public:
+    explicit LineWrapper(const std::string& language);
+
+    // The paragraphs of the text, without their '\n'.
+    static std::vector<TextSpan> Paragraphs(const StyledText& text);
+    // advances holds the width of each unit of text.plain. The lines come without trailing white
+    // space; a word wider than maxWidth is cut between characters.
+    std::vector<TextSpan> Wrap(const StyledText& text, const std::vector<float>& advances, float maxWidth);
+
+private:
+    struct Measure {
+        const StyledText& text;
+        std::vector<float> prefix;
+        float maxWidth = 0.0f;
+
+        int32_t TrimEnd(int32_t begin, int32_t end) const;
+        bool Fits(int32_t begin, int32_t end) const;
+    };
+
+    void WrapParagraph(const Measure& measure, TextSpan paragraph, std::vector<TextSpan>& lines);
+    int32_t CutWord(const Measure& measure, int32_t begin, int32_t end, std::vector<TextSpan>& lines);
+
+    std::unique_ptr<icu::BreakIterator> lineBreaks_;
+    std::unique_ptr<icu::BreakIterator> characterBreaks_;
+};

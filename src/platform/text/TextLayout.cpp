@@ -1,0 +1,104 @@
+#include "platform/text/TextLayout.h"
+
+#include <cmath>
+#include <limits>
+
+TextLayout::TextLayout(TextShaper& shaper, GlyphAtlas& atlas)
+    : shaper_(shaper), atlas_(atlas), wrapper_(shaper.Fonts().Language()) {}
+
+TextLayoutResult TextLayout::Layout(std::string_view utf8, const TextLayoutSettings& settings) {
+    StyledText text = StyledText::Parse(utf8, settings.style);
+    TextLayoutResult result;
+    result.fontSize = settings.bestFit ? BestFit(text, settings) : settings.fontSize;
+    std::vector<TextSpan> lines = Lines(text, result.fontSize, settings);
+    result.size = Measure(text, lines, result.fontSize, settings);
+    LineMetrics metrics = shaper_.Fonts().Metrics(result.fontSize);
+    float top = 0.0f;
+    if (settings.vertical == VerticalAlign::Middle) top = (settings.rectSize.y - result.size.y) * 0.5f;
+    if (settings.vertical == VerticalAlign::Bottom) top = settings.rectSize.y - result.size.y;
+    // Extra line height beyond the font's ascent and descent is shared above and below.
+    float baseline = top + (metrics.lineHeight - metrics.ascent - metrics.descent) * 0.5f + metrics.ascent;
+    for (TextSpan span : lines) {
+        auto shaped = shaper_.ShapeLine(text, span.begin, span.end, result.fontSize);
+        float left = 0.0f;
+        if (settings.horizontal == HorizontalAlign::Center) left = (settings.rectSize.x - shaped->advance) * 0.5f;
+        if (settings.horizontal == HorizontalAlign::Right) left = settings.rectSize.x - shaped->advance;
+        result.lines.push_back({text.sourceBytes[static_cast<size_t>(span.begin)],
+                                text.sourceBytes[static_cast<size_t>(span.end)], left, baseline, shaped->advance});
+        AddQuads(*shaped, {left, baseline}, result.fontSize, result.quads);
+        baseline += LineStep(result.fontSize, settings);
+    }
+    return result;
+}
+
+std::vector<TextSpan> TextLayout::Lines(const StyledText& text, float sizePx, const TextLayoutSettings& settings) {
+    bool wrapping = settings.wrap && settings.rectSize.x > 0.0f;
+    std::vector<float> advances(static_cast<size_t>(text.plain.length()), 0.0f);
+    if (wrapping) {
+        // Widths come from shaping whole paragraphs, so joined and kerned forms count as drawn.
+        for (TextSpan paragraph : LineWrapper::Paragraphs(text)) {
+            auto shaped = shaper_.ShapeLine(text, paragraph.begin, paragraph.end, sizePx);
+            for (const ShapedGlyph& glyph : shaped->glyphs) {
+                advances[static_cast<size_t>(text.UnitAtByte(glyph.cluster))] += glyph.advance;
+            }
+        }
+    }
+    float maxWidth = wrapping ? settings.rectSize.x : std::numeric_limits<float>::infinity();
+    return wrapper_.Wrap(text, advances, maxWidth);
+}
+
+float TextLayout::BestFit(const StyledText& text, const TextLayoutSettings& settings) {
+    auto fits = [&](float sizePx) {
+        Vec2 size = Measure(text, Lines(text, sizePx, settings), sizePx, settings);
+        return size.x <= settings.rectSize.x && size.y <= settings.rectSize.y;
+    };
+    if (fits(settings.fontSize)) return settings.fontSize;
+    // Whole pixel sizes keep the shaping cache small while the search runs.
+    int low = static_cast<int>(std::ceil(settings.minFontSize));
+    int high = static_cast<int>(std::ceil(settings.fontSize)) - 1;
+    float best = settings.minFontSize;
+    while (low <= high) {
+        int middle = (low + high) / 2;
+        if (fits(static_cast<float>(middle))) {
+            best = static_cast<float>(middle);
+            low = middle + 1;
+        } else {
+            high = middle - 1;
+        }
+    }
+    return best;
+}
+
+float TextLayout::LineStep(float sizePx, const TextLayoutSettings& settings) {
+    return shaper_.Fonts().Metrics(sizePx).lineHeight * settings.lineSpacing;
+}
+
+Vec2 TextLayout::Measure(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx,
+                         const TextLayoutSettings& settings) {
+    Vec2 size;
+    for (TextSpan span : lines) {
+        size.x = std::max(size.x, shaper_.ShapeLine(text, span.begin, span.end, sizePx)->advance);
+    }
+    if (!lines.empty()) {
+        size.y = shaper_.Fonts().Metrics(sizePx).lineHeight +
+                 LineStep(sizePx, settings) * static_cast<float>(lines.size() - 1);
+    }
+    return size;
+}
+
+void TextLayout::AddQuads(const ShapedLine& line, Vec2 origin, float sizePx, std::vector<GlyphQuad>& quads) {
+    float scale = sizePx / GlyphAtlas::kBaseSize;
+    float pageSize = static_cast<float>(atlas_.PageSize());
+    for (const ShapedGlyph& glyph : line.glyphs) {
+        const AtlasGlyph& field = atlas_.Glyph(glyph.face, glyph.glyph);
+        if (field.page < 0) continue;
+        GlyphQuad quad;
+        quad.min = origin + Vec2{glyph.x, 0.0f} + glyph.offset + field.bearing * scale;
+        quad.max = quad.min + Vec2{static_cast<float>(field.width), static_cast<float>(field.height)} * scale;
+        quad.uvMin = Vec2{static_cast<float>(field.x), static_cast<float>(field.y)} * (1.0f / pageSize);
+        quad.uvMax = Vec2{static_cast<float>(field.x + field.width), static_cast<float>(field.y + field.height)} *
+                     (1.0f / pageSize);
+        quad.page = field.page;
+        quads.push_back(quad);
+    }
+}

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include "platform/runtime/Log.h"
+#include "platform/text/GlyphAtlas.h"
+#include "platform/text/TextLayout.h"
+#include "support/TempDir.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::filesystem::path kNotoFolder = "/usr/share/fonts/truetype/noto";
+
+// Keeps the warnings written while it lives.
+class Warnings {
+public:
+    Warnings() {
+        Log::SetSink([this](LogLevel level, std::string_view tag, std::string_view message) {
+            if (level != LogLevel::Debug && tag == "text") lines.emplace_back(message);
+        });
+    }
+    ~Warnings() { Log::SetSink({}); }
+    size_t Mentioning(const std::string& part) const {
+        size_t count = 0;
+        for (const std::string& line : lines) count += line.find(part) != std::string::npos ? 1 : 0;
+        return count;
+    }
+    std::vector<std::string> lines;
+};
+
+bool AnyCjkOpen(const FontLibrary& fonts) {
+    for (FaceId id = 0; id < fonts.FaceCount(); ++id) {
+        if (fonts.IsOpen(id) && fonts.FileName(id).find("CJK") != std::string::npos) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+TEST(FontLibraryTest, MissingFileIsReportedOnceAndTheTextStillLaysOut) {
+    TempDir folder;
+    std::filesystem::copy_file(kNotoFolder / "NotoSans-Regular.ttf", folder / "NotoSans-Regular.ttf");
+    Warnings warnings;
+    FontLibrary fonts(folder.path().string());
+    TextShaper shaper(fonts);
+    GlyphAtlas atlas(fonts);
+    TextLayout layout(shaper, atlas);
+    TextLayoutSettings settings;
+    settings.rectSize = {400.0f, 100.0f};
+    const std::string text = "Hi สวัสดี";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        TextLayoutResult result = layout.Layout(text, settings);
+        // Latin still draws; Thai takes up room but draws nothing.
+        EXPECT_EQ(result.quads.size(), 2u);
+        ASSERT_EQ(result.lines.size(), 1u);
+        EXPECT_GT(result.lines[0].width, shaper.Shape("Hi ", settings.fontSize)->advance);
+        EXPECT_EQ(warnings.Mentioning("NotoSansThai-Regular.ttf"), 1u);
+    }
+    // One line per missing file, each naming the folder searched.
+    std::set<std::string> distinct(warnings.lines.begin(), warnings.lines.end());
+    EXPECT_EQ(distinct.size(), warnings.lines.size());
+    for (const std::string& line : warnings.lines) {
+        EXPECT_NE(line.find(folder.path().string()), std::string::npos) << line;
+    }
+}
+
+TEST(FontLibraryTest, FolderWithoutFontsGivesEmptyAdvances) {
+    TempDir folder;
+    Warnings warnings;
+    FontLibrary fonts(folder.path().string());
+    TextShaper shaper(fonts);
+    auto line = shaper.Shape("Go!", 20.0f);
+    ASSERT_EQ(line->glyphs.size(), 3u);
+    for (const ShapedGlyph& glyph : line->glyphs) {
+        EXPECT_EQ(glyph.face, kNoFace);
+        EXPECT_GT(glyph.advance, 0.0f);
+    }
+    EXPECT_EQ(warnings.Mentioning("NotoSans-Regular.ttf"), 1u);
+    EXPECT_GT(fonts.Metrics(20.0f).lineHeight, 20.0f);
+}
+
+TEST(FontLibraryTest, DamagedFileIsReportedAndSkipped) {
+    TempDir folder;
+    std::filesystem::copy_file(kNotoFolder / "NotoSans-Regular.ttf", folder / "NotoSans-Regular.ttf");
+    {
+        std::FILE* file = std::fopen((folder / "NotoSans-Bold.ttf").c_str(), "wb");
+        ASSERT_NE(file, nullptr);
+        std::fputs("not a font", file);
+        std::fclose(file);
+    }
+    Warnings warnings;
+    FontLibrary fonts(folder.path().string());
+    TextShaper shaper(fonts);
+    auto line = shaper.Shape("<b>Go</b>", 20.0f);
+    ASSERT_EQ(line->glyphs.size(), 2u);
+    EXPECT_EQ(fonts.FileName(line->glyphs[0].face), "NotoSans-Regular.ttf");
+    EXPECT_EQ(warnings.Mentioning("NotoSans-Bold.ttf"), 1u);
+}
+
+TEST(FontLibraryTest, CjkFaceOpensOnlyForCjkText) {
+    FontLibrary fonts;
+    TextShaper shaper(fonts);
+    for (const char* text : {"Tap to start", "Нажми", "اضغط للبدء", "הקש", "แตะเพื่อเริ่ม", "टैप करें", "Chạm"}) {
+        shaper.Shape(text, 24.0f);
+    }
+    EXPECT_FALSE(AnyCjkOpen(fonts));
+    shaper.Shape("点击开始", 24.0f);
+    EXPECT_TRUE(AnyCjkOpen(fonts));
+}
