@@ -1,0 +1,141 @@
+#include "autoplay/AutoPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/input/VirtualJoystick.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/system/SystemService.h"
+#include "platform/ui/EventSystem.h"
+#include "race/ControllerEnemy.h"
+#include "race/ControllerLvl.h"
+#include "race/Name.h"
+#include "race/Player.h"
+#include "race/Var.h"
+#include "screens/ControllerUI.h"
+
+namespace {
+
+GameObject* ActiveObject(const char* name) {
+    for (const auto& object : Runtime::Current().objects()) {
+        if (!object->pendingDestroy && object->name == name && object->activeInHierarchy()) return object.get();
+    }
+    return nullptr;
+}
+
+// The hole of the player's platform nearest to it, seen from above.
+std::optional<Vec3> NearestHole(const Player& player) {
+    const auto& course = ControllerLvl::instance->targetArray;
+    if (player.currentScore < 0 || player.currentScore >= static_cast<int>(course.size())) return std::nullopt;
+    Vec3 at = player.transform().position();
+    std::optional<Vec3> best;
+    float bestDistance = 0.0f;
+    for (const Ref<GameObject>& hole : course[static_cast<size_t>(player.currentScore)]) {
+        if (!hole) continue;
+        Vec3 p = hole->transform().position();
+        float d = std::hypot(p.x - at.x, p.z - at.z);
+        if (!best || d < bestDistance) {
+            best = p;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+
+}  // namespace
+
+bool AutoPlayer::Tap(const char* objectName) {
+    EventSystem* events = Service<EventSystem>();
+    return events != nullptr && events->TapObject(objectName);
+}
+
+void AutoPlayer::Update() {
+    if (!ControllerUI::instance || !ControllerLvl::instance) return;
+    if (scene.get() != ControllerUI::instance.get()) OnNewScene();
+    if (ControllerLvl::isGame) {
+        if (!wasRacing && !pending) raceStart = Time::timeAsDouble();
+        wasRacing = true;
+        Steer();
+        return;
+    }
+    if (wasRacing && !pending) NoteFinish();
+    wasRacing = false;
+    if (pending) {
+        PlayResults();
+    } else {
+        PlayMenu();
+    }
+}
+
+void AutoPlayer::OnNewScene() {
+    if (pending) Report();
+    scene = ControllerUI::instance.get();
+    tappedStart = false;
+    wasRacing = false;
+    resultsShownAt = -1.0;
+    paidAt = -1.0;
+}
+
+void AutoPlayer::PlayMenu() {
+    if (tappedStart || ActiveObject("ButtonStart") == nullptr) return;
+    tappedStart = Tap("ButtonStart");
+}
+
+void AutoPlayer::Steer() {
+    Player* player = Player::instance.get();
+    if (player == nullptr || !player->variableJoystick) return;
+    std::optional<Vec3> hole = NearestHole(*player);
+    if (!hole) return;
+    Vec3 at = player->transform().position();
+    // Proportional steering: full speed far away, easing in so the ball drops in, not past.
+    constexpr float kGain = 1.6f;
+    player->variableJoystick->SetInput({(hole->x - at.x) * kGain, (hole->z - at.z) * kGain});
+}
+
+void AutoPlayer::NoteFinish() {
+    RoundSummary summary;
+    summary.round = reported + 1;
+    summary.countGame = Var::countGame;
+    summary.sizeLvl = ControllerLvl::instance->sizeLvl;
+    summary.seconds = Time::timeAsDouble() - raceStart;
+    if (ControllerEnemy* spawner = ControllerEnemy::instance.get()) {
+        for (size_t i = 0; i < spawner->finishPlayers.size(); ++i) {
+            Ball* racer = spawner->finishPlayers[i].get();
+            if (racer == nullptr) continue;
+            summary.standings.push_back(racer->nameBall ? racer->nameBall->GetName() : racer->gameObject().name);
+            if (racer == Player::instance.get()) summary.place = static_cast<int>(i);
+        }
+    }
+    pending = summary;
+}
+
+void AutoPlayer::PlayResults() {
+    double now = Time::timeAsDouble();
+    if (ActiveObject("PanelEndGame") == nullptr) return;
+    if (resultsShownAt < 0.0) resultsShownAt = now;
+    if (paidAt < 0.0) {
+        if (ActiveObject("ButtonGetx5") != nullptr) {
+            if (ActiveObject("ButtonNo") != nullptr && Tap("ButtonNo")) paidAt = now;
+        } else if (now - resultsShownAt > 0.5 && Tap("ButtonGet")) {
+            paidAt = now;
+        }
+        return;
+    }
+    // Let the purse finish counting before leaving the results.
+    if (now - paidAt < 1.5) return;
+    if (reported + 1 >= rounds) {
+        Report();
+        if (onDone) onDone();
+        return;
+    }
+    Tap("ButtonGet");
+    paidAt = now;
+}
+
+void AutoPlayer::Report() {
+    if (!pending) return;
+    pending->purse = Prefs().GetInt(Var::ALL_MONEY, 0);
+    ++reported;
+    if (onRound) onRound(*pending);
+    pending.reset();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "autoplay/RoundSummary.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
+
+class ControllerUI;
+
+// A bot that plays through the real screens: taps Start, steers the ball toward the holes,
+// takes the reward and goes on to the next round. It lives across scene loads.
+class AutoPlayer : public Component {
+public:
+    int rounds = 1;
+    std::function<void(const RoundSummary&)> onRound;
+    std::function<void()> onDone;
+
+    void Update() override;
+
+private:
+    void OnNewScene();
+    void PlayMenu();
+    void Steer();
+    void NoteFinish();
+    void PlayResults();
+    void Report();
+    bool Tap(const char* objectName);
+
+    Ref<ControllerUI> scene;
+    bool tappedStart = false;
+    bool wasRacing = false;
+    double raceStart = 0.0;
+    double resultsShownAt = -1.0;
+    double paidAt = -1.0;
+    std::optional<RoundSummary> pending;
+    int reported = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+// What the bot reports of one finished round, one JSON object a line.
+struct RoundSummary {
+    int round = 0;
+    int countGame = 0;
+    int sizeLvl = 0;
+    double seconds = 0.0;
+    std::vector<std::string> standings;
+    int place = -1;
+    int purse = 0;
+
+    std::string ToJson() const;
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/runtime/Math.h"
+
+// The course colours: platforms step through these from the top down.
+namespace palette {
+constexpr Color kPlatforms[] = {{0.98f, 0.42f, 0.42f, 1.0f}, {1.00f, 0.66f, 0.30f, 1.0f}, {0.99f, 0.84f, 0.31f, 1.0f},
+                                {0.45f, 0.85f, 0.50f, 1.0f}, {0.33f, 0.78f, 0.93f, 1.0f}, {0.55f, 0.56f, 0.98f, 1.0f},
+                                {0.86f, 0.52f, 0.96f, 1.0f}};
+constexpr Color kFinish{1.0f, 0.85f, 0.25f, 1.0f};
+constexpr Color kCube{0.97f, 0.97f, 1.0f, 1.0f};
+constexpr Color kBall{0.95f, 0.95f, 0.95f, 1.0f};
+constexpr Color kPlayerLabel{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kMarker{1.0f, 1.0f, 1.0f, 0.9f};
+constexpr Color kEnemyLabels[] = {{1.0f, 0.45f, 0.45f, 1.0f}, {0.45f, 0.8f, 1.0f, 1.0f}, {0.6f, 1.0f, 0.5f, 1.0f}};
+}  // namespace palette

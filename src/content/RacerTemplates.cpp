@@ -1,0 +1,39 @@
+#include "content/RacerTemplates.h"
+
+#include "content/Palette.h"
+#include "content/SceneMeshes.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/TextMesh.h"
+#include "race/Name.h"
+
+GameObject* MakeRacerBall(const char* name, Transform* parent) {
+    GameObject* ball = GameObject::Create(name, parent);
+    auto* renderer = ball->AddComponent<MeshRenderer>();
+    renderer->mesh = SceneMeshes::Ball();
+    renderer->sharedMaterial = std::make_shared<Material>(Material{"ball", palette::kBall});
+    renderer->blobShadowRadius = 0.35f;
+    auto* collider = ball->AddComponent<SphereCollider>();
+    collider->radius = 0.3f;
+    collider->friction = 0.6f;
+    auto* body = ball->AddComponent<Rigidbody>();
+    body->mass = 1.0f;
+    return ball;
+}
+
+Template EnemyTemplate() {
+    return Template("Enemy", [](Transform* parent) { return MakeRacerBall("Enemy", parent); });
+}
+
+Template NameTemplate() {
+    return Template("Name", [](Transform* parent) {
+        GameObject* label = GameObject::Create("Name", parent);
+        auto* text = label->AddComponent<TextMesh>();
+        text->characterSize = 0.32f;
+        text->color = palette::kPlayerLabel;
+        label->AddComponent<Name>();
+        return label;
+    });
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "platform/runtime/Template.h"
+
+class GameObject;
+class Transform;
+
+// A racer's ball with its body; the racer behaviour is added by whoever makes it.
+GameObject* MakeRacerBall(const char* name, Transform* parent);
+Template EnemyTemplate();
+// The floating name label above a racer.
+Template NameTemplate();

@@ -1,0 +1,30 @@
+#include "content/SceneMeshes.h"
+
+#include <map>
+
+#include "content/Palette.h"
+#include "platform/geometry/HoledDiscMesh.h"
+#include "platform/geometry/Primitives.h"
+
+std::shared_ptr<const MeshData> SceneMeshes::Disc(const HoledDisc& disc) {
+    // Keyed by the layout's address: layouts are static content that lives for the process.
+    static std::map<const HoledDisc*, std::shared_ptr<const MeshData>> made;
+    auto& mesh = made[&disc];
+    if (!mesh) mesh = std::make_shared<const MeshData>(MakeHoledDiscMesh(disc));
+    return mesh;
+}
+
+std::shared_ptr<const MeshData> SceneMeshes::UnitBox() {
+    static const auto mesh = std::make_shared<const MeshData>(MakeBox({1.0f, 1.0f, 1.0f}));
+    return mesh;
+}
+
+std::shared_ptr<const MeshData> SceneMeshes::Ball() {
+    static const auto mesh = std::make_shared<const MeshData>(MakeSphere(0.3f, 24, 16));
+    return mesh;
+}
+
+MaterialPtr SceneMeshes::CubeMaterial() {
+    static const auto material = std::make_shared<Material>(Material{"cube", palette::kCube});
+    return material;
+}

@@ -1,0 +1,10 @@
+#include "content/Scenes.h"
+
+#include "content/GameScene.h"
+#include "content/StartScene.h"
+#include "platform/runtime/SceneManager.h"
+
+void RegisterScenes(SceneManager& scenes) {
+    scenes.Register("Start", BuildStartScene);
+    scenes.Register("Game", BuildGameScene);
+}

@@ -1,0 +1,90 @@
+#include "content/SkinContent.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr int kWidth = 128;
+constexpr int kHeight = 64;
+
+using Pattern = std::function<Color(float u, float v)>;
+
+TexturePtr Paint(const char* name, const Pattern& pattern) {
+    TexturePtr texture = Texture::Make(name, kWidth, kHeight);
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            texture->SetPixel(x, y, pattern((x + 0.5f) / kWidth, (y + 0.5f) / kHeight));
+        }
+    }
+    return texture;
+}
+
+Color Mix(Color a, Color b, float t) { return Lerp(a, b, Clamp01(t)); }
+
+struct SkinSpec {
+    const char* name;
+    int price;
+    Vec2 tiling;
+    Pattern pattern;
+};
+
+std::vector<SkinSpec> Specs() {
+    const Color white{0.96f, 0.96f, 0.96f, 1.0f};
+    return {
+        {"classic", 0, {1, 1}, [=](float, float) { return white; }},
+        {"candy", 1, {2, 1}, [=](float u, float) {
+             return std::fmod(u * 8.0f, 1.0f) < 0.5f ? Color{0.93f, 0.2f, 0.3f, 1} : white;
+         }},
+        {"checker", 150, {1, 1}, [](float u, float v) {
+             bool odd = (static_cast<int>(u * 8) + static_cast<int>(v * 4)) % 2 == 1;
+             return odd ? Color{0.12f, 0.12f, 0.16f, 1} : Color{0.98f, 0.98f, 0.98f, 1};
+         }},
+        {"dots", 250, {1, 1}, [](float u, float v) {
+             float du = std::fmod(u * 8.0f, 1.0f) - 0.5f;
+             float dv = std::fmod(v * 4.0f, 1.0f) - 0.5f;
+             return du * du + dv * dv < 0.08f ? Color{1, 1, 1, 1} : Color{0.2f, 0.55f, 0.95f, 1};
+         }},
+        {"sunset", 1, {1, 1}, [](float, float v) {
+             return Mix(Color{1.0f, 0.85f, 0.3f, 1}, Color{0.85f, 0.2f, 0.55f, 1}, v);
+         }},
+        {"zebra", 400, {1, 1}, [](float u, float v) {
+             float wave = std::sin(u * 40.0f + std::sin(v * 9.0f) * 2.0f);
+             return wave > 0.2f ? Color{0.08f, 0.08f, 0.08f, 1} : Color{0.97f, 0.97f, 0.97f, 1};
+         }},
+        {"melon", 600, {1, 1}, [](float u, float) {
+             float stripe = std::fmod(u * 12.0f, 1.0f);
+             return stripe < 0.35f ? Color{0.12f, 0.45f, 0.16f, 1} : Color{0.35f, 0.75f, 0.3f, 1};
+         }},
+        {"hoop", 800, {1, 1}, [](float u, float v) {
+             bool seam = std::fabs(v - 0.5f) < 0.02f || std::fabs(std::fmod(u * 4.0f, 1.0f) - 0.5f) < 0.03f;
+             return seam ? Color{0.15f, 0.08f, 0.05f, 1} : Color{0.95f, 0.5f, 0.15f, 1};
+         }},
+        {"rainbow", 1, {1, 1}, [](float, float v) {
+             const Color bands[] = {{0.95f, 0.25f, 0.3f, 1}, {1.0f, 0.6f, 0.2f, 1}, {1.0f, 0.9f, 0.3f, 1},
+                                    {0.35f, 0.85f, 0.4f, 1}, {0.3f, 0.6f, 1.0f, 1},  {0.6f, 0.4f, 0.95f, 1}};
+             return bands[std::min(5, static_cast<int>(v * 6.0f))];
+         }},
+        {"galaxy", 1200, {1, 1}, [](float u, float v) {
+             float sparkle = std::sin(u * 311.0f) * std::sin(v * 173.0f);
+             Color deep = Mix(Color{0.1f, 0.05f, 0.3f, 1}, Color{0.35f, 0.1f, 0.5f, 1}, v);
+             return sparkle > 0.97f ? Color{1, 1, 1, 1} : deep;
+         }},
+        {"gold", 2000, {1, 1}, [](float u, float v) {
+             float shine = 0.5f + 0.5f * std::sin((u + v) * 12.0f);
+             return Mix(Color{0.8f, 0.6f, 0.15f, 1}, Color{1.0f, 0.9f, 0.5f, 1}, shine);
+         }},
+    };
+}
+
+}  // namespace
+
+std::vector<SkinDataPtr> MakeSkins() {
+    std::vector<SkinDataPtr> skins;
+    for (const SkinSpec& spec : Specs()) {
+        TexturePtr texture = Paint(spec.name, spec.pattern);
+        auto icon = std::make_shared<Sprite>(Sprite{texture, {0.0f, 0.0f}, {0.5f, 1.0f}, 0.0f});
+        skins.push_back(std::make_shared<SkinData>(spec.price, icon, texture, spec.tiling));
+    }
+    return skins;
+}

@@ -1,0 +1,31 @@
+#include "platform/app/AppContext.h"
+
+#include "platform/analytics/AnalyticsService.h"
+#include "platform/audio/AudioService.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/runtime/Settings.h"
+#include "platform/system/SystemService.h"
+#include "platform/tween/TweenManager.h"
+#include "platform/ui/EventSystem.h"
+
+AppContext::AppContext(Backends backends, std::uint32_t seed)
+    : backends_(std::move(backends)),
+      physics_(std::make_unique<PhysicsWorld>()),
+      tweens_(std::make_unique<TweenManager>()),
+      events_(std::make_unique<EventSystem>()),
+      runtime_(std::make_unique<Runtime>(seed)) {
+    Services& services = runtime_->services();
+    services.Set<PreferenceStore>(backends_.prefs.get());
+    services.Set<AnalyticsService>(backends_.analytics.get());
+    services.Set<SystemService>(backends_.system.get());
+    services.Set<AudioService>(backends_.audio.get());
+    services.Set<BuildSettings>(backends_.settings.get());
+    services.Set<PhysicsWorld>(physics_.get());
+    services.Set<TweenManager>(tweens_.get());
+    services.Set<EventSystem>(events_.get());
+    runtime_->AddSystem(physics_.get());
+    runtime_->AddSystem(tweens_.get());
+}
+
+AppContext::~AppContext() { runtime_.reset(); }

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "platform/runtime/Runtime.h"
+
+class AnalyticsService;
+class AudioService;
+class EventSystem;
+class PhysicsWorld;
+class PreferenceStore;
+class SystemService;
+class TweenManager;
+struct BuildSettings;
+
+// The services a game runs on; the app gives desktop ones, tests recording ones.
+struct Backends {
+    std::unique_ptr<PreferenceStore> prefs;
+    std::unique_ptr<AnalyticsService> analytics;
+    std::unique_ptr<SystemService> system;
+    std::unique_ptr<AudioService> audio;
+    std::unique_ptr<BuildSettings> settings;
+};
+
+// A runtime with its physics, tweens, UI events and services, wired in the frame order.
+class AppContext {
+public:
+    AppContext(Backends backends, std::uint32_t seed);
+    ~AppContext();
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    Runtime& runtime() { return *runtime_; }
+    PhysicsWorld& physics() { return *physics_; }
+    EventSystem& events() { return *events_; }
+    Backends& backends() { return backends_; }
+
+private:
+    Backends backends_;
+    std::unique_ptr<PhysicsWorld> physics_;
+    std::unique_ptr<TweenManager> tweens_;
+    std::unique_ptr<EventSystem> events_;
+    // Last member: the runtime and its objects go first, while the services they use still exist.
+    std::unique_ptr<Runtime> runtime_;
+};

@@ -1,0 +1,90 @@
+#include "support/GameHarness.h"
+
+#include "content/Scenes.h"
+#include "platform/analytics/RecordingAnalytics.h"
+#include "platform/app/AppContext.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/input/VirtualJoystick.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Settings.h"
+#include "platform/system/RecordingSystem.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
+#include "race/Player.h"
+
+namespace {
+constexpr float kFrame = 1.0f / 60.0f;
+}
+
+GameHarness::GameHarness(std::uint32_t seed) : seed_(seed) { Boot(); }
+
+GameHarness::~GameHarness() = default;
+
+void GameHarness::Boot() {
+    app_.reset();
+    Backends backends;
+    backends.prefs = SqlitePreferenceStore::Open(dir_.path());
+    backends.analytics = std::make_unique<RecordingAnalytics>();
+    backends.system = std::make_unique<RecordingSystem>();
+    backends.audio = std::make_unique<RecordingAudio>();
+    backends.settings = std::make_unique<BuildSettings>();
+    app_ = std::make_unique<AppContext>(std::move(backends), seed_);
+    RegisterScenes(app_->runtime().scenes());
+}
+
+void GameHarness::LoadGame() {
+    app_->runtime().scenes().LoadScene("Game");
+    RunFrames(1);
+}
+
+void GameHarness::Restart() { Boot(); }
+
+void GameHarness::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) app_->runtime().Frame(kFrame);
+}
+
+void GameHarness::RunSeconds(double seconds) { RunFrames(static_cast<int>(seconds * 60.0 + 0.5)); }
+
+bool GameHarness::RunUntil(const std::function<bool()>& condition, double maxSeconds) {
+    double end = Now() + maxSeconds;
+    while (!condition()) {
+        if (Now() >= end) return false;
+        RunFrames(1);
+    }
+    return true;
+}
+
+bool GameHarness::Tap(std::string_view objectName) { return app_->events().TapObject(objectName); }
+
+void GameHarness::HoldJoystick(Vec2 value) {
+    if (Player* player = Player::instance.get(); player != nullptr && player->variableJoystick) {
+        player->variableJoystick->SetInput(value);
+    }
+}
+
+void GameHarness::HoldEscape(bool held) { app_->runtime().keys().Set(KeyCode::Escape, held); }
+
+GameObject* GameHarness::Find(std::string_view objectName) const {
+    for (const auto& object : app_->runtime().objects()) {
+        if (!object->pendingDestroy && object->name == objectName && object->activeInHierarchy()) return object.get();
+    }
+    return nullptr;
+}
+
+std::string GameHarness::Text(std::string_view objectName) const {
+    GameObject* object = Find(objectName);
+    if (object == nullptr) return {};
+    ::Text* label = object->GetComponentInChildren<::Text>();
+    return label != nullptr ? label->text : std::string{};
+}
+
+const std::vector<std::string>& GameHarness::Events() const {
+    return static_cast<RecordingAnalytics&>(*app_->backends().analytics).events();
+}
+
+PreferenceStore& GameHarness::Prefs() { return *app_->backends().prefs; }
+RecordingAudio& GameHarness::Audio() { return static_cast<RecordingAudio&>(*app_->backends().audio); }
+RecordingSystem& GameHarness::System() { return static_cast<RecordingSystem&>(*app_->backends().system); }
+Runtime& GameHarness::runtime() { return app_->runtime(); }
+double GameHarness::Now() const { return TicksToSeconds(app_->runtime().clock().ticks); }

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/runtime/Math.h"
+#include "support/TempDir.h"
+
+class AppContext;
+class GameObject;
+class PreferenceStore;
+class RecordingAnalytics;
+class RecordingAudio;
+class RecordingSystem;
+class Runtime;
+
+// The real game headless: real runtime, Bullet and a SQLite store in a temp folder, with
+// recording analytics, audio and system services.
+class GameHarness {
+public:
+    explicit GameHarness(std::uint32_t seed = 1);
+    ~GameHarness();
+
+    // Loads the Game scene and runs its first frame.
+    void LoadGame();
+    // A fresh process on the same save: new runtime and services, same data folder.
+    void Restart();
+
+    void RunFrames(int count);
+    void RunSeconds(double seconds);
+    // Runs until the condition holds; false if it did not within maxSeconds of game time.
+    bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
+
+    // Taps the centre of the named control through the UI hit test, as a finger would.
+    bool Tap(std::string_view objectName);
+    void HoldJoystick(Vec2 value);
+    void HoldEscape(bool held);
+    // The named object if it is active.
+    GameObject* Find(std::string_view objectName) const;
+    std::string Text(std::string_view objectName) const;
+
+    const std::vector<std::string>& Events() const;
+    PreferenceStore& Prefs();
+    RecordingAudio& Audio();
+    RecordingSystem& System();
+    Runtime& runtime();
+    double Now() const;
+    const std::filesystem::path& dataDir() const { return dir_.path(); }
+
+private:
+    void Boot();
+
+    TempDir dir_;
+    std::uint32_t seed_;
+    std::unique_ptr<AppContext> app_;
+};
