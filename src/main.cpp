@@ -7,6 +7,7 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "content/Scenes.h"
+#include "platform/analytics/CrashReporter.h"
 #include "platform/analytics/JsonlAnalytics.h"
 #include "platform/app/AppContext.h"
 #include "platform/app/HeadlessLoop.h"
@@ -39,6 +40,7 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     backends.analytics = std::make_unique<JsonlAnalytics>(dataDir / "events.jsonl", [] { return Time::timeAsDouble(); });
     backends.system = std::make_unique<DesktopSystem>(options.lang, backends.settings->packageId);
     backends.audio = std::make_unique<RecordingAudio>();
+    backends.crashReporter = std::make_unique<CrashReporter>(dataDir);
     return backends;
 }
 

@@ -1,5 +1,6 @@
 #include "content/GameScene.h"
 
+#include "ads/CrashlyticsInit.h"
 #include "content/GameUi.h"
 #include "content/Palette.h"
 #include "content/PlatformTemplates.h"
@@ -80,6 +81,7 @@ Camera* AddCamera(Player* player) {
 
 void BuildGameScene() {
     GameObject::Create("Var")->AddComponent<Var>();
+    GameObject::Create("CrashlyticsInit")->AddComponent<CrashlyticsInit>();
     AddCourse();
     GameObject::Create("ControllerSkin")->AddComponent<ControllerSkin>()->skinsData = MakeSkins();
     AddOpponentSpawner();

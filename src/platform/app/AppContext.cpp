@@ -1,6 +1,7 @@
 #include "platform/app/AppContext.h"
 
 #include "platform/analytics/AnalyticsService.h"
+#include "platform/analytics/CrashReporter.h"
 #include "platform/audio/AudioService.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -21,6 +22,7 @@ AppContext::AppContext(Backends backends, std::uint32_t seed)
     services.Set<SystemService>(backends_.system.get());
     services.Set<AudioService>(backends_.audio.get());
     services.Set<BuildSettings>(backends_.settings.get());
+    services.Set<CrashReporter>(backends_.crashReporter.get());
     services.Set<PhysicsWorld>(physics_.get());
     services.Set<TweenManager>(tweens_.get());
     services.Set<EventSystem>(events_.get());

@@ -7,6 +7,7 @@
 
 class AnalyticsService;
 class AudioService;
+class CrashReporter;
 class EventSystem;
 class PhysicsWorld;
 class PreferenceStore;
@@ -21,6 +22,8 @@ struct Backends {
     std::unique_ptr<SystemService> system;
     std::unique_ptr<AudioService> audio;
     std::unique_ptr<BuildSettings> settings;
+    // None in tests: a reporter installs process-wide signal handlers.
+    std::unique_ptr<CrashReporter> crashReporter;
 };
 
 // A runtime with its physics, tweens, UI events and services, wired in the frame order.
