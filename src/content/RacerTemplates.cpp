@@ -19,7 +19,7 @@ GameObject* MakeRacerBall(const char* name, Transform* parent) {
     collider->radius = 0.3f;
     collider->friction = 0.6f;
     auto* body = ball->AddComponent<Rigidbody>();
-    body->mass = 1.0f;
+    body->SetMass(1.0f);
     return ball;
 }
 

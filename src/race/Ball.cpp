@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/physics/Rigidbody.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
 #include "race/ControllerLvl.h"
 #include "race/Name.h"
@@ -36,7 +37,7 @@ void Ball::ChangeName(const std::string& name) {
 
 void Ball::FreezePosition() {
     if (nameBall) nameBall->DeleteName();
-    if (Rigidbody* body = GetComponent<Rigidbody>()) body->constraints = RigidbodyConstraints::FreezeAll;
+    if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetConstraints(RigidbodyConstraints::FreezeAll);
 }
 
 void Ball::Clamp() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Math.h"
 #include "platform/runtime/Ref.h"
 
 class Name;

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Transform.h"
 #include "platform/runtime/Time.h"
 
 namespace {
@@ -15,9 +15,9 @@ float Follow(float from, float to, float margin, float smooth) {
 }  // namespace
 
 void CameraFollow::LateUpdate() {
-    if (!m_Player) return;
+    if (m_Player == nullptr) return;
     Vec3 current = transform().position();
-    Vec3 target = m_Player->transform().position();
+    Vec3 target = m_Player->position();
     float x = Follow(current.x, target.x, xMargin, xSmooth);
     float y = Follow(current.y, target.y, yMargin, ySmooth);
     transform().SetPosition({x, y, current.z});

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "platform/runtime/Component.h"
-#include "platform/runtime/Ref.h"
 
-class GameObject;
+class Transform;
 
 // Follows the player's racer along x and y with a dead zone and smoothing; z stays as placed.
 class CameraFollow : public Component {
@@ -12,7 +11,8 @@ public:
     float yMargin = 1.0f;
     float xSmooth = 8.0f;
     float ySmooth = 8.0f;
-    Ref<GameObject> m_Player;
+    // The followed racer; it lives and goes with the same scene.
+    Transform* m_Player = nullptr;
 
     void LateUpdate() override;
 };

@@ -33,7 +33,7 @@ void DefaultPlatform::CreateCubes() {
         cube->transform().SetLocalScale({Random::Range(2.0f, 2.5f), 0.5f, 0.5f});
         cube->transform().SetRotation(Quat::Euler(0.0f, Random::Range(0.0f, 360.0f), 0.0f));
         cube->AddComponent<BoxCollider>();
-        cube->AddComponent<Rigidbody>()->mass = 0.5f;
+        cube->AddComponent<Rigidbody>()->SetMass(0.5f);
         cube->transform().SetParent(&platform->transform(), true);
         float x = Random::Range(-2.0f, 2.0f);
         float y = Random::Range(-2.0f, 2.0f);

@@ -1,6 +1,7 @@
 #include "race/Enemy.h"
 
 #include "platform/physics/Rigidbody.h"
+#include "platform/runtime/GameObject.h"
 #include "race/ControllerLvl.h"
 
 void Enemy::Start() {

@@ -1,5 +1,6 @@
 #include "race/EnemyAngry.h"
 
+#include "platform/runtime/GameObject.h"
 #include "race/Player.h"
 
 Vec3 EnemyAngry::AngryAim() const {

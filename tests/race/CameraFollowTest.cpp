@@ -22,7 +22,7 @@ protected:
     GameObject* camera = GameObject::Create("Main Camera");
     CameraFollow* follow = [this] {
         auto* made = camera->AddComponent<CameraFollow>();
-        made->m_Player = player;
+        made->m_Player = &player->transform();
         return made;
     }();
 };

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(RacerTest, ClampPutsARacerBackOnTheCylinder) {
     player->transform().SetPosition({4.0f, -8.0f, 0.0f});
-    player->GetComponent<Rigidbody>()->useGravity = false;
+    player->GetComponent<Rigidbody>()->SetUseGravity(false);
     game.RunFrames(1);
     Vec3 p = player->transform().position();
     EXPECT_NEAR(std::hypot(p.x, p.z), 3.2f, 0.01f);

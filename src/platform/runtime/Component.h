@@ -21,6 +21,9 @@ public:
     ~Component() override = default;
 
     GameObject& gameObject() const { return *gameObject_; }
+    // Defined with GameObject, which callers include.
+    template <typename T>
+    T* GetComponent() const;
     Transform& transform() const;
 
     bool enabled() const { return enabled_; }

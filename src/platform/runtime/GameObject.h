@@ -88,3 +88,8 @@ private:
     bool activeSelf_ = true;
     std::vector<std::unique_ptr<Component>> components_;
 };
+
+template <typename T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
