@@ -46,12 +46,17 @@ Ref<AudioSource> AddSource(GameObject* host, AudioClipPtr clip, bool loop) {
 }
 
 void AddSound() {
+    // Synthesised once per process: the music alone takes a noticeable moment.
+    static const AudioClipPtr click = SoundClips::Click();
+    static const AudioClipPtr music = SoundClips::Music();
+    static const AudioClipPtr tick = SoundClips::Tick();
+    static const AudioClipPtr gift = SoundClips::Gift();
     GameObject* host = GameObject::Create("ControllerSound");
     auto* sound = host->AddComponent<ControllerSound>();
-    sound->click = AddSource(host, SoundClips::Click(), false);
-    sound->fon = AddSource(host, SoundClips::Music(), true);
-    sound->tick = AddSource(host, SoundClips::Tick(), false);
-    sound->gift = AddSource(host, SoundClips::Gift(), false);
+    sound->click = AddSource(host, click, false);
+    sound->fon = AddSource(host, music, true);
+    sound->tick = AddSource(host, tick, false);
+    sound->gift = AddSource(host, gift, false);
 }
 
 Player* AddPlayer(VirtualJoystick* joystick) {
