@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/graphics/Camera.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Math.h"
+#include "platform/runtime/Ref.h"
+#include "platform/ui/Affine2.h"
+
+class GameObject;
+class Graphic;
+class Runtime;
+
+enum class CanvasScaleMode {
+    // The whole reference resolution stays on screen; the longer side gains room.
+    FitInside,
+    // Blends matching the width (0) and matching the height (1).
+    MatchWidthOrHeight
+};
+
+// The root of a UI tree. Its space is in reference units, origin at the lower-left corner of the
+// screen, y up, covering the whole screen; one factor scales it to pixels.
+class Canvas : public Component {
+public:
+    Vec2 referenceResolution{1080.0f, 1920.0f};
+    CanvasScaleMode scaleMode = CanvasScaleMode::FitInside;
+    float matchWidthOrHeight = 0.0f;
+    // Higher draws later and takes taps first.
+    int sortingOrder = 0;
+    // The camera a dialog's canvas is shown over; drawing stays in screen space.
+    Ref<Camera> worldCamera;
+
+    // Pixels, from the runtime's UiScreen.
+    Vec2 screenSize() const;
+    float scaleFactor() const;
+    // The screen in reference units.
+    Vec2 size() const;
+    // Reference units to pixels, with the pixel origin at the top-left and y down.
+    Affine2 CanvasToScreen() const;
+
+    // The enabled graphics on active objects of this canvas, back to front. A nested canvas's
+    // tree is its own.
+    std::vector<Graphic*> GraphicsInDrawOrder() const;
+    // The runtime's active canvases, back to front: by sortingOrder, then hierarchy order.
+    static std::vector<Canvas*> AllInDrawOrder(const Runtime& runtime);
+    // The canvas that `object` belongs to: its own, or its nearest ancestor's.
+    static Canvas* Of(const GameObject& object);
+};

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "platform/runtime/Ref.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiEvent.h"
+
+// A one-line text box. A press focuses it; while focused the device layer types into it; Submit
+// or losing focus ends the edit.
+class InputField : public Selectable {
+public:
+    // Shows the text.
+    Ref<Text> textComponent;
+    // Shown while the text is empty.
+    Ref<Graphic> placeholder;
+    // In code points; 0 for no limit.
+    int characterLimit = 0;
+    // Called once each time an edit ends, with the text.
+    UiEvent<std::string> onEndEdit;
+
+    const std::string& text() const { return text_; }
+    // Sets the text without ending an edit; the limit and the cleaning of typed text apply.
+    void SetText(std::string_view value);
+    bool isFocused() const { return focused_; }
+
+    // Typed text, composed UTF-8 as the system gives it; ignored unless focused.
+    void InsertText(std::string_view utf8);
+    // Removes the code point before the caret.
+    void Backspace();
+    void Submit() { EndEdit(); }
+
+    // In bytes of the text, always at the start of a code point.
+    std::size_t caretPosition() const { return caret_; }
+    void SetCaretPosition(std::size_t byte);
+
+    void Start() override;
+    void OnPointerDown() override;
+    void OnDeselect() override { EndEdit(); }
+    void OnDisable() override;
+
+private:
+    std::string Accepted(std::string_view typed) const;
+    void EndEdit();
+    void Show();
+
+    std::string text_;
+    std::size_t caret_ = 0;
+    bool focused_ = false;
+};

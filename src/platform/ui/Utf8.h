@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Code point steps through UTF-8 text, for editing.
+class Utf8 {
+public:
+    // The well-formed, printable code points of `text`; `malformed` tells whether ill-formed
+    // bytes were dropped (control characters are dropped without telling).
+    static std::string Printable(std::string_view text, bool& malformed);
+    // The following functions expect well-formed text.
+    static std::size_t CodePointCount(std::string_view text);
+    // The byte where the code point before `byte` starts.
+    static std::size_t PreviousBoundary(std::string_view text, std::size_t byte);
+    // `byte`, or the start of the code point it falls inside.
+    static std::size_t BoundaryAtOrBefore(std::string_view text, std::size_t byte);
+    // How many bytes the first `count` code points take.
+    static std::size_t PrefixBytes(std::string_view text, std::size_t count);
+};
