@@ -2,6 +2,7 @@
 
 #include "platform/geometry/DiscOutline.h"
 #include "platform/geometry/HoledDiscMesh.h"
+#include "platform/geometry/MeshTransform.h"
 #include "platform/geometry/Primitives.h"
 
 #include <gtest/gtest.h>
@@ -125,6 +126,32 @@ TEST(HoledDiscMesh, WithoutRimTheWallStopsAtTheTopFace) {
     for (const MeshVertex& v : mesh.vertices) highest = std::max(highest, v.position.y);
     EXPECT_EQ(highest, 0.0f);
     EXPECT_NEAR(SignedVolume(mesh), DiscOutline::FromDisc(disc).Area() * disc.thickness, 1e-3f);
+}
+
+TEST(MeshTransform, MovesAMeshIntoAnotherFrameKeepingItSolid) {
+    struct Case {
+        const char* name;
+        Mat4 transform;
+        float volumeScale;
+        // Where the top face's normal (+y) ends up.
+        Vec3 up;
+    };
+    for (const Case& c : {
+             // The frame of a turning platform, whose local z points up.
+             Case{"into a z-up frame", Mat4::TRS({}, Quat::AngleAxis(90.0f, {1, 0, 0}), {1, 1, 1}), 1.0f, {0, 0, 1}},
+             Case{"stretched and moved", Mat4::TRS({1, 2, 3}, {}, {2.0f, 0.5f, 2.0f}), 2.0f, {0, 1, 0}},
+             Case{"mirrored", Mat4::TRS({}, {}, {-1.0f, 1.0f, 1.0f}), 1.0f, {0, 1, 0}},
+         }) {
+        SCOPED_TRACE(c.name);
+        MeshData box = MakeBox({1.0f, 1.0f, 1.0f});
+        MeshData moved = Transformed(box, c.transform);
+        ExpectWellFormed(moved);
+        // The volume does not depend on where the solid stands, only on the matrix's determinant.
+        EXPECT_NEAR(SignedVolume(moved), c.volumeScale, 1e-4f);
+        for (std::size_t i = 0; i < box.vertices.size(); ++i) {
+            if (box.vertices[i].normal == Vec3{0.0f, 1.0f, 0.0f}) EXPECT_NEAR(Dot(moved.vertices[i].normal, c.up), 1.0f, 1e-5f);
+        }
+    }
 }
 
 }  // namespace
