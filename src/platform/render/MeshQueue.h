@@ -1,0 +1,50 @@
+#pragma once
+
+#include "platform/render/RenderDevice.h"
+
+#include <GLES3/gl3.h>
+
+#include <vector>
+
+// One frame's mesh draws, drawn instanced: a run of draws with the same material and mesh is
+// one GL call.
+class MeshQueue {
+public:
+    // Where the mesh program takes a material's settings.
+    struct MaterialUniforms {
+        GLint color = -1;
+        GLint unlit = -1;
+        GLint specular = -1;
+        GLint uvTransform = -1;
+    };
+
+    MeshQueue();
+    ~MeshQueue();
+    MeshQueue(const MeshQueue&) = delete;
+    MeshQueue& operator=(const MeshQueue&) = delete;
+
+    void Clear() { draws_.clear(); }
+    // depth orders back-to-front queues: larger is drawn first.
+    void Add(MeshHandle mesh, MaterialHandle material, const Mat4& model, Color tint, float depth);
+    std::size_t size() const { return draws_.size(); }
+    // With the mesh program and its frame uniforms set; returns the draw calls made. Opaque
+    // queues group by material then mesh; back-to-front ones keep their depth order.
+    int Draw(const RenderDevice& device, const MaterialUniforms& uniforms, bool backToFront);
+
+private:
+    struct Item {
+        MeshHandle mesh;
+        MaterialHandle material;
+        Mat4 model;
+        Color tint;
+        float depth = 0.0f;
+    };
+
+    void Order(bool backToFront);
+    void Upload();
+    void DrawRun(const GpuMesh& mesh, std::size_t first, std::size_t count);
+
+    std::vector<Item> draws_;
+    std::vector<float> instances_;
+    GLuint instanceBuffer_ = 0;
+};

@@ -1,0 +1,177 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/render/ShaderSources.h"
+#include "platform/runtime/Log.h"
+
+namespace {
+
+// Lifted off the ground so that the shadow does not fight the surface for depth.
+constexpr float kShadowLift = 0.01f;
+
+}  // namespace
+
+std::optional<Renderer::MeshProgram> Renderer::BuildMeshProgram() {
+    std::optional<ShaderProgram> program = ShaderProgram::Build("mesh", shader_sources::kMeshVertex, shader_sources::kMeshFragment);
+    if (!program) return std::nullopt;
+    const ShaderProgram& p = *program;
+    MeshQueue::MaterialUniforms material{p.Location("uColor"), p.Location("uUnlit"), p.Location("uSpecular"),
+                                         p.Location("uUvTransform")};
+    // Every location is read before the program moves into the result.
+    GLint viewProjection = p.Location("uViewProjection");
+    GLint toLight = p.Location("uToLight");
+    GLint lightColor = p.Location("uLightColor");
+    GLint ambient = p.Location("uAmbient");
+    GLint shininess = p.Location("uShininess");
+    GLint eye = p.Location("uEye");
+    GLint texture = p.Location("uTexture");
+    p.Use();
+    glUniform1i(texture, 0);
+    return MeshProgram{std::move(*program), material, viewProjection, toLight, lightColor, ambient, shininess, eye};
+}
+
+std::optional<Renderer::QuadProgram> Renderer::BuildQuadProgram() {
+    std::optional<ShaderProgram> program = ShaderProgram::Build("quad", shader_sources::kQuadVertex, shader_sources::kQuadFragment);
+    if (!program) return std::nullopt;
+    GLint matrix = program->Location("uMatrix");
+    program->Use();
+    glUniform1i(program->Location("uTexture"), 0);
+    return QuadProgram{std::move(*program), matrix};
+}
+
+std::unique_ptr<Renderer> Renderer::Create(RenderDevice& device) {
+    std::optional<MeshProgram> mesh = BuildMeshProgram();
+    std::optional<QuadProgram> quad = BuildQuadProgram();
+    if (!mesh || !quad) return nullptr;
+    return std::unique_ptr<Renderer>(new Renderer(device, std::move(*mesh), std::move(*quad)));
+}
+
+Renderer::Renderer(RenderDevice& device, MeshProgram meshProgram, QuadProgram quadProgram)
+    : device_(device), meshProgram_(std::move(meshProgram)), quadProgram_(std::move(quadProgram)) {}
+
+void Renderer::BeginFrame(const RenderCamera& camera, int width, int height) {
+    camera_ = camera;
+    width_ = std::max(width, 1);
+    height_ = std::max(height, 1);
+    opaque_.Clear();
+    transparent_.Clear();
+    worldQuads_.Clear();
+    screenQuads_.Clear();
+}
+
+void Renderer::DrawMesh(MeshHandle mesh, MaterialHandle material, const Mat4& model, Color tint) {
+    const RenderMaterial* found = device_.FindMaterial(material);
+    if (found == nullptr || device_.FindMesh(mesh) == nullptr) {
+        if (!warnedMissing_) Log::Warning("render", "a draw names a mesh or material that does not exist; such draws are skipped");
+        warnedMissing_ = true;
+        return;
+    }
+    if (!found->transparent) {
+        opaque_.Add(mesh, material, model, tint, 0.0f);
+        return;
+    }
+    Vec3 toCamera = Vec3{model.at(0, 3), model.at(1, 3), model.at(2, 3)} - camera_.position;
+    transparent_.Add(mesh, material, model, tint, Dot(toCamera, toCamera));
+}
+
+void Renderer::DrawBlobShadow(Vec3 groundPoint, float radius, float opacity) {
+    Mat4 model = Mat4::TRS(groundPoint + Vec3{0.0f, kShadowLift, 0.0f}, {}, {radius * 2.0f, 1.0f, radius * 2.0f});
+    DrawMesh(device_.shadowQuad(), device_.shadowMaterial(), model, {1.0f, 1.0f, 1.0f, Clamp01(opacity)});
+}
+
+void Renderer::DrawWorldGlyphs(TextureHandle sdfPage, std::span<const GlyphQuad> glyphs, const Mat4& model) {
+    worldQuads_.AddGlyphs(device_.TextureId(sdfPage), glyphs, model);
+}
+
+void Renderer::DrawScreenRect(const ScreenRect& rect) { screenQuads_.AddRect(device_.TextureId(rect.texture), rect); }
+
+void Renderer::DrawScreenGlyphs(TextureHandle sdfPage, std::span<const GlyphQuad> glyphs, const Mat4& model) {
+    screenQuads_.AddGlyphs(device_.TextureId(sdfPage), glyphs, model);
+}
+
+Mat4 Renderer::ViewProjection() const {
+    return camera_.Projection(static_cast<float>(width_) / static_cast<float>(height_)) * camera_.View();
+}
+
+void Renderer::DrawMeshes() {
+    const MeshProgram& p = meshProgram_;
+    p.program.Use();
+    Mat4 viewProjection = ViewProjection();
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m);
+    Vec3 toLight = Normalize(-light_.direction);
+    glUniform3f(p.toLight, toLight.x, toLight.y, toLight.z);
+    glUniform3f(p.lightColor, light_.color.r, light_.color.g, light_.color.b);
+    glUniform3f(p.ambient, light_.ambient.r, light_.ambient.g, light_.ambient.b);
+    glUniform1f(p.shininess, light_.shininess);
+    glUniform3f(p.eye, camera_.position.x, camera_.position.y, camera_.position.z);
+
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    stats_.drawCalls += opaque_.Draw(device_, p.material, false);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    stats_.drawCalls += transparent_.Draw(device_, p.material, true);
+}
+
+void Renderer::DrawQuads() {
+    quadProgram_.program.Use();
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    Mat4 viewProjection = ViewProjection();
+    glUniformMatrix4fv(quadProgram_.matrix, 1, GL_FALSE, viewProjection.m);
+    stats_.drawCalls += worldQuads_.Draw();
+    glDisable(GL_DEPTH_TEST);
+    Mat4 screen = Mat4::Ortho(0.0f, static_cast<float>(width_), static_cast<float>(height_), 0.0f, -1.0f, 1.0f);
+    glUniformMatrix4fv(quadProgram_.matrix, 1, GL_FALSE, screen.m);
+    stats_.drawCalls += screenQuads_.Draw();
+}
+
+void Renderer::EndFrame() {
+    stats_ = FrameStats{};
+    stats_.meshDraws = static_cast<int>(opaque_.size() + transparent_.size());
+    stats_.quads = static_cast<int>(worldQuads_.QuadCount() + screenQuads_.QuadCount());
+    glViewport(0, 0, width_, height_);
+    // Clearing obeys the depth mask, which the last frame left off.
+    glDepthMask(GL_TRUE);
+    const Color& background = camera_.background;
+    glClearColor(background.r, background.g, background.b, background.a);
+    glClear(camera_.clear ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawMeshes();
+    DrawQuads();
+    glDepthMask(GL_TRUE);
+    ReportGlErrors();
+}
+
+void Renderer::ReportGlErrors() {
+    GLenum error = glGetError();
+    if (error == GL_NO_ERROR) return;
+    if (!warnedGlError_) Log::Error("render", "GL error 0x{:x} while drawing a frame", error);
+    warnedGlError_ = true;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
+std::optional<RgbaImage> Renderer::ReadPixels() const {
+    RgbaImage image{width_, height_, std::vector<std::uint8_t>(static_cast<std::size_t>(width_) * height_ * 4)};
+    std::vector<std::uint8_t> bottomUp(image.pixels.size());
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    if (glGetError() != GL_NO_ERROR) {
+        Log::Error("render", "the frame could not be read back");
+        return std::nullopt;
+    }
+    std::size_t row = static_cast<std::size_t>(width_) * 4;
+    for (int y = 0; y < height_; ++y) {
+        std::copy_n(bottomUp.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(height_ - 1 - y)), row,
+                    image.pixels.begin() + static_cast<std::ptrdiff_t>(row * static_cast<std::size_t>(y)));
+    }
+    return image;
+}
+
+bool Renderer::SaveScreenshotPng(const std::string& path) const {
+    std::optional<RgbaImage> image = ReadPixels();
+    return image && image->SavePng(path);
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "platform/render/GlyphQuad.h"
+#include "platform/render/MeshQueue.h"
+#include "platform/render/QuadBatch.h"
+#include "platform/render/RenderCamera.h"
+#include "platform/render/RenderDevice.h"
+#include "platform/render/RenderLight.h"
+#include "platform/render/RgbaImage.h"
+#include "platform/render/ScreenRect.h"
+#include "platform/render/ShaderProgram.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+
+// What the last frame cost.
+struct FrameStats {
+    int drawCalls = 0;
+    int meshDraws = 0;
+    int quads = 0;
+};
+
+// Collects a frame's draws and issues them at EndFrame: opaque meshes grouped by material and
+// mesh, then transparent meshes and blob shadows far to near, then world-space glyphs, then
+// the screen layer in the order it was given.
+class Renderer {
+public:
+    // Nothing (and the shader log) when the programs do not build.
+    static std::unique_ptr<Renderer> Create(RenderDevice& device);
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    void SetLight(const RenderLight& light) { light_ = light; }
+    // The drawable's size in pixels; the camera's aspect follows it.
+    void BeginFrame(const RenderCamera& camera, int width, int height);
+    // tint multiplies the material's colour for this draw alone.
+    void DrawMesh(MeshHandle mesh, MaterialHandle material, const Mat4& model, Color tint = {});
+    // A soft dark disc lying on the ground at groundPoint, as if cast straight down.
+    void DrawBlobShadow(Vec3 groundPoint, float radius, float opacity);
+    // Glyphs in their text's plane, placed in the world by model.
+    void DrawWorldGlyphs(TextureHandle sdfPage, std::span<const GlyphQuad> glyphs, const Mat4& model);
+    // Screen layer, drawable pixels from the top-left, y down.
+    void DrawScreenRect(const ScreenRect& rect);
+    void DrawScreenGlyphs(TextureHandle sdfPage, std::span<const GlyphQuad> glyphs, const Mat4& model);
+    void EndFrame();
+
+    const FrameStats& stats() const { return stats_; }
+    // The drawn frame, before the window swaps it away; row 0 at the top.
+    std::optional<RgbaImage> ReadPixels() const;
+    bool SaveScreenshotPng(const std::string& path) const;
+
+private:
+    struct MeshProgram {
+        ShaderProgram program;
+        MeshQueue::MaterialUniforms material;
+        GLint viewProjection = -1;
+        GLint toLight = -1;
+        GLint lightColor = -1;
+        GLint ambient = -1;
+        GLint shininess = -1;
+        GLint eye = -1;
+    };
+    struct QuadProgram {
+        ShaderProgram program;
+        GLint matrix = -1;
+    };
+
+    Renderer(RenderDevice& device, MeshProgram meshProgram, QuadProgram quadProgram);
+    static std::optional<MeshProgram> BuildMeshProgram();
+    static std::optional<QuadProgram> BuildQuadProgram();
+    Mat4 ViewProjection() const;
+    void DrawMeshes();
+    void DrawQuads();
+    void ReportGlErrors();
+
+    RenderDevice& device_;
+    MeshProgram meshProgram_;
+    QuadProgram quadProgram_;
+    MeshQueue opaque_;
+    MeshQueue transparent_;
+    QuadBatch worldQuads_;
+    QuadBatch screenQuads_;
+    RenderLight light_;
+    RenderCamera camera_;
+    int width_ = 1;
+    int height_ = 1;
+    FrameStats stats_;
+    bool warnedMissing_ = false;
+    bool warnedGlError_ = false;
+};

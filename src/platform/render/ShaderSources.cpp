@@ -1,0 +1,114 @@
+#include "platform/render/ShaderSources.h"
+
+namespace shader_sources {
+
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aModel0;
+layout(location = 4) in vec4 aModel1;
+layout(location = 5) in vec4 aModel2;
+layout(location = 6) in vec4 aModel3;
+layout(location = 7) in vec4 aTint;
+uniform mat4 uViewProjection;
+uniform vec4 uUvTransform;
+out vec3 vNormal;
+out vec3 vWorld;
+out vec2 vUv;
+out vec4 vTint;
+void main() {
+    mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+    vec4 world = model * vec4(aPosition, 1.0);
+    mat3 m = mat3(model);
+    // The cofactor matrix is the inverse transpose up to scale: normals stay true under any scale.
+    mat3 cofactor = mat3(cross(m[1], m[2]), cross(m[2], m[0]), cross(m[0], m[1]));
+    vNormal = cofactor * aNormal;
+    vWorld = world.xyz;
+    vUv = aUv * uUvTransform.xy + uUvTransform.zw;
+    vTint = aTint;
+    gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kMeshFragment = R"(#version 300 es
+precision highp float;
+in vec3 vNormal;
+in vec3 vWorld;
+in vec2 vUv;
+in vec4 vTint;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform float uUnlit;
+uniform float uSpecular;
+uniform vec3 uToLight;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform float uShininess;
+uniform vec3 uEye;
+out vec4 fragColor;
+void main() {
+    vec4 base = texture(uTexture, vUv) * uColor * vTint;
+    if (uUnlit > 0.5) {
+        fragColor = base;
+        return;
+    }
+    vec3 n = normalize(vNormal);
+    float diffuse = max(dot(n, uToLight), 0.0);
+    vec3 halfway = normalize(uToLight + normalize(uEye - vWorld));
+    float highlight = diffuse > 0.0 ? pow(max(dot(n, halfway), 0.0), uShininess) * uSpecular : 0.0;
+    fragColor = vec4(base.rgb * (uAmbient + uLightColor * diffuse) + uLightColor * highlight, base.a);
+}
+)";
+
+const char* const kQuadVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec4 aShape;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+out vec4 vShape;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vShape = aShape;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+// vShape: half size and corner radius of the rectangle round vLocal, then 1 for a distance field.
+const char* const kQuadFragment = R"(#version 300 es
+precision highp float;
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+in vec4 vShape;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    vec4 color = vColor;
+    vec4 texel = texture(uTexture, vUv);
+    if (vShape.w > 0.5) {
+        // Half a pixel of blur either side of the glyph edge, at any scale.
+        float distance = texel.r;
+        float blur = max(fwidth(distance) * 0.5, 0.001);
+        color.a *= smoothstep(0.5 - blur, 0.5 + blur, distance);
+    } else {
+        color *= texel;
+    }
+    float radius = vShape.z;
+    if (radius > 0.0) {
+        vec2 q = abs(vLocal) - vShape.xy + radius;
+        float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+        color.a *= clamp(0.5 - outside / max(fwidth(outside), 0.001), 0.0, 1.0);
+    }
+    fragColor = color;
+}
+)";
+
+}  // namespace shader_sources

@@ -1,0 +1,168 @@
+#include "RenderFixture.h"
+
+#include "platform/geometry/Primitives.h"
+
+#include <vector>
+
+namespace {
+
+using ScreenLayer = RenderFixture;
+
+const Rgba kBlack{0, 0, 0, 255};
+const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+
+RenderCamera BlackCamera() {
+    RenderCamera camera;
+    camera.background = {0.0f, 0.0f, 0.0f, 1.0f};
+    return camera;
+}
+
+TEST_F(ScreenLayer, RectsFollowPivotRotationAndRoundedCorners) {
+    struct Probe {
+        int x;
+        int y;
+        bool covered;
+    };
+    struct Case {
+        const char* name;
+        ScreenRect rect;
+        std::vector<Probe> probes;
+    };
+    auto rect = [](Vec2 position, Vec2 size, Vec2 pivot, float rotation, float radius) {
+        ScreenRect r;
+        r.position = position;
+        r.size = size;
+        r.pivot = pivot;
+        r.rotation = rotation;
+        r.cornerRadius = radius;
+        return r;
+    };
+    for (const Case& c : {
+             Case{"pivot at the top-left", rect({100, 200}, {80, 40}, {0, 0}, 0, 0),
+                  {{102, 202, true}, {177, 237, true}, {98, 210, false}, {140, 198, false}, {182, 220, false}}},
+             Case{"pivot at the bottom-right", rect({100, 200}, {80, 40}, {1, 1}, 0, 0),
+                  {{98, 198, true}, {22, 162, true}, {102, 190, false}, {60, 202, false}}},
+             // A wide bar turned a quarter clockwise stands upright about its pivot.
+             Case{"quarter turn", rect({270, 480}, {300, 40}, {0.5f, 0.5f}, 90, 0),
+                  {{270, 340, true}, {270, 620, true}, {400, 480, false}, {140, 480, false}}},
+             // Turned about its left end, clockwise: the bar now hangs down from the pivot.
+             Case{"quarter turn about one end", rect({270, 480}, {300, 40}, {0.0f, 0.5f}, 90, 0),
+                  {{270, 760, true}, {270, 470, false}, {400, 480, false}}},
+             Case{"rounded corners", rect({270, 480}, {200, 200}, {0.5f, 0.5f}, 0, 50),
+                  {{270, 480, true}, {172, 480, true}, {270, 382, true}, {173, 383, false}, {367, 577, false},
+                   {190, 400, true}}},
+         }) {
+        SCOPED_TRACE(c.name);
+        ScreenRect r = c.rect;
+        r.color = kWhite;
+        Begin(BlackCamera());
+        renderer->DrawScreenRect(r);
+        RgbaImage frame = Finish();
+        for (const Probe& p : c.probes) {
+            EXPECT_TRUE(Near(frame.At(p.x, p.y), p.covered ? Rgba{255, 255, 255, 255} : kBlack)) << "at " << p.x << ", " << p.y;
+        }
+    }
+}
+
+TEST_F(ScreenLayer, DrawsInTheOrderGivenOverTheScene) {
+    RenderMaterial material;
+    material.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    material.unlit = true;
+    ScreenRect back;
+    back.position = {270, 480};
+    back.size = {200, 200};
+    back.color = {0.0f, 0.0f, 1.0f, 1.0f};
+    ScreenRect front = back;
+    front.size = {100, 100};
+    front.color = {0.0f, 1.0f, 0.0f, 0.5f};
+    Begin(RenderCamera::LookingAt({0, 0, 5}, {}));
+    renderer->DrawScreenRect(back);
+    renderer->DrawScreenRect(front);
+    // A big box fills the frame behind the screen layer.
+    renderer->DrawMesh(device->CreateMesh(MakeBox({4, 4, 1})), device->CreateMaterial(material), {});
+    RgbaImage frame = Finish();
+    EXPECT_TRUE(Near(frame.At(270, 480), {0, 128, 128, 255}));
+    EXPECT_TRUE(Near(frame.At(190, 480), kBlue));
+    EXPECT_TRUE(Near(frame.At(30, 480), kRed));
+}
+
+TEST_F(ScreenLayer, RunsOfOneTextureShareADrawCall) {
+    struct Case {
+        const char* name;
+        std::vector<int> textures;  // per rect: 0 plain, 1 or 2 a texture
+        int expectedCalls;
+    };
+    for (const Case& c : {
+             Case{"ten plain rects", {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 1},
+             Case{"two runs", {1, 1, 1, 2, 2}, 2},
+             Case{"alternating", {1, 2, 1, 2}, 4},
+         }) {
+        SCOPED_TRACE(c.name);
+        TextureHandle textures[3] = {{}, Checker2x2(), Checker2x2()};
+        Begin(BlackCamera());
+        for (std::size_t i = 0; i < c.textures.size(); ++i) {
+            ScreenRect r;
+            r.position = {40.0f + 40.0f * static_cast<float>(i), 100.0f};
+            r.size = {30, 30};
+            r.texture = textures[c.textures[i]];
+            renderer->DrawScreenRect(r);
+        }
+        Finish();
+        EXPECT_EQ(renderer->stats().drawCalls, c.expectedCalls);
+        EXPECT_EQ(renderer->stats().quads, static_cast<int>(c.textures.size()));
+    }
+}
+
+// A distance-field page holding one round dot: 0.5 on its edge, rising inside.
+TextureHandle DotPage(RenderDevice& device, int size) {
+    std::vector<std::uint8_t> field(static_cast<std::size_t>(size * size));
+    float half = static_cast<float>(size) * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float r = Length(Vec2{static_cast<float>(x) + 0.5f - half, static_cast<float>(y) + 0.5f - half});
+            float value = 0.5f + (half * 0.5f - r) / half;
+            field[static_cast<std::size_t>(y * size + x)] = static_cast<std::uint8_t>(Clamp01(value) * 255.0f);
+        }
+    }
+    return device.CreateTexture(size, size, field, {TextureFormat::R8, false, false, true});
+}
+
+// Along a row through the dot: inside is the glyph colour, outside the background, and the
+// edge has a smoothed step between them.
+void ExpectSmoothDot(const RgbaImage& frame, int centreX, int y, int radius, Rgba colour) {
+    EXPECT_TRUE(Near(frame.At(centreX, y), colour));
+    EXPECT_TRUE(Near(frame.At(centreX + radius - 6, y), colour));
+    EXPECT_TRUE(Near(frame.At(centreX + radius + 6, y), kBlack));
+    int between = 0;
+    for (int x = centreX + radius - 4; x <= centreX + radius + 4; ++x) {
+        float b = Brightness(frame.At(x, y));
+        between += (b > 10.0f && b < Brightness(colour) - 10.0f) ? 1 : 0;
+    }
+    EXPECT_GE(between, 1);
+    EXPECT_LE(between, 4);
+}
+
+TEST_F(ScreenLayer, DistanceFieldGlyphsShowASmoothEdgeOnScreenAndInTheWorld) {
+    TextureHandle page = DotPage(*device, 64);
+    GlyphQuad glyph{{-100.0f, -100.0f}, {100.0f, 100.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 1.0f, 0.0f, 1.0f}};
+
+    Begin(BlackCamera());
+    renderer->DrawScreenGlyphs(page, std::span<const GlyphQuad>(&glyph, 1), Mat4::Translation({270, 480, 0}));
+    RgbaImage screen = Finish();
+    // The dot's edge lies half way out: 50 pixels from the middle of a 200-pixel quad.
+    ExpectSmoothDot(screen, 270, 480, 50, kYellow);
+
+    RenderCamera camera = RenderCamera::LookingAt({0, 0, 5}, {});
+    camera.background = {0.0f, 0.0f, 0.0f, 1.0f};
+    Begin(camera);
+    GlyphQuad small = glyph;
+    small.min = {-1.0f, -1.0f};
+    small.max = {1.0f, 1.0f};
+    renderer->DrawWorldGlyphs(page, std::span<const GlyphQuad>(&small, 1), Mat4{});
+    RgbaImage world = Finish();
+    int radius = static_cast<int>(Project(camera, {0.5f, 0.0f, 0.0f}).x) - kWidth / 2;
+    ExpectSmoothDot(world, kWidth / 2, kHeight / 2, radius, kYellow);
+    EXPECT_EQ(renderer->stats().drawCalls, 1);
+}
+
+}  // namespace
