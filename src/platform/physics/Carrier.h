@@ -1,0 +1,51 @@
+#pragma once
+
+#include <BulletCollision/CollisionShapes/btCompoundShape.h>
+#include <LinearMath/btTransform.h>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/FrameMotion.h"
+#include "platform/physics/WorldPose.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Ref.h"
+
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+class PhysicsBody;
+
+// One kinematic compound per parent that holds the bodies resting on it: they leave the
+// simulation and become its child shapes, moved with the parent, still solid to anything that
+// meets them. Bullet's own sleeping cannot do this, since a turning platform keeps waking them.
+class Carrier {
+public:
+    Carrier(btDiscreteDynamicsWorld& world, const Transform& parent);
+    ~Carrier();
+    Carrier(const Carrier&) = delete;
+    Carrier& operator=(const Carrier&) = delete;
+
+    const Transform& parent() const { return parent_; }
+    // False once the parent is gone.
+    bool alive() const { return parentObject_.get() == &parent_.gameObject(); }
+    bool empty() const { return owners_.empty(); }
+    const FrameMotion& motion() const { return motion_; }
+
+    // `ownerInParent` is the body owner's pose in the parent's frame, without scale.
+    void Park(PhysicsBody& body, const btTransform& ownerInParent);
+    void Release(PhysicsBody& body);
+    void Drive(const Pose& parentPose, const FrameMotion& motion);
+    // Calls `visit` with each parked body and its world bounds.
+    void ForEachParked(const std::function<void(PhysicsBody&, const btVector3&, const btVector3&)>& visit) const;
+
+private:
+    btDiscreteDynamicsWorld& world_;
+    const Transform& parent_;
+    Ref<GameObject> parentObject_;
+    btCompoundShape compound_;
+    std::unique_ptr<btRigidBody> body_;
+    // The body each compound child belongs to, index for index.
+    std::vector<PhysicsBody*> owners_;
+    FrameMotion motion_;
+};

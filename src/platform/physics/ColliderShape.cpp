@@ -1,0 +1,92 @@
+#include "platform/physics/ColliderShape.h"
+
+#include <BulletCollision/CollisionShapes/btBoxShape.h>
+#include <BulletCollision/CollisionShapes/btBvhTriangleMeshShape.h>
+#include <BulletCollision/CollisionShapes/btConvexHullShape.h>
+#include <BulletCollision/CollisionShapes/btSphereShape.h>
+#include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
+#include <LinearMath/btConvexHullComputer.h>
+
+#include "platform/physics/BulletMath.h"
+#include "platform/runtime/Log.h"
+
+namespace {
+
+constexpr float kHullMargin = 0.04f;
+// Thin pieces shrink less, keeping at least half of their inner radius.
+constexpr float kHullShrinkClamp = 0.5f;
+constexpr float kMinHullMargin = 0.002f;
+
+std::unique_ptr<btConvexHullShape> ShrunkHull(const std::vector<Vec3>& points) {
+    if (points.size() < 4) return nullptr;
+    btConvexHullComputer computer;
+    btScalar shrink = computer.compute(&points[0].x, static_cast<int>(sizeof(Vec3)), static_cast<int>(points.size()),
+                                       kHullMargin, kHullShrinkClamp);
+    if (shrink < 0.0f || computer.vertices.size() < 4 || computer.faces.size() < 4) return nullptr;
+    auto hull = std::make_unique<btConvexHullShape>(&computer.vertices[0].x(), computer.vertices.size(),
+                                                    static_cast<int>(sizeof(btVector3)));
+    hull->setMargin(std::max(shrink, kMinHullMargin));
+    return hull;
+}
+
+}  // namespace
+
+ColliderShape::ColliderShape() = default;
+ColliderShape::~ColliderShape() = default;
+
+void ColliderShape::AddLeaf(std::unique_ptr<btCollisionShape> shape) {
+    leaves_.push_back({shape.get(), btTransform::getIdentity()});
+    shapes_.push_back(std::move(shape));
+}
+
+std::unique_ptr<ColliderShape> ColliderShape::Box(Vec3 halfExtents) {
+    auto made = std::make_unique<ColliderShape>();
+    made->AddLeaf(std::make_unique<btBoxShape>(ToBullet(halfExtents)));
+    return made;
+}
+
+std::unique_ptr<ColliderShape> ColliderShape::Sphere(float radius) {
+    auto made = std::make_unique<ColliderShape>();
+    made->AddLeaf(std::make_unique<btSphereShape>(radius));
+    return made;
+}
+
+std::unique_ptr<ColliderShape> ColliderShape::Hulls(const std::vector<std::vector<Vec3>>& hulls) {
+    auto made = std::make_unique<ColliderShape>();
+    int skipped = 0;
+    for (const std::vector<Vec3>& points : hulls) {
+        if (std::unique_ptr<btConvexHullShape> hull = ShrunkHull(points)) {
+            made->AddLeaf(std::move(hull));
+        } else {
+            ++skipped;
+        }
+    }
+    if (skipped > 0) Log::Warning("physics", "{} of {} convex hulls are flat or too small and were left out", skipped, hulls.size());
+    return made;
+}
+
+std::unique_ptr<ColliderShape> ColliderShape::TriangleMesh(const std::vector<Vec3>& vertices,
+                                                           const std::vector<std::uint32_t>& indices) {
+    auto made = std::make_unique<ColliderShape>();
+    bool inRange = std::all_of(indices.begin(), indices.end(), [&](std::uint32_t i) { return i < vertices.size(); });
+    if (indices.empty() || indices.size() % 3 != 0 || !inRange) {
+        Log::Warning("physics", "triangle mesh with {} vertices and {} indices is not a list of triangles; left out",
+                     vertices.size(), indices.size());
+        return made;
+    }
+    for (Vec3 v : vertices) made->meshVertices_.insert(made->meshVertices_.end(), {v.x, v.y, v.z});
+    made->meshIndices_.assign(indices.begin(), indices.end());
+    made->mesh_ = std::make_unique<btTriangleIndexVertexArray>(
+        static_cast<int>(indices.size() / 3), made->meshIndices_.data(), static_cast<int>(3 * sizeof(int)),
+        static_cast<int>(vertices.size()), made->meshVertices_.data(), static_cast<int>(3 * sizeof(float)));
+    made->AddLeaf(std::make_unique<btBvhTriangleMeshShape>(made->mesh_.get(), true));
+    return made;
+}
+
+void ColliderShape::Tag(Collider& owner) {
+    for (Leaf& leaf : leaves_) leaf.shape->setUserPointer(&owner);
+}
+
+void ColliderShape::Place(const btTransform& offset) {
+    for (Leaf& leaf : leaves_) leaf.local = offset * leaf.local;
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/physics/Collider.h"
+#include "platform/runtime/Math.h"
+#include "platform/runtime/Ref.h"
+
+class btDispatcher;
+
+// A pair of colliders that touch now and did not after the step before.
+struct ContactEvent {
+    Ref<Collider> a;
+    Ref<Collider> b;
+    bool trigger = false;
+    Vec3 point;
+    // World velocity of each side at the point as the step began.
+    Vec3 velocityA;
+    Vec3 velocityB;
+};
+
+// Reads the touching pairs from the dispatcher's manifolds after a step and tells which are
+// new. A pair enters at zero distance and stays while its manifold keeps points, so resting
+// contacts that breathe by a hair do not enter again.
+class ContactTracker {
+public:
+    // In the dispatcher's order. Pairs with a collider `held` (resting outside the simulation)
+    // stay as they were.
+    std::vector<ContactEvent> Collect(btDispatcher& dispatcher, const std::function<bool(const Collider&)>& held);
+    void Forget(const Collider& collider);
+
+private:
+    using Pair = std::pair<const Collider*, const Collider*>;
+    struct PairHash {
+        std::size_t operator()(const Pair& pair) const {
+            std::size_t a = std::hash<const void*>()(pair.first);
+            return a ^ (std::hash<const void*>()(pair.second) + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
+        }
+    };
+
+    std::unordered_set<Pair, PairHash> touching_;
+};

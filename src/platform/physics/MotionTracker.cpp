@@ -1,0 +1,64 @@
+#include "platform/physics/MotionTracker.h"
+
+#include <iterator>
+
+#include "platform/runtime/Time.h"
+
+namespace {
+
+// The rotation vector (axis times angle in radians) of a unit quaternion.
+Vec3 RotationVector(Quat q) {
+    if (q.w < 0.0f) q = {-q.x, -q.y, -q.z, -q.w};
+    Vec3 axis{q.x, q.y, q.z};
+    float sinHalf = Length(axis);
+    if (sinHalf < 1e-7f) return axis * 2.0f;
+    return axis * (2.0f * std::atan2(sinHalf, q.w) / sinHalf);
+}
+
+}  // namespace
+
+void MotionTracker::BeginStep(std::int64_t ticks) {
+    ticks_ = ticks;
+    ++step_;
+}
+
+const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
+    auto [found, added] = entries_.try_emplace(&transform);
+    Entry& entry = found->second;
+    // A freed transform's address may come back as another one: start that one afresh.
+    if (!added && entry.owner.get() != &transform.gameObject()) {
+        entry = Entry{};
+        added = true;
+    }
+    if (entry.step == step_) return entry.tracked;
+    Pose pose = WorldPose(transform);
+    if (added) {
+        entry.owner = &transform.gameObject();
+        entry.tracked = {pose, {pose.position, {}, {}}};
+        entry.ticks = ticks_;
+    } else {
+        Advance(entry, pose, ticks_);
+    }
+    entry.step = step_;
+    return entry.tracked;
+}
+
+void MotionTracker::Advance(Entry& entry, const Pose& pose, std::int64_t ticks) {
+    FrameMotion& motion = entry.tracked.motion;
+    motion.origin = pose.position;
+    // A second step in the same frame sees no new pose; the motion goes on as measured.
+    if (ticks != entry.ticks) {
+        float elapsed = static_cast<float>(TicksToSeconds(ticks - entry.ticks));
+        const Pose& last = entry.tracked.pose;
+        motion.linear = (pose.position - last.position) / elapsed;
+        motion.angular = RotationVector(pose.rotation * Conjugate(last.rotation)) / elapsed;
+        entry.ticks = ticks;
+    }
+    entry.tracked.pose = pose;
+}
+
+void MotionTracker::Sweep() {
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        it = it->second.step < step_ ? entries_.erase(it) : std::next(it);
+    }
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/physics/FrameMotion.h"
+#include "platform/physics/WorldPose.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Ref.h"
+
+// The motion that code-driven pose changes imply, per transform. Poses animated once a frame
+// are measured over the game time between the frames that set them, so 60 Hz animation seen
+// by 50 Hz steps still gives an even velocity.
+class MotionTracker {
+public:
+    struct Tracked {
+        Pose pose;
+        FrameMotion motion;
+    };
+
+    void BeginStep(std::int64_t ticks);
+    // The pose now and the motion that led to it; the same answer all through one step.
+    const Tracked& Track(const Transform& transform);
+    // Forgets transforms nobody asked about in the last step.
+    void Sweep();
+
+private:
+    struct Entry {
+        Ref<GameObject> owner;
+        Tracked tracked;
+        std::int64_t ticks = 0;
+        std::int64_t step = 0;
+    };
+
+    static void Advance(Entry& entry, const Pose& pose, std::int64_t ticks);
+
+    std::unordered_map<const Transform*, Entry> entries_;
+    std::int64_t ticks_ = 0;
+    std::int64_t step_ = 0;
+};

@@ -1,0 +1,111 @@
+#pragma once
+
+#include <BulletCollision/CollisionShapes/btEmptyShape.h>
+#include <LinearMath/btTransform.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/ColliderShape.h"
+#include "platform/physics/WorldPose.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Ref.h"
+
+class btCompoundShape;
+class btDiscreteDynamicsWorld;
+class btRigidBody;
+class Carrier;
+class Collider;
+class Rigidbody;
+
+enum class BodyKind {
+    // Moved by the simulation; its Transform follows.
+    Dynamic,
+    // A Rigidbody driven from its Transform.
+    Kinematic,
+    // A collider with no Rigidbody, driven from its Transform.
+    Solid,
+    // A trigger volume: overlaps are reported, nothing is pushed.
+    Trigger,
+};
+
+// Bookkeeping of a dynamic body between steps.
+struct BodySync {
+    std::uint64_t writtenVersion = 0;
+    const Transform* parent = nullptr;
+    Ref<GameObject> parentObject;
+    // The velocity of the parent's motion at the body, included in Bullet's velocities.
+    Vec3 carrierLinear;
+    Vec3 carrierAngular;
+    // World velocities as the step began, for the contacts it makes.
+    Vec3 linearBefore;
+    Vec3 angularBefore;
+    bool moving = true;
+    int stillSteps = 0;
+    Carrier* carrier = nullptr;
+};
+
+// One Bullet body made of the colliders of a Rigidbody, or of one collider without one.
+class PhysicsBody {
+public:
+    PhysicsBody(btDiscreteDynamicsWorld& world, Transform& owner, Rigidbody* rigidbody, BodyKind kind);
+    ~PhysicsBody();
+    PhysicsBody(const PhysicsBody&) = delete;
+    PhysicsBody& operator=(const PhysicsBody&) = delete;
+
+    BodyKind kind() const { return kind_; }
+    // Switching kind drops the carrier's share from the velocities; call Rebuild after.
+    void SetKind(BodyKind kind);
+    Transform& owner() const { return owner_; }
+    Rigidbody* rigidbody() const { return rigidbody_; }
+    const std::vector<Collider*>& colliders() const { return colliders_; }
+    void Attach(Collider& collider);
+    void Detach(Collider& collider);
+
+    // New shapes at the colliders' present scale, settings from the Rigidbody, the pose from the
+    // Transform; velocities stay.
+    void Rebuild();
+    // Mass, gravity, locks, flags and materials, keeping the shapes.
+    void Configure();
+    void SetInWorld(bool inWorld);
+    bool inWorld() const { return inWorld_; }
+
+    void SetPose(const Pose& ownerPose);
+    // The owner's pose for a body frame at `position`, `rotation`.
+    Pose OwnerPoseAt(Vec3 position, Quat rotation) const;
+    Vec3 builtScale() const { return builtScale_; }
+    // The shapes in the owner's frame.
+    const std::vector<ColliderShape::Leaf>& leaves() const { return leaves_; }
+    btRigidBody& bullet() const { return *body_; }
+    Vec3 origin() const;
+    BodySync& sync() { return sync_; }
+    const BodySync& sync() const { return sync_; }
+    bool parked() const { return sync_.carrier != nullptr; }
+
+    // Velocities over the carrier (see Rigidbody).
+    Vec3 RelativeVelocity() const;
+    Vec3 RelativeAngularVelocity() const;
+    void SetRelativeVelocity(Vec3 linear, Vec3 angular);
+    Vec3 VelocityBefore(Vec3 point) const;
+
+private:
+    void AssembleShape();
+    int FilterGroup() const;
+    int FilterMask() const;
+
+    btDiscreteDynamicsWorld& world_;
+    Transform& owner_;
+    Rigidbody* rigidbody_;
+    BodyKind kind_;
+    std::vector<Collider*> colliders_;
+    std::vector<std::unique_ptr<ColliderShape>> shapes_;
+    std::vector<ColliderShape::Leaf> leaves_;
+    std::unique_ptr<btCompoundShape> compound_;
+    btEmptyShape empty_;
+    btTransform shapeOffset_ = btTransform::getIdentity();
+    Vec3 builtScale_{1.0f, 1.0f, 1.0f};
+    std::unique_ptr<btRigidBody> body_;
+    bool inWorld_ = false;
+    BodySync sync_;
+};

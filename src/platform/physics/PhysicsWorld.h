@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/physics/ContactTracker.h"
+#include "platform/physics/MotionTracker.h"
+#include "platform/runtime/RuntimeSystem.h"
+
+class btBroadphaseInterface;
+class btCollisionDispatcher;
+class btDefaultCollisionConfiguration;
+class btDiscreteDynamicsWorld;
+class btSequentialImpulseConstraintSolver;
+class Collider;
+class PhysicsBody;
+class RestingBodies;
+class Rigidbody;
+
+// The rigid-body simulation: one Bullet step of the fixed length per fixed step, Transforms
+// synchronised both ways around it, then trigger and collision callbacks for pairs that have
+// started to touch. Components find it as a service when they are enabled.
+class PhysicsWorld : public RuntimeSystem {
+public:
+    struct Settings {
+        // Park bodies resting on a parent outside the simulation (see RestingBodies).
+        bool resting = true;
+        float wakeDistance = 1.2f;
+        float restSeconds = 0.5f;
+    };
+
+    PhysicsWorld();
+    explicit PhysicsWorld(Settings settings);
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    void FixedStep(float deltaSeconds) override;
+    Vec3 gravity() const;
+
+    // For the components.
+    void Add(Collider& collider);
+    void Remove(Collider& collider);
+    void Refresh(Collider& collider);
+    void Add(Rigidbody& rigidbody);
+    void Remove(Rigidbody& rigidbody);
+    void Refresh(Rigidbody& rigidbody);
+    void Wake(Rigidbody& rigidbody);
+
+private:
+    Rigidbody* NearestRigidbody(const Collider& collider) const;
+    std::vector<Collider*> CollidersOf(const Rigidbody& rigidbody) const;
+    void Reattach(const std::vector<Collider*>& colliders);
+    void Release(PhysicsBody& body);
+    void Deliver(const std::vector<ContactEvent>& events);
+    void DeliverTo(Collider& self, Collider& other, const ContactEvent& event, Vec3 selfVelocity, Vec3 otherVelocity);
+
+    Settings settings_;
+    std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
+    std::unique_ptr<btCollisionDispatcher> dispatcher_;
+    std::unique_ptr<btBroadphaseInterface> broadphase_;
+    std::unique_ptr<btSequentialImpulseConstraintSolver> solver_;
+    std::unique_ptr<btDiscreteDynamicsWorld> world_;
+    MotionTracker tracker_;
+    ContactTracker contacts_;
+    std::unique_ptr<RestingBodies> resting_;
+    std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+};

@@ -1,0 +1,74 @@
+#include "platform/physics/TransformSync.h"
+
+#include <BulletDynamics/Dynamics/btRigidBody.h>
+
+#include "platform/physics/BulletMath.h"
+#include "platform/physics/MotionTracker.h"
+#include "platform/physics/PhysicsBody.h"
+#include "platform/physics/Rigidbody.h"
+#include "platform/runtime/Transform.h"
+
+namespace {
+
+constexpr float kStillLinear = 0.02f;
+constexpr float kStillAngular = 0.05f;
+
+void PlaceAt(PhysicsBody& body, const Pose& pose) {
+    if (pose.scale == body.builtScale()) {
+        body.SetPose(pose);
+    } else {
+        body.Rebuild();
+    }
+}
+
+}  // namespace
+
+void DriveFromTransform(PhysicsBody& body, MotionTracker& tracker) {
+    const MotionTracker::Tracked& tracked = tracker.Track(body.owner());
+    // The parent of a surface is what bodies landing on it get parented to: tracking it all
+    // along means its motion is known the moment one arrives.
+    if (const Transform* parent = body.owner().parent()) tracker.Track(*parent);
+    PlaceAt(body, tracked.pose);
+    body.bullet().setLinearVelocity(ToBullet(tracked.motion.VelocityAt(body.origin())));
+    body.bullet().setAngularVelocity(ToBullet(tracked.motion.angular));
+}
+
+void SyncBeforeStep(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds) {
+    BodySync& sync = body.sync();
+    Transform& owner = body.owner();
+    Transform* parent = owner.parent();
+    bool parentChanged = parent != sync.parent || (parent != nullptr && sync.parentObject.get() != &parent->gameObject());
+    if (parent != nullptr || parentChanged || owner.version() != sync.writtenVersion) PlaceAt(body, WorldPose(owner));
+    FrameMotion carrier;
+    if (parent != nullptr) carrier = tracker.Track(*parent).motion;
+    const Rigidbody& settings = *body.rigidbody();
+    Vec3 linear = body.RelativeVelocity() / (1.0f + settings.drag() * deltaSeconds);
+    Vec3 angular = body.RelativeAngularVelocity() / (1.0f + settings.angularDrag() * deltaSeconds);
+    sync.carrierLinear = carrier.VelocityAt(body.origin());
+    sync.carrierAngular = carrier.angular;
+    body.SetRelativeVelocity(linear, angular);
+    sync.linearBefore = linear + sync.carrierLinear;
+    sync.angularBefore = angular + sync.carrierAngular;
+    sync.parent = parent;
+    sync.parentObject = parent != nullptr ? &parent->gameObject() : nullptr;
+}
+
+void SyncAfterStep(PhysicsBody& body, float deltaSeconds) {
+    BodySync& sync = body.sync();
+    const btTransform& frame = body.bullet().getWorldTransform();
+    Vec3 position = FromBullet(frame.getOrigin()) - sync.carrierLinear * deltaSeconds;
+    Quat rotation = FromBullet(frame.getRotation());
+    float turn = Length(sync.carrierAngular) * deltaSeconds;
+    if (turn > 0.0f) rotation = Normalize(Quat::AngleAxis(-turn * kRadToDeg, sync.carrierAngular) * rotation);
+    Pose pose = body.OwnerPoseAt(position, rotation);
+    Transform& owner = body.owner();
+    owner.SetPosition(pose.position);
+    owner.SetRotation(pose.rotation);
+    sync.writtenVersion = owner.version();
+    sync.stillSteps = IsStill(body) ? sync.stillSteps + 1 : 0;
+}
+
+bool IsStill(const PhysicsBody& body) {
+    return body.owner().version() == body.sync().writtenVersion && Length(body.RelativeVelocity()) < kStillLinear &&
+           Length(body.RelativeAngularVelocity()) < kStillAngular;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+class MotionTracker;
+class PhysicsBody;
+
+// Bodies driven from their Transform: placed at its pose, with the velocity its motion implies.
+void DriveFromTransform(PhysicsBody& body, MotionTracker& tracker);
+
+// A dynamic body before the step: a pose set by code is taken over; a body under a parent is
+// placed where the parent has carried it, and Bullet gets its velocity over the parent plus
+// the parent's own motion at the body, so contacts with the moving parent see no slip.
+void SyncBeforeStep(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds);
+
+// After the step: the parent's share of the motion comes back out (the next step's ride-along
+// applies the parent's real motion instead) and the pose goes to the Transform.
+void SyncAfterStep(PhysicsBody& body, float deltaSeconds);
+
+// Still over its parent, and not moved by code since the last step.
+bool IsStill(const PhysicsBody& body);
