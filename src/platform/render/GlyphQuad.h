@@ -2,9 +2,10 @@
 
 #include "platform/runtime/Math.h"
 
-// One glyph of a distance-field text page: a rectangle in its text's own plane (x, y), mapped
-// corner to corner onto a part of the page (min to uvMin, max to uvMax).
-struct GlyphQuad {
+// One glyph of a distance-field text page, in its colour: a rectangle in its text's own plane
+// (x, y), mapped corner to corner onto a part of the page (min to uvMin, max to uvMax). The layout's
+// GlyphQuad names the page instead; the painter turns one into the other.
+struct ColoredGlyphQuad {
     Vec2 min;
     Vec2 max;
     Vec2 uvMin;

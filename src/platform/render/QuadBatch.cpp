@@ -43,8 +43,8 @@ void QuadBatch::Clear() {
     runs_.clear();
 }
 
-void QuadBatch::AddGlyphs(GLuint sdfPage, std::span<const GlyphQuad> glyphs, const Mat4& model) {
-    for (const GlyphQuad& glyph : glyphs) {
+void QuadBatch::AddGlyphs(GLuint sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model) {
+    for (const ColoredGlyphQuad& glyph : glyphs) {
         const Vec2 corners[4] = {glyph.min, {glyph.max.x, glyph.min.y}, glyph.max, {glyph.min.x, glyph.max.y}};
         const Vec2 uvs[4] = {glyph.uvMin, {glyph.uvMax.x, glyph.uvMin.y}, glyph.uvMax, {glyph.uvMin.x, glyph.uvMax.y}};
         std::array<Vertex, 4> quad;

@@ -31,7 +31,7 @@ public:
 
     void Clear();
     // Each glyph's plane point (x, y) goes through model to (x', y', z').
-    void AddGlyphs(GLuint sdfPage, std::span<const GlyphQuad> glyphs, const Mat4& model);
+    void AddGlyphs(GLuint sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model);
     void AddRect(GLuint texture, const ScreenRect& rect);
     std::size_t QuadCount() const { return vertices_.size() / 4; }
     // With the quad program and its matrix already set; returns the draw calls made.

@@ -78,13 +78,13 @@ void Renderer::DrawBlobShadow(Vec3 groundPoint, float radius, float opacity) {
     DrawMesh(device_.shadowQuad(), device_.shadowMaterial(), model, {1.0f, 1.0f, 1.0f, Clamp01(opacity)});
 }
 
-void Renderer::DrawWorldGlyphs(TextureHandle sdfPage, std::span<const GlyphQuad> glyphs, const Mat4& model) {
+void Renderer::DrawWorldGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model) {
     worldQuads_.AddGlyphs(device_.TextureId(sdfPage), glyphs, model);
 }
 
 void Renderer::DrawScreenRect(const ScreenRect& rect) { screenQuads_.AddRect(device_.TextureId(rect.texture), rect); }
 
-void Renderer::DrawScreenGlyphs(TextureHandle sdfPage, std::span<const GlyphQuad> glyphs, const Mat4& model) {
+void Renderer::DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model) {
     screenQuads_.AddGlyphs(device_.TextureId(sdfPage), glyphs, model);
 }
 

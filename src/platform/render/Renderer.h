@@ -40,10 +40,10 @@ public:
     // A soft dark disc lying on the ground at groundPoint, as if cast straight down.
     void DrawBlobShadow(Vec3 groundPoint, float radius, float opacity);
     // Glyphs in their text's plane, placed in the world by model.
-    void DrawWorldGlyphs(TextureHandle sdfPage, std::span<const GlyphQuad> glyphs, const Mat4& model);
+    void DrawWorldGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model);
     // Screen layer, drawable pixels from the top-left, y down.
     void DrawScreenRect(const ScreenRect& rect);
-    void DrawScreenGlyphs(TextureHandle sdfPage, std::span<const GlyphQuad> glyphs, const Mat4& model);
+    void DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model);
     void EndFrame();
 
     const FrameStats& stats() const { return stats_; }

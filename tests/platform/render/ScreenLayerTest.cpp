@@ -144,10 +144,10 @@ void ExpectSmoothDot(const RgbaImage& frame, int centreX, int y, int radius, Rgb
 
 TEST_F(ScreenLayer, DistanceFieldGlyphsShowASmoothEdgeOnScreenAndInTheWorld) {
     TextureHandle page = DotPage(*device, 64);
-    GlyphQuad glyph{{-100.0f, -100.0f}, {100.0f, 100.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 1.0f, 0.0f, 1.0f}};
+    ColoredGlyphQuad glyph{{-100.0f, -100.0f}, {100.0f, 100.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {1.0f, 1.0f, 0.0f, 1.0f}};
 
     Begin(BlackCamera());
-    renderer->DrawScreenGlyphs(page, std::span<const GlyphQuad>(&glyph, 1), Mat4::Translation({270, 480, 0}));
+    renderer->DrawScreenGlyphs(page, std::span<const ColoredGlyphQuad>(&glyph, 1), Mat4::Translation({270, 480, 0}));
     RgbaImage screen = Finish();
     // The dot's edge lies half way out: 50 pixels from the middle of a 200-pixel quad.
     ExpectSmoothDot(screen, 270, 480, 50, kYellow);
@@ -155,10 +155,10 @@ TEST_F(ScreenLayer, DistanceFieldGlyphsShowASmoothEdgeOnScreenAndInTheWorld) {
     RenderCamera camera = RenderCamera::LookingAt({0, 0, 5}, {});
     camera.background = {0.0f, 0.0f, 0.0f, 1.0f};
     Begin(camera);
-    GlyphQuad small = glyph;
+    ColoredGlyphQuad small = glyph;
     small.min = {-1.0f, -1.0f};
     small.max = {1.0f, 1.0f};
-    renderer->DrawWorldGlyphs(page, std::span<const GlyphQuad>(&small, 1), Mat4{});
+    renderer->DrawWorldGlyphs(page, std::span<const ColoredGlyphQuad>(&small, 1), Mat4{});
     RgbaImage world = Finish();
     int radius = static_cast<int>(Project(camera, {0.5f, 0.0f, 0.0f}).x) - kWidth / 2;
     ExpectSmoothDot(world, kWidth / 2, kHeight / 2, radius, kYellow);
