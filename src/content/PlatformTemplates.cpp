@@ -34,7 +34,7 @@ GameObject* MakeSurface(const HoledDisc& disc, Color color, Transform* parent) {
     auto* renderer = surface->AddComponent<MeshRenderer>();
     renderer->mesh = SceneMeshes::Disc(disc);
     renderer->sharedMaterial = std::make_shared<Material>(Material{"platform", color});
-    surface->AddComponent<ConvexCompoundCollider>()->hulls = Prisms(disc);
+    surface->AddComponent<ConvexCompoundCollider>()->SetHulls(Prisms(disc));
     return surface;
 }
 
@@ -56,8 +56,8 @@ void AddHoles(const HoledDisc& disc, Transform* surface, HoleMarkers& markers) {
         GameObject* trigger = GameObject::Create(fmt::format("HoleTrigger{}", i), surface);
         trigger->transform().SetLocalPosition({hole.x, kTriggerDepth, hole.z});
         auto* volume = trigger->AddComponent<BoxCollider>();
-        volume->size = {hole.radius * 1.4f, 0.4f, hole.radius * 1.4f};
-        volume->isTrigger = true;
+        volume->SetSize({hole.radius * 1.4f, 0.4f, hole.radius * 1.4f});
+        volume->SetTrigger(true);
         trigger->AddComponent<ScoreTrigger>();
     }
 }
@@ -95,9 +95,9 @@ Template FinishTemplate() {
         GameObject* root = GameObject::Create("Finish", parent);
         auto* finish = root->AddComponent<FinishPlatform>();
         auto* volume = root->AddComponent<BoxCollider>();
-        volume->size = {6.6f, 0.8f, 6.6f};
-        volume->center = {0.0f, 0.45f, 0.0f};
-        volume->isTrigger = true;
+        volume->SetSize({6.6f, 0.8f, 6.6f});
+        volume->SetCenter({0.0f, 0.45f, 0.0f});
+        volume->SetTrigger(true);
         MakeSurface(FinishDisc(), palette::kFinish, &root->transform());
         // Aim points for racers on the last middle platform: the middle and two spots beside it.
         for (Vec3 spot : {Vec3{0.0f, 0.0f, 0.0f}, Vec3{-1.5f, 0.0f, 0.8f}, Vec3{1.5f, 0.0f, -0.8f}}) {

@@ -16,8 +16,8 @@ GameObject* MakeRacerBall(const char* name, Transform* parent) {
     renderer->sharedMaterial = std::make_shared<Material>(Material{"ball", palette::kBall});
     renderer->blobShadowRadius = 0.35f;
     auto* collider = ball->AddComponent<SphereCollider>();
-    collider->radius = 0.3f;
-    collider->friction = 0.6f;
+    collider->SetRadius(0.3f);
+    collider->SetFriction(0.6f);
     auto* body = ball->AddComponent<Rigidbody>();
     body->SetMass(1.0f);
     return ball;

@@ -9,13 +9,19 @@
 #include "platform/system/SystemService.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/UiScreen.h"
+
+Backends::Backends() = default;
+Backends::~Backends() = default;
+Backends::Backends(Backends&&) noexcept = default;
+Backends& Backends::operator=(Backends&&) noexcept = default;
 
 AppContext::AppContext(Backends backends, std::uint32_t seed)
     : backends_(std::move(backends)),
       physics_(std::make_unique<PhysicsWorld>()),
       tweens_(std::make_unique<TweenManager>()),
-      events_(std::make_unique<EventSystem>()),
       runtime_(std::make_unique<Runtime>(seed)) {
+    events_ = std::make_unique<EventSystem>(*runtime_);
     Services& services = runtime_->services();
     services.Set<PreferenceStore>(backends_.prefs.get());
     services.Set<AnalyticsService>(backends_.analytics.get());
@@ -26,6 +32,7 @@ AppContext::AppContext(Backends backends, std::uint32_t seed)
     services.Set<PhysicsWorld>(physics_.get());
     services.Set<TweenManager>(tweens_.get());
     services.Set<EventSystem>(events_.get());
+    services.Set<UiScreen>(&screen_);
     runtime_->AddSystem(physics_.get());
     runtime_->AddSystem(tweens_.get());
 }

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/UiScreen.h"
 
 class AnalyticsService;
 class AudioService;
@@ -13,10 +14,15 @@ class PhysicsWorld;
 class PreferenceStore;
 class SystemService;
 class TweenManager;
+struct UiScreen;
 struct BuildSettings;
 
 // The services a game runs on; the app gives desktop ones, tests recording ones.
 struct Backends {
+    Backends();
+    ~Backends();
+    Backends(Backends&&) noexcept;
+    Backends& operator=(Backends&&) noexcept;
     std::unique_ptr<PreferenceStore> prefs;
     std::unique_ptr<AnalyticsService> analytics;
     std::unique_ptr<SystemService> system;
@@ -38,12 +44,15 @@ public:
     PhysicsWorld& physics() { return *physics_; }
     EventSystem& events() { return *events_; }
     Backends& backends() { return backends_; }
+    // The screen the UI is laid out for; the window keeps it current.
+    UiScreen& screen() { return screen_; }
 
 private:
     Backends backends_;
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<EventSystem> events_;
+    UiScreen screen_;
     // Last member: the runtime and its objects go first, while the services they use still exist.
     std::unique_ptr<Runtime> runtime_;
 };

@@ -176,7 +176,8 @@ TEST_F(DummyDeviceTest, StoppingOneSourceLeavesTheOthersPlaying) {
 }
 
 TEST_F(DummyDeviceTest, PausedSoundsHoldTheirPlace) {
-    AudioSource* click = MakeSource("click", clip);
+    // Long enough that a busy machine cannot play it out before the pause.
+    AudioSource* click = MakeSource("click", MonoTone(1.0));
     click->Play();
     audio.PauseAll();
     SDL_Delay(250);
