@@ -27,8 +27,8 @@ public:
     Carrier& operator=(const Carrier&) = delete;
 
     const Transform& parent() const { return parent_; }
-    // False once the parent is gone.
-    bool alive() const { return parentObject_.get() == &parent_.gameObject(); }
+    // False once the parent is gone; `parent()` is then only an address to compare.
+    bool alive() const { return static_cast<bool>(parentObject_); }
     bool empty() const { return owners_.empty(); }
     const FrameMotion& motion() const { return motion_; }
 
