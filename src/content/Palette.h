@@ -13,4 +13,20 @@ constexpr Color kBall{0.95f, 0.95f, 0.95f, 1.0f};
 constexpr Color kPlayerLabel{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kMarker{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr Color kEnemyLabels[] = {{1.0f, 0.45f, 0.45f, 1.0f}, {0.45f, 0.8f, 1.0f, 1.0f}, {0.6f, 1.0f, 0.5f, 1.0f}};
+
+// The screens: bright buttons on soft white cards over a dimmed course.
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kInk{0.20f, 0.22f, 0.30f, 1.0f};
+constexpr Color kCard{1.0f, 1.0f, 1.0f, 0.94f};
+constexpr Color kDim{0.08f, 0.09f, 0.16f, 0.55f};
+constexpr Color kStart{0.30f, 0.80f, 0.42f, 1.0f};
+constexpr Color kAction{0.20f, 0.60f, 0.98f, 1.0f};
+constexpr Color kBonus{1.0f, 0.62f, 0.15f, 1.0f};
+constexpr Color kQuiet{0.62f, 0.64f, 0.72f, 1.0f};
+constexpr Color kRound{1.0f, 1.0f, 1.0f, 0.92f};
+constexpr Color kCoin{1.0f, 0.80f, 0.18f, 1.0f};
+constexpr Color kRow{0.93f, 0.94f, 0.98f, 1.0f};
+constexpr Color kGold{1.0f, 0.84f, 0.30f, 1.0f};
+constexpr Color kBarBack{0.86f, 0.88f, 0.94f, 1.0f};
+constexpr Color kBarFill{0.30f, 0.80f, 0.42f, 1.0f};
 }  // namespace palette

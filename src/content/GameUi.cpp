@@ -1,0 +1,149 @@
+#include "content/GameUi.h"
+
+#include "content/LobbyTemplates.h"
+#include "content/Palette.h"
+#include "content/ResultsUi.h"
+#include "content/UiParts.h"
+#include "content/UiSprites.h"
+#include "platform/prefs/Prefs.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "screens/ControllerUI.h"
+#include "shell/Options.h"
+
+namespace {
+
+using ui::Place;
+
+constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
+constexpr Vec2 kBottomLeft{0.0f, 0.0f};
+constexpr Vec2 kBottomRight{1.0f, 0.0f};
+constexpr Vec2 kRoundButton{160.0f, 160.0f};
+
+// Until the privacy window is part of the game, the menu comes up without it; nothing is stored,
+// so that window will still ask on its first run.
+class MenuWithoutConsentWindow : public Component {
+public:
+    void Start() override {
+        if (ControllerUI::instance && Prefs().GetInt("PrivacyPolicyApplyWindow.Appear", 0) != 1) {
+            ControllerUI::instance->ShowStartUI();
+        }
+    }
+};
+
+Ref<GameObject> Hidden(GameObject& widget) {
+    widget.transform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    return &widget;
+}
+
+void AddPurse(ControllerUI& screen, Transform* layer) {
+    Image* box = ui::Panel("PanelMoney", layer, {kTopRight, {-40.0f, -50.0f}, {330.0f, 130.0f}, kTopRight}, palette::kRound,
+                           RoundedSprite(65.0f));
+    ui::Panel("Coin", &box->transform(), {{0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f}}, palette::kCoin,
+              RoundedSprite(45.0f))
+        ->raycastTarget = false;
+    screen.scoreText = ui::Label("ScoreText", &box->transform(), {{0.5f, 0.5f}, {50.0f, 0.0f}, {200.0f, 110.0f}}, "0", 64,
+                                 palette::kInk);
+    screen.panelMoney = Hidden(box->gameObject());
+}
+
+void AddNamePanel(ControllerUI& screen, Transform* layer) {
+    Image* panel = ui::Panel("PanelUserName", layer, {{0.5f, 0.74f}, {}, {720.0f, 150.0f}}, palette::kRound,
+                             RoundedSprite(75.0f));
+    Image* box = ui::Panel("InputName", &panel->transform(), {{0.5f, 0.5f}, {}, {640.0f, 110.0f}},
+                           {1.0f, 1.0f, 1.0f, 0.0f});
+    auto* field = box->gameObject().AddComponent<InputField>();
+    field->textComponent = ui::Label("Text", &box->transform(), {{0.5f, 0.5f}, {}, {620.0f, 100.0f}}, "", 64, palette::kInk);
+    field->characterLimit = 16;
+    Ref<ControllerUI> owner = &screen;
+    field->onEndEdit.AddListener([owner](const std::string&) {
+        if (owner) owner->ChangeUserName();
+    });
+    screen.panelUserName = Hidden(panel->gameObject());
+}
+
+// The switches show a full or a faded picture; the labels say which switch is which.
+GameObject* AddSettings(Transform* layer) {
+    Image* dim = ui::Panel("PanelSettings", layer, {{0.5f, 0.5f}, {}, {1080.0f, 1920.0f}}, palette::kDim);
+    dim->rectTransform()->FillParent();
+    Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {760.0f, 700.0f}}, palette::kCard,
+                            RoundedSprite(60.0f));
+    Transform* inside = &card->transform();
+    ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -90.0f}, {660.0f, 110.0f}}, "Common.Option", true, 72, palette::kInk);
+    auto* options = card->gameObject().AddComponent<Options>();
+    options->Switch = {RoundedSprite(70.0f, palette::kQuiet), RoundedSprite(70.0f, palette::kStart)};
+    Ref<Options> switches = options;
+    Button* sound = ui::LabelledButton("ButtonSound", inside, {{0.5f, 0.62f}, {}, {560.0f, 140.0f}}, palette::kWhite,
+                                       "Common.Sound", [switches] {
+                                           if (switches) switches->OnClickSound();
+                                       });
+    Button* music = ui::LabelledButton("ButtonMusic", inside, {{0.5f, 0.38f}, {}, {560.0f, 140.0f}}, palette::kWhite,
+                                       "Common.Music", [switches] {
+                                           if (switches) switches->OnClickMusic();
+                                       });
+    options->imgSound = sound->gameObject().GetComponent<Image>();
+    options->imgMusic = music->gameObject().GetComponent<Image>();
+    Ref<GameObject> panel = &dim->gameObject();
+    ui::LabelledButton("ButtonCloseSettings", inside, {{0.5f, 0.0f}, {0.0f, 100.0f}, {420.0f, 120.0f}}, palette::kAction,
+                       "Common.Close", [panel] {
+                           if (panel) panel->SetActive(false);
+                       });
+    dim->gameObject().SetActive(false);
+    return &dim->gameObject();
+}
+
+void AddMenu(ControllerUI& screen, Transform* layer) {
+    Ref<ControllerUI> owner = &screen;
+    auto call = [owner](void (ControllerUI::*handler)()) {
+        return [owner, handler] {
+            if (owner) (owner.get()->*handler)();
+        };
+    };
+    Button* start = ui::LabelledButton("ButtonStart", layer, {{0.5f, 0.30f}, {}, {680.0f, 200.0f}}, palette::kStart,
+                                       "Common.Start", call(&ControllerUI::OnClickStart));
+    start->gameObject().SetActive(false);
+    screen.buttonStart = &start->gameObject();
+    AddNamePanel(screen, layer);
+    AddPurse(screen, layer);
+    // Made last so that it covers the menu; the gear finds it through the shared slot.
+    auto settings = std::make_shared<Ref<GameObject>>();
+    Button* gear = ui::IconButton("ButtonSettings", layer, {kTopLeft, {40.0f, -50.0f}, kRoundButton, kTopLeft},
+                                  palette::kRound, nullptr, [settings] {
+                                      if (*settings) (*settings)->SetActive(true);
+                                  });
+    screen.buttonSettings = Hidden(gear->gameObject());
+    Button* skins = ui::IconButton("ButtonSkins", layer, {kBottomLeft, {60.0f, 80.0f}, kRoundButton, kBottomLeft},
+                                   palette::kRound, nullptr, call(&ControllerUI::OnClickButtonShop));
+    screen.buttonSkins = Hidden(skins->gameObject());
+    Button* rate = ui::IconButton("ButtonRate", layer, {kBottomRight, {-60.0f, 80.0f}, kRoundButton, kBottomRight},
+                                  palette::kRound, nullptr, call(&ControllerUI::ShowDialRate));
+    screen.buttonRate = Hidden(rate->gameObject());
+    Button* leave = ui::IconButton("ButtonEndGame", layer, {kTopLeft, {40.0f, -50.0f}, kRoundButton, kTopLeft},
+                                   palette::kRound, nullptr, call(&ControllerUI::OnClickEscape));
+    screen.buttonEndGame = Hidden(leave->gameObject());
+    *settings = AddSettings(layer);
+}
+
+}  // namespace
+
+void BuildGameUi(GameObject* joystick, Camera* camera) {
+    auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
+    canvas->scaleMode = CanvasScaleMode::MatchWidthOrHeight;
+    canvas->matchWidthOrHeight = 0.5f;
+    canvas->worldCamera = camera;
+    RectTransform* layer = RectTransform::Create("UiLayer", &canvas->transform());
+    layer->FillParent();
+    auto* screen = canvas->gameObject().AddComponent<ControllerUI>();
+    screen->Joystick = joystick;
+    AddMenu(*screen, &layer->transform());
+    screen->panelEndGame = BuildResultsPanel(&layer->transform());
+    screen->panelLoading = LobbyTemplate();
+    screen->panelTutor = TutorialTemplate();
+    canvas->gameObject().AddComponent<MenuWithoutConsentWindow>();
+}

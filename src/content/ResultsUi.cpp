@@ -1,0 +1,93 @@
+#include "content/ResultsUi.h"
+
+#include <fmt/format.h>
+
+#include "content/Palette.h"
+#include "content/UiParts.h"
+#include "content/UiSprites.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "screens/PanelEndGame.h"
+
+namespace {
+
+using ui::Place;
+
+constexpr float kRowHeight = 130.0f;
+constexpr float kRowGap = 22.0f;
+
+void AddRows(PanelEndGame& panel, Transform* card) {
+    SpritePtr plain = RoundedSprite(40.0f, palette::kRow);
+    panel.bgGold = RoundedSprite(40.0f, palette::kGold);
+    for (int place = 0; place < PanelEndGame::kRows; ++place) {
+        float y = -300.0f - static_cast<float>(place) * (kRowHeight + kRowGap);
+        Image* row = ui::Panel(fmt::format("Row{}", place), card, {{0.5f, 1.0f}, {0.0f, y}, {780.0f, kRowHeight}},
+                               palette::kWhite, plain);
+        ui::Label("Place", &row->transform(), {{0.0f, 0.5f}, {70.0f, 0.0f}, {100.0f, 110.0f}},
+                  std::to_string(place + 1), 60, palette::kInk);
+        panel.txtName[static_cast<size_t>(place)] = ui::Label(
+            "Name", &row->transform(), {{0.0f, 0.5f}, {150.0f, 0.0f}, {580.0f, 110.0f}, {0.0f, 0.5f}}, "", 58,
+            palette::kInk, TextAnchor::MiddleLeft);
+        panel.bgPos[static_cast<size_t>(place)] = row;
+    }
+}
+
+// The coin box shows the reward counting; it is also the box that goes when the count reaches 0.
+void AddScoreBox(PanelEndGame& panel, Transform* card) {
+    Image* box = ui::Panel("ScoreBox", card, {{0.5f, 0.0f}, {0.0f, 480.0f}, {520.0f, 140.0f}}, palette::kRow,
+                           RoundedSprite(70.0f));
+    ui::KeyLabel("Earned", &box->transform(), {{0.0f, 0.5f}, {150.0f, 0.0f}, {240.0f, 100.0f}}, "Finish.Earned", true, 44,
+                 palette::kInk);
+    ui::Panel("Coin", &box->transform(), {{1.0f, 0.5f}, {-190.0f, 0.0f}, {80.0f, 80.0f}}, palette::kCoin,
+              RoundedSprite(40.0f))
+        ->raycastTarget = false;
+    panel.textScore = ui::Label("TextScore", &box->transform(), {{1.0f, 0.5f}, {-80.0f, 0.0f}, {130.0f, 110.0f}}, "0", 64,
+                                palette::kInk);
+    panel.panelMoney = &box->gameObject();
+}
+
+void AddButtons(PanelEndGame& panel, Transform* card) {
+    Ref<PanelEndGame> owner = &panel;
+    auto call = [owner](void (PanelEndGame::*handler)()) {
+        return [owner, handler] {
+            if (owner) (owner.get()->*handler)();
+        };
+    };
+    Place main{{0.5f, 0.0f}, {0.0f, 300.0f}, {620.0f, 180.0f}};
+    panel.buttonGet =
+        &ui::LabelledButton("ButtonGet", card, main, palette::kAction, "", call(&PanelEndGame::onClickGetScore))->gameObject();
+    GameObject& bonus =
+        ui::LabelledButton("ButtonGetx5", card, main, palette::kBonus, "", call(&PanelEndGame::onClickGetScoreX5))->gameObject();
+    bonus.SetActive(false);
+    panel.buttonGetx5 = &bonus;
+    GameObject& decline = ui::LabelledButton("ButtonNo", card, {{0.5f, 0.0f}, {0.0f, 110.0f}, {380.0f, 110.0f}},
+                                             palette::kQuiet, "Common.No", call(&PanelEndGame::onClickBtnNo))
+                              ->gameObject();
+    decline.SetActive(false);
+    panel.buttonNo = &decline;
+    Text* hint = ui::KeyLabel("TextTutor", card, {{0.5f, 0.0f}, {0.0f, 110.0f}, {760.0f, 200.0f}}, "Tutor.Target2", false,
+                              52, palette::kInk);
+    hint->gameObject().SetActive(false);
+    panel.textTutor = &hint->gameObject();
+}
+
+}  // namespace
+
+GameObject* BuildResultsPanel(Transform* layer) {
+    Image* dim = ui::Panel("PanelEndGame", layer, {}, palette::kDim);
+    dim->rectTransform()->FillParent();
+    Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {900.0f, 1400.0f}}, palette::kCard,
+                            RoundedSprite(70.0f));
+    auto* panel = dim->gameObject().AddComponent<PanelEndGame>();
+    panel->textResult = ui::Label("TextResult", &card->transform(), {{0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 170.0f}}, "",
+                                  96, palette::kInk);
+    panel->textResult->fontStyle = FontStyle::Bold;
+    AddRows(*panel, &card->transform());
+    AddScoreBox(*panel, &card->transform());
+    AddButtons(*panel, &card->transform());
+    dim->gameObject().SetActive(false);
+    return &dim->gameObject();
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/graphics/Sprite.h"
+#include "platform/runtime/Math.h"
+#include "platform/ui/TextAnchor.h"
+
+class Button;
+class Image;
+class RectTransform;
+class Text;
+class Transform;
+
+// Builders for the widgets of the game's screens, in reference units (1080 x 1920, y up).
+namespace ui {
+
+// Where a widget sits: an anchor on its parent, its own pivot, an offset and a size.
+struct Place {
+    Vec2 anchor{0.5f, 0.5f};
+    Vec2 position{};
+    Vec2 size{100.0f, 100.0f};
+    Vec2 pivot{0.5f, 0.5f};
+};
+
+RectTransform* Widget(const std::string& name, Transform* parent, const Place& place);
+Image* Panel(const std::string& name, Transform* parent, const Place& place, Color color, SpritePtr sprite = nullptr);
+Text* Label(const std::string& name, Transform* parent, const Place& place, const std::string& text, int fontSize,
+            Color color, TextAnchor alignment = TextAnchor::MiddleCenter);
+// A label that shows the text of a key in the player's language.
+Text* KeyLabel(const std::string& name, Transform* parent, const Place& place, const std::string& key, bool caps,
+               int fontSize, Color color, TextAnchor alignment = TextAnchor::MiddleCenter);
+// A button with its label in a child named "Text"; an empty key leaves the label for code to fill.
+Button* LabelledButton(const std::string& name, Transform* parent, const Place& place, Color color,
+                       const std::string& key, std::function<void()> onClick);
+// A round button that shows a picture.
+Button* IconButton(const std::string& name, Transform* parent, const Place& place, Color color, SpritePtr icon,
+                   std::function<void()> onClick);
+
+}  // namespace ui
