@@ -53,7 +53,10 @@ void AutoPlayer::Update() {
     if (!ControllerUI::instance || !ControllerLvl::instance) return;
     if (scene.get() != ControllerUI::instance.get()) OnNewScene();
     if (ControllerLvl::isGame) {
-        if (!wasRacing && !pending) raceStart = Time::timeAsDouble();
+        if (!wasRacing && !pending) {
+            raceStart = Time::timeAsDouble();
+            raceCountGame = Var::countGame;
+        }
         wasRacing = true;
         Steer();
         return;
@@ -95,7 +98,7 @@ void AutoPlayer::Steer() {
 void AutoPlayer::NoteFinish() {
     RoundSummary summary;
     summary.round = reported + 1;
-    summary.countGame = Var::countGame;
+    summary.countGame = raceCountGame;
     summary.sizeLvl = ControllerLvl::instance->sizeLvl;
     summary.seconds = Time::timeAsDouble() - raceStart;
     if (ControllerEnemy* spawner = ControllerEnemy::instance.get()) {

@@ -32,6 +32,8 @@ private:
     bool tappedStart = false;
     bool wasRacing = false;
     double raceStart = 0.0;
+    // The round count the race was played with; the results advance it.
+    int raceCountGame = 0;
     double resultsShownAt = -1.0;
     double paidAt = -1.0;
     std::optional<RoundSummary> pending;
