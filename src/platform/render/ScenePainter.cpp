@@ -1,0 +1,63 @@
+#include "platform/render/ScenePainter.h"
+
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/runtime/Runtime.h"
+
+namespace {
+
+// Freeing the copies of dropped meshes and materials now and then is plenty.
+constexpr int kFramesPerSweep = 120;
+// Shadows fade out over this drop to the ground.
+constexpr float kShadowFadeHeight = 4.0f;
+constexpr float kShadowOpacity = 0.55f;
+
+}  // namespace
+
+RenderCamera ScenePainter::ViewOf(const Camera* camera) {
+    RenderCamera view;
+    if (camera == nullptr) {
+        view.background = {0.0f, 0.0f, 0.0f, 1.0f};
+        return view;
+    }
+    view.position = camera->transform().position();
+    view.rotation = camera->transform().rotation();
+    view.fieldOfView = camera->fieldOfView;
+    view.nearPlane = camera->nearPlane;
+    view.farPlane = camera->farPlane;
+    view.background = camera->backgroundColor;
+    view.clear = camera->clearWithBackground;
+    return view;
+}
+
+const std::pair<Vec3, Vec3>& ScenePainter::BoundsOf(const std::shared_ptr<const MeshData>& mesh) {
+    if (const auto* known = bounds_.Find(mesh)) return *known;
+    return bounds_.Insert(mesh, MeshBounds(*mesh), [](auto&) {});
+}
+
+void ScenePainter::Paint(Renderer& renderer, int width, int height) {
+    renderer.BeginFrame(ViewOf(Camera::main()), width, height);
+    ground_.Clear();
+    std::vector<MeshRenderer*> casters;
+    for (MeshRenderer* meshRenderer : FindObjectsOfType<MeshRenderer>()) {
+        if (!meshRenderer->isActiveAndEnabled() || !meshRenderer->mesh) continue;
+        MeshHandle mesh = resources_.Mesh(meshRenderer->mesh);
+        if (!mesh.isValid()) continue;
+        const Transform& transform = meshRenderer->transform();
+        renderer.DrawMesh(mesh, resources_.Material(meshRenderer->sharedMaterial), transform.localToWorldMatrix());
+        ground_.Add(*meshRenderer->mesh, transform, BoundsOf(meshRenderer->mesh));
+        if (meshRenderer->blobShadowRadius > 0.0f) casters.push_back(meshRenderer);
+    }
+    for (MeshRenderer* caster : casters) {
+        Vec3 from = caster->transform().position();
+        std::optional<Vec3> ground = ground_.Below(from, &caster->transform());
+        if (!ground) continue;
+        float fade = 1.0f - Clamp01((from.y - ground->y) / kShadowFadeHeight);
+        renderer.DrawBlobShadow(*ground, caster->blobShadowRadius, kShadowOpacity * fade);
+    }
+    if (++framesSinceSweep_ >= kFramesPerSweep) {
+        framesSinceSweep_ = 0;
+        resources_.Sweep();
+        bounds_.Sweep([](auto&) {});
+    }
+}
