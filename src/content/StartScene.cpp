@@ -1,5 +1,7 @@
 #include "content/StartScene.h"
 
+#include "ads/ADS.h"
+
 #include "platform/runtime/Runtime.h"
 
 namespace {
@@ -9,4 +11,8 @@ public:
 };
 }  // namespace
 
-void BuildStartScene() { GameObject::Create("Splash")->AddComponent<EnterGame>(); }
+// The ad manager lives here, once per run, and stays for every Game scene after.
+void BuildStartScene() {
+    GameObject::Create("ADS")->AddComponent<ADS>();
+    GameObject::Create("Splash")->AddComponent<EnterGame>();
+}

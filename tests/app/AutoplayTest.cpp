@@ -5,6 +5,7 @@
 #include "platform/runtime/Random.h"
 #include "platform/runtime/Runtime.h"
 #include "race/ControllerLvl.h"
+#include "race/Player.h"
 #include "race/Var.h"
 #include "support/GameHarness.h"
 
@@ -64,6 +65,8 @@ TEST(AutoplayTest, BotFinishesTheLongestCourse) {
     ASSERT_EQ(played.rounds.size(), 1u);
     EXPECT_EQ(played.rounds[0].sizeLvl, 24);
     EXPECT_GT(played.rounds[0].seconds, 10.0);
+    // Every platform but the finish passed through a hole, none fallen through.
+    EXPECT_EQ(Player::instance->currentScore, 23);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "support/GameHarness.h"
 
+#include "ads/ADS.h"
 #include "content/Scenes.h"
 #include "platform/analytics/RecordingAnalytics.h"
 #include "platform/app/AppContext.h"
@@ -23,6 +24,8 @@ GameHarness::~GameHarness() = default;
 
 void GameHarness::Boot() {
     app_.reset();
+    // A new process starts its ad counter afresh.
+    ADS::countADS = 0;
     Backends backends;
     backends.prefs = SqlitePreferenceStore::Open(dir_.path());
     backends.analytics = std::make_unique<RecordingAnalytics>();
@@ -33,8 +36,11 @@ void GameHarness::Boot() {
     RegisterScenes(app_->runtime().scenes());
 }
 
+// As the game starts: the start scene brings the ad manager, then hands over to the Game scene.
 void GameHarness::LoadGame() {
-    app_->runtime().scenes().LoadScene("Game");
+    app_->runtime().scenes().LoadScene("Start");
+    RunFrames(1);
+    for (int frame = 0; frame < 10 && ActiveSceneName() != "Game"; ++frame) RunFrames(1);
     RunFrames(1);
 }
 

@@ -25,7 +25,7 @@ public:
     explicit GameHarness(std::uint32_t seed = 1);
     ~GameHarness();
 
-    // Loads the Game scene and runs its first frame.
+    // Starts the game as a launch does and runs the Game scene's first frame.
     void LoadGame();
     // A fresh process on the same save: new runtime and services, same data folder.
     void Restart();
