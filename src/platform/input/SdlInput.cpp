@@ -1,0 +1,184 @@
+#include "platform/input/SdlInput.h"
+
+#include "platform/input/StickAxes.h"
+#include "platform/input/VirtualJoystick.h"
+#include "platform/runtime/Log.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputField.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kMousePointer = 0;
+constexpr float kControllerDeadZone = 0.2f;
+
+struct KeyBinding {
+    SDL_Scancode scancode;
+    KeyCode key;
+};
+
+// By position on the keyboard, so that WASD sits under the same fingers on every layout.
+constexpr KeyBinding kKeys[] = {
+    {SDL_SCANCODE_ESCAPE, KeyCode::Escape}, {SDL_SCANCODE_LEFT, KeyCode::Left}, {SDL_SCANCODE_RIGHT, KeyCode::Right},
+    {SDL_SCANCODE_UP, KeyCode::Up},         {SDL_SCANCODE_DOWN, KeyCode::Down}, {SDL_SCANCODE_A, KeyCode::A},
+    {SDL_SCANCODE_D, KeyCode::D},           {SDL_SCANCODE_W, KeyCode::W},       {SDL_SCANCODE_S, KeyCode::S},
+    {SDL_SCANCODE_F11, KeyCode::F11},
+};
+
+}  // namespace
+
+SdlInput::SdlInput(EventSystem& events, KeyState& keys) : events_(events), keys_(keys) {
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning("input", "no game controllers: {}", SDL_GetError());
+    // SDL starts with text input on; it follows the focused field instead.
+    SDL_StopTextInput();
+}
+
+SdlInput::~SdlInput() {
+    for (auto& [id, controller] : controllers_) SDL_GameControllerClose(controller);
+    if (textInput_) SDL_StopTextInput();
+    SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+void SdlInput::SetScreen(Vec2 pixels, float pixelsPerPoint) {
+    screen_ = pixels;
+    pixelsPerPoint_ = pixelsPerPoint;
+}
+
+void SdlInput::Handle(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            // Touches arrive as fingers as well.
+            if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT) break;
+            mouse_ = Vec2{static_cast<float>(event.button.x), static_cast<float>(event.button.y)} * pixelsPerPoint_;
+            if (event.type == SDL_MOUSEBUTTONDOWN) {
+                Press(kMousePointer, mouse_);
+            } else {
+                Release(kMousePointer, mouse_);
+            }
+            break;
+        case SDL_MOUSEMOTION:
+            if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+            mouse_ = Vec2{static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)} * pixelsPerPoint_;
+            Move(kMousePointer, mouse_);
+            break;
+        case SDL_MOUSEWHEEL:
+            events_.Scroll(mouse_, event.wheel.preciseY);
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: {
+            if (event.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+            int pointer = FingerPointer(event.tfinger.fingerId, event.type == SDL_FINGERDOWN);
+            if (pointer == 0) break;
+            Vec2 position{event.tfinger.x * screen_.x, event.tfinger.y * screen_.y};
+            if (event.type == SDL_FINGERDOWN) Press(pointer, position);
+            if (event.type == SDL_FINGERMOTION) Move(pointer, position);
+            if (event.type == SDL_FINGERUP) {
+                Release(pointer, position);
+                fingers_.erase(event.tfinger.fingerId);
+            }
+            break;
+        }
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            Key(event.key.keysym.scancode, event.type == SDL_KEYDOWN, event.key.repeat != 0);
+            break;
+        case SDL_TEXTINPUT:
+            if (InputField* field = events_.focusedInputField()) field->InsertText(event.text.text);
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            AddController(event.cdevice.which);
+            break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            RemoveController(event.cdevice.which);
+            break;
+        default:
+            break;
+    }
+}
+
+void SdlInput::Press(int pointer, Vec2 position) {
+    if (!events_.PointerDown(pointer, position)) touch_.Press(pointer, position, screen_);
+}
+
+void SdlInput::Move(int pointer, Vec2 position) {
+    events_.PointerMove(pointer, position);
+    touch_.Move(pointer, position);
+}
+
+void SdlInput::Release(int pointer, Vec2 position) {
+    events_.PointerUp(pointer, position);
+    touch_.Release(pointer);
+}
+
+void SdlInput::Key(int scancode, bool down, bool repeat) {
+    for (const KeyBinding& binding : kKeys) {
+        if (binding.scancode == scancode) keys_.Set(binding.key, down);
+    }
+    InputField* field = events_.focusedInputField();
+    if (!down || field == nullptr) return;
+    if (scancode == SDL_SCANCODE_BACKSPACE) field->Backspace();
+    if (!repeat && (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER)) field->Submit();
+}
+
+int SdlInput::FingerPointer(long long fingerId, bool create) {
+    auto found = fingers_.find(fingerId);
+    if (found != fingers_.end()) return found->second;
+    if (!create) return 0;
+    // Pointer ids 1 and up; the lowest free one, as fingers come and go.
+    int id = 1;
+    while (std::any_of(fingers_.begin(), fingers_.end(), [id](const auto& entry) { return entry.second == id; })) ++id;
+    fingers_[fingerId] = id;
+    return id;
+}
+
+void SdlInput::AddController(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (controller == nullptr) {
+        Log::Warning("input", "game controller {} does not open: {}", deviceIndex, SDL_GetError());
+        return;
+    }
+    int id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    if (controllers_.count(id) != 0) {
+        // Already open: SDL reports the controllers present at start-up twice at most.
+        SDL_GameControllerClose(controller);
+        return;
+    }
+    controllers_[id] = controller;
+    Log::Debug("input", "game controller connected: {}", SDL_GameControllerName(controller) ? SDL_GameControllerName(controller) : "?");
+}
+
+void SdlInput::RemoveController(int instanceId) {
+    auto found = controllers_.find(instanceId);
+    if (found == controllers_.end()) return;
+    SDL_GameControllerClose(found->second);
+    controllers_.erase(found);
+}
+
+Vec2 SdlInput::ControllerStick() const {
+    Vec2 strongest;
+    for (const auto& [id, controller] : controllers_) {
+        Vec2 stick = ControllerStickAxes(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX),
+                                         SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY), kControllerDeadZone);
+        if (Length(stick) > Length(strongest)) strongest = stick;
+    }
+    return strongest;
+}
+
+void SdlInput::EndEvents(VirtualJoystick* joystick) {
+    bool editing = events_.focusedInputField() != nullptr;
+    if (editing != textInput_) {
+        textInput_ = editing;
+        if (editing) {
+            SDL_StartTextInput();
+        } else {
+            SDL_StopTextInput();
+        }
+    }
+    feed_.Feed({touch_.held(), touch_.Value(), ControllerStick(), KeyAxes(keys_)}, joystick);
+}

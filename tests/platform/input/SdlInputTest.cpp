@@ -1,0 +1,208 @@
+#include "platform/input/SdlInput.h"
+
+#include "platform/input/VirtualJoystick.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UiTestScene.h"
+
+#include <SDL.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+// The default UI screen, 1080 x 1920 pixels: the stick's radius is 0.12 of 1080.
+constexpr float kRadius = 129.6f;
+constexpr float kDeadZone = 0.12f;
+
+SDL_Event Finger(Uint32 type, long long id, Vec2 pixels) {
+    SDL_Event event{};
+    event.type = type;
+    event.tfinger.touchId = 1;
+    event.tfinger.fingerId = id;
+    event.tfinger.x = pixels.x / 1080.0f;
+    event.tfinger.y = pixels.y / 1920.0f;
+    return event;
+}
+
+SDL_Event KeyEvent(Uint32 type, SDL_Scancode scancode) {
+    SDL_Event event{};
+    event.type = type;
+    event.key.keysym.scancode = scancode;
+    return event;
+}
+
+// What the stick gives for a knob pushed `pushed` (fraction of the radius) in a direction.
+float Expected(float pushed) { return pushed <= kDeadZone ? 0.0f : std::min(1.0f, (pushed - kDeadZone) / (1.0f - kDeadZone)); }
+
+class SdlInputTest : public UiTestScene {
+protected:
+    SdlInputTest() {
+        joystick = GameObject::Create("Joystick")->AddComponent<VirtualJoystick>();
+        canvas = MakeCanvas("canvas");
+        // In the lower part of the screen, where the stick also lives.
+        MakeButton("Pause", &canvas->transform(), {980.0f, 100.0f}, {160.0f, 160.0f}, pauseClicks);
+        runtime.Frame(1.0f / 60.0f);
+        input.SetScreen({1080.0f, 1920.0f}, 1.0f);
+    }
+
+    void Send(const SDL_Event& event) { input.Handle(event); }
+    Vec2 Frame() {
+        input.EndEvents(joystick);
+        return joystick->Direction();
+    }
+
+    VirtualJoystick* joystick = nullptr;
+    Canvas* canvas = nullptr;
+    int pauseClicks = 0;
+    SdlInput input{events, runtime.keys()};
+};
+
+TEST_F(SdlInputTest, FingerDragSteersWithinTheRadiusPastTheDeadZone) {
+    struct Case {
+        const char* name;
+        // Finger travel in radii, screen y down.
+        Vec2 drag;
+        Vec2 expected;
+    };
+    const float diagonal = Expected(1.0f) * std::sqrt(0.5f);
+    for (const Case& c : {
+             Case{"inside the dead zone", {0.1f, 0.0f}, {0.0f, 0.0f}},
+             Case{"half way right", {0.5f, 0.0f}, {Expected(0.5f), 0.0f}},
+             Case{"up the screen is up", {0.0f, -0.8f}, {0.0f, Expected(0.8f)}},
+             Case{"far beyond the radius", {-3.0f, 0.0f}, {-1.0f, 0.0f}},
+             Case{"diagonal at the rim", {2.0f, 2.0f}, {diagonal, -diagonal}},
+         }) {
+        SCOPED_TRACE(c.name);
+        const Vec2 start{400.0f, 1500.0f};
+        Send(Finger(SDL_FINGERDOWN, 7, start));
+        Send(Finger(SDL_FINGERMOTION, 7, start + c.drag * kRadius));
+        Vec2 value = Frame();
+        EXPECT_NEAR(value.x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(value.y, c.expected.y, 1e-3f);
+        EXPECT_TRUE(input.touchStick().held());
+        EXPECT_LE(Length(input.touchStick().knob() - start), kRadius + 1e-3f);
+        Send(Finger(SDL_FINGERUP, 7, start + c.drag * kRadius));
+        EXPECT_EQ(Frame(), (Vec2{0.0f, 0.0f}));
+    }
+    // With no device in use a bot's steering stands.
+    joystick->SetInput({0.4f, 0.0f});
+    EXPECT_EQ(Frame(), (Vec2{0.4f, 0.0f}));
+}
+
+TEST_F(SdlInputTest, OnlyPressesInTheLowerPartThatMissTheUiGrabTheStick) {
+    struct Case {
+        const char* name;
+        Vec2 press;
+        bool grabs;
+        int clicks;
+    };
+    for (const Case& c : {
+             Case{"lower part", {300.0f, 1400.0f}, true, 0},
+             Case{"upper part", {300.0f, 400.0f}, false, 0},
+             Case{"on a button in the lower part", {980.0f, 1820.0f}, false, 1},
+         }) {
+        SCOPED_TRACE(c.name);
+        pauseClicks = 0;
+        Send(Finger(SDL_FINGERDOWN, 3, c.press));
+        EXPECT_EQ(input.touchStick().held(), c.grabs);
+        Send(Finger(SDL_FINGERUP, 3, c.press));
+        EXPECT_EQ(pauseClicks, c.clicks);
+    }
+}
+
+TEST_F(SdlInputTest, KeysAndAVirtualControllerGiveTheSameValues) {
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), static_cast<Uint32>(SDL_INIT_GAMECONTROLLER));
+    int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(device, 0) << SDL_GetError();
+    SDL_Joystick* stick = SDL_JoystickOpen(device);
+    ASSERT_NE(stick, nullptr);
+    auto pump = [this] {
+        SDL_JoystickUpdate();
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) Send(event);
+    };
+    pump();
+
+    struct Case {
+        const char* name;
+        std::vector<SDL_Scancode> keys;
+        Sint16 axisX;
+        Sint16 axisY;
+        Vec2 expected;
+    };
+    for (const Case& c : {
+             Case{"right", {SDL_SCANCODE_RIGHT}, 32767, 0, {1.0f, 0.0f}},
+             Case{"left by letter", {SDL_SCANCODE_A}, -32768, 0, {-1.0f, 0.0f}},
+             Case{"up", {SDL_SCANCODE_W}, 0, -32768, {0.0f, 1.0f}},
+             Case{"down", {SDL_SCANCODE_DOWN}, 0, 32767, {0.0f, -1.0f}},
+         }) {
+        SCOPED_TRACE(c.name);
+        for (SDL_Scancode key : c.keys) Send(KeyEvent(SDL_KEYDOWN, key));
+        Vec2 byKeys = Frame();
+        for (SDL_Scancode key : c.keys) Send(KeyEvent(SDL_KEYUP, key));
+        EXPECT_EQ(Frame(), (Vec2{0.0f, 0.0f}));
+
+        SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, c.axisX);
+        SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, c.axisY);
+        pump();
+        Vec2 byController = Frame();
+        SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 0);
+        SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, 0);
+        pump();
+        EXPECT_EQ(Frame(), (Vec2{0.0f, 0.0f}));
+
+        EXPECT_EQ(byKeys, c.expected);
+        EXPECT_NEAR(byController.x, c.expected.x, 1e-3f);
+        EXPECT_NEAR(byController.y, c.expected.y, 1e-3f);
+    }
+    // A small lean of the stick is inside its dead zone.
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 5000);
+    pump();
+    EXPECT_EQ(input.ControllerStick(), (Vec2{0.0f, 0.0f}));
+
+    // Unplugged: gone from the input.
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    pump();
+    EXPECT_GT(input.ControllerStick().x, 0.9f);
+    SDL_JoystickClose(stick);
+    SDL_JoystickDetachVirtual(device);
+    pump();
+    EXPECT_EQ(input.ControllerStick(), (Vec2{0.0f, 0.0f}));
+}
+
+TEST_F(SdlInputTest, EscapeIsHeldWhileItsKeyIsDown) {
+    Send(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_ESCAPE));
+    EXPECT_TRUE(runtime.keys().Held(KeyCode::Escape));
+    Send(KeyEvent(SDL_KEYUP, SDL_SCANCODE_ESCAPE));
+    EXPECT_FALSE(runtime.keys().Held(KeyCode::Escape));
+}
+
+TEST_F(SdlInputTest, TypedTextGoesToTheFocusedFieldUntilEnter) {
+    Image* box = MakePanel("NameField", &canvas->transform(), {540.0f, 1200.0f}, {600.0f, 120.0f});
+    auto* field = box->gameObject().AddComponent<InputField>();
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&ended](std::string text) { ended.push_back(std::move(text)); });
+    runtime.Frame(1.0f / 60.0f);
+    auto type = [this](const char* text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        SDL_strlcpy(event.text.text, text, sizeof(event.text.text));
+        Send(event);
+    };
+
+    type("lost");
+    Send(Finger(SDL_FINGERDOWN, 1, At({540.0f, 1200.0f})));
+    Send(Finger(SDL_FINGERUP, 1, At({540.0f, 1200.0f})));
+    ASSERT_EQ(events.focusedInputField(), field);
+    type("Zoë");
+    type("!");
+    Send(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_BACKSPACE));
+    Send(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN));
+    type("late");
+    EXPECT_EQ(field->text(), "Zoë");
+    EXPECT_EQ(ended, std::vector<std::string>{"Zoë"});
+}
+
+}  // namespace
