@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include <chrono>
 #include <cstdio>
 #include <optional>
 #include <random>
@@ -11,7 +12,9 @@
 #include "platform/analytics/JsonlAnalytics.h"
 #include "platform/app/AppContext.h"
 #include "platform/app/HeadlessLoop.h"
+#include "platform/app/WindowLoop.h"
 #include "platform/audio/RecordingAudio.h"
+#include "platform/audio/SdlMixerAudio.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
@@ -29,6 +32,8 @@ struct Options {
     std::optional<std::string> lang;
     std::optional<std::string> settings;
     bool verbose = false;
+    std::optional<std::string> screenshot;
+    double screenshotAt = 0.0;
 };
 
 Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir) {
@@ -39,7 +44,11 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     backends.prefs = SqlitePreferenceStore::Open(dataDir);
     backends.analytics = std::make_unique<JsonlAnalytics>(dataDir / "events.jsonl", [] { return Time::timeAsDouble(); });
     backends.system = std::make_unique<DesktopSystem>(options.lang, backends.settings->packageId);
-    backends.audio = std::make_unique<RecordingAudio>();
+    if (options.headless) {
+        backends.audio = std::make_unique<RecordingAudio>();
+    } else {
+        backends.audio = std::make_unique<SdlMixerAudio>();
+    }
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir);
     return backends;
 }
@@ -56,12 +65,37 @@ void AddAutoPlayer(int rounds, SystemService& system) {
     bot->onDone = [&system] { system.Quit(); };
 }
 
+// The exit code once the window run is over; nothing when the bot should play on headless.
+std::optional<int> RunInWindow(AppContext& app, const Options& options, std::chrono::steady_clock::time_point started) {
+    WindowRun run;
+    run.screenshotPath = options.screenshot;
+    run.screenshotAt = options.screenshotAt;
+    run.started = started;
+    SystemService& system = *app.backends().system;
+    switch (RunWindowed(app, run, [&system] { return system.QuitRequested(); })) {
+        case WindowRunEnd::Quit:
+        case WindowRunEnd::ScreenshotSaved:
+            return 0;
+        case WindowRunEnd::ScreenshotFailed:
+            return 1;
+        case WindowRunEnd::NoWindow:
+            break;
+    }
+    if (!options.autoplay || options.screenshot) {
+        Log::Error("app", "no window could be opened; --headless runs without one");
+        return 1;
+    }
+    Log::Warning("app", "no window could be opened: the bot plays headless");
+    return std::nullopt;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    auto started = std::chrono::steady_clock::now();
     Options options;
     CLI::App cli{"Drop Race: steer your ball down the turning platforms, first to the finish."};
-    cli.add_flag("--headless", options.headless, "run without a window or audio device");
+    CLI::Option* headless = cli.add_flag("--headless", options.headless, "run without a window or audio device");
     cli.add_flag("--autoplay", options.autoplay, "a bot plays the rounds");
     cli.add_option("--rounds", options.rounds, "rounds the bot plays before the game quits")->check(CLI::PositiveNumber);
     cli.add_option("--seed", options.seed, "seed of the random draws");
@@ -69,6 +103,9 @@ int main(int argc, char** argv) {
     cli.add_option("--lang", options.lang, "language code instead of the system's, e.g. de or pt-BR");
     cli.add_option("--settings", options.settings, "JSON file overriding the build settings");
     cli.add_flag("--verbose", options.verbose, "also print debug lines");
+    cli.add_option("--screenshot", options.screenshot, "save a PNG of the window at the --at game time, then quit")
+        ->excludes(headless);
+    cli.add_option("--at", options.screenshotAt, "game seconds at which --screenshot is taken")->check(CLI::NonNegativeNumber);
     CLI11_PARSE(cli, argc, argv);
     Log::SetDebugEnabled(options.verbose);
 
@@ -82,7 +119,9 @@ int main(int argc, char** argv) {
     if (options.autoplay) AddAutoPlayer(options.rounds, system);
     LoadScene(0);
 
-    if (!options.headless) Log::Warning("app", "no window yet: running headless");
+    if (!options.headless) {
+        if (std::optional<int> exitCode = RunInWindow(app, options, started)) return *exitCode;
+    }
     // A bot round that has not ended after ten minutes of game time is stuck.
     double limit = options.autoplay ? 600.0 * options.rounds : 1e12;
     if (!RunHeadless(app.runtime(), [&system] { return system.QuitRequested(); }, limit)) {

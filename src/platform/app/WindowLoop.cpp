@@ -1,0 +1,110 @@
+#include "platform/app/WindowLoop.h"
+
+#include "platform/app/AppContext.h"
+#include "platform/app/WindowFrame.h"
+#include "platform/audio/AudioService.h"
+#include "platform/input/SdlInput.h"
+#include "platform/input/VirtualJoystick.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/ScenePainter.h"
+#include "platform/runtime/Log.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace {
+
+// A long stall (a breakpoint, a dragged window) must not become one huge physics step.
+constexpr double kMaxStep = 0.1;
+// While out of focus the loop only waits for the window's events.
+constexpr int kUnfocusedWaitMs = 100;
+
+// What the window's own events ask of the loop; the rest go to the input devices.
+struct WindowState {
+    bool quit = false;
+    bool focused = true;
+};
+
+void HandleWindowEvent(const SDL_Event& event, Window& window, WindowState& state, AudioService* audio) {
+    if (event.type == SDL_QUIT) state.quit = true;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0) {
+        window.ToggleFullscreen();
+    }
+    if (event.type != SDL_WINDOWEVENT || event.window.windowID != window.id()) return;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            state.quit = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (state.focused && audio != nullptr) audio->PauseAll();
+            state.focused = false;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!state.focused && audio != nullptr) audio->ResumeAll();
+            state.focused = true;
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::function<bool()>& done) {
+    std::unique_ptr<Window> window = Window::Open(run.window);
+    if (!window) return WindowRunEnd::NoWindow;
+    RenderDevice device;
+    std::unique_ptr<Renderer> renderer = Renderer::Create(device);
+    if (!renderer) return WindowRunEnd::NoWindow;
+    ScenePainter scene(device);
+    SdlInput input(app.events(), app.runtime().keys());
+    WindowFrame frame(*renderer, scene, input.touchStick());
+    Runtime& runtime = app.runtime();
+    runtime.AddSystem(&frame);
+    AudioService* audio = app.backends().audio.get();
+
+    WindowState state;
+    WindowRunEnd end = WindowRunEnd::Quit;
+    bool shown = false;
+    Uint64 last = SDL_GetPerformanceCounter();
+    while (!state.quit && !done()) {
+        bool wasFocused = state.focused;
+        SDL_Event event;
+        if (!state.focused && SDL_WaitEventTimeout(&event, kUnfocusedWaitMs) != 0) {
+            HandleWindowEvent(event, *window, state, audio);
+            input.Handle(event);
+        }
+        while (SDL_PollEvent(&event) != 0) {
+            HandleWindowEvent(event, *window, state, audio);
+            input.Handle(event);
+        }
+        Uint64 now = SDL_GetPerformanceCounter();
+        double step = std::min(kMaxStep, static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        last = now;
+        // The time spent out of focus is not game time.
+        if (state.quit || !state.focused || !wasFocused) continue;
+
+        PixelSize drawable = window->DrawableSize();
+        PixelSize points = window->Size();
+        app.screen() = UiScreen{drawable.width, drawable.height};
+        input.SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)},
+                        points.width > 0 ? static_cast<float>(drawable.width) / static_cast<float>(points.width) : 1.0f);
+        input.EndEvents(FindObjectOfType<VirtualJoystick>());
+        frame.SetSize(drawable.width, drawable.height);
+        runtime.Frame(static_cast<float>(step));
+
+        if (run.screenshotPath && Time::timeAsDouble() >= run.screenshotAt) {
+            end = renderer->SaveScreenshotPng(*run.screenshotPath) ? WindowRunEnd::ScreenshotSaved : WindowRunEnd::ScreenshotFailed;
+            break;
+        }
+        window->SwapBuffers();
+        if (!shown) {
+            shown = true;
+            auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - run.started);
+            Log::Debug("app", "first frame shown {} ms after start", elapsed.count());
+        }
+    }
+    runtime.RemoveSystem(&frame);
+    return end;
+}

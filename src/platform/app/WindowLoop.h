@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/render/Window.h"
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+
+class AppContext;
+
+struct WindowRun {
+    WindowOptions window;
+    // Saves the frame drawn once game time reaches `screenshotAt` seconds, then ends the run.
+    std::optional<std::string> screenshotPath;
+    double screenshotAt = 0.0;
+    // When the process started, for the debug line that times the first frame shown.
+    std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+};
+
+enum class WindowRunEnd { Quit, NoWindow, ScreenshotSaved, ScreenshotFailed };
+
+// Runs the game in a window in real time until `done` says so or the window is closed. Losing
+// focus holds the game and its sounds until focus returns.
+WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::function<bool()>& done);
