@@ -27,7 +27,7 @@ void GameHarness::Boot() {
     // A new process starts its ad counter afresh.
     ADS::countADS = 0;
     Backends backends;
-    backends.prefs = SqlitePreferenceStore::Open(dir_.path());
+    backends.prefs = SqlitePreferenceStore::Open(dir_->path());
     backends.analytics = std::make_unique<RecordingAnalytics>();
     backends.system = std::make_unique<RecordingSystem>();
     backends.audio = std::make_unique<RecordingAudio>();
@@ -45,6 +45,13 @@ void GameHarness::LoadGame() {
 }
 
 void GameHarness::Restart() { Boot(); }
+
+void GameHarness::Reinstall(std::uint32_t seed) {
+    app_.reset();
+    dir_ = std::make_unique<TempDir>();
+    seed_ = seed;
+    Boot();
+}
 
 void GameHarness::RunFrames(int count) {
     for (int i = 0; i < count; ++i) app_->runtime().Frame(kFrame);

@@ -29,6 +29,8 @@ public:
     void LoadGame();
     // A fresh process on the same save: new runtime and services, same data folder.
     void Restart();
+    // A fresh install: a new process on an empty save, with its own seed.
+    void Reinstall(std::uint32_t seed);
 
     void RunFrames(int count);
     void RunSeconds(double seconds);
@@ -49,12 +51,12 @@ public:
     RecordingSystem& System();
     Runtime& runtime();
     double Now() const;
-    const std::filesystem::path& dataDir() const { return dir_.path(); }
+    const std::filesystem::path& dataDir() const { return dir_->path(); }
 
 private:
     void Boot();
 
-    TempDir dir_;
+    std::unique_ptr<TempDir> dir_ = std::make_unique<TempDir>();
     std::uint32_t seed_;
     std::unique_ptr<AppContext> app_;
 };
