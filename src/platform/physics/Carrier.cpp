@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/KinematicMotion.h"
 #include "platform/physics/PhysicsBody.h"
 
 Carrier::Carrier(btDiscreteDynamicsWorld& world, const Transform& parent)
@@ -45,12 +46,10 @@ void Carrier::Release(PhysicsBody& body) {
     if (owners_.empty()) world_.removeRigidBody(body_.get());
 }
 
-void Carrier::Drive(const Pose& parentPose, const FrameMotion& motion) {
+void Carrier::Drive(const Pose& parentPose, const FrameMotion& motion, float stepSeconds) {
     motion_ = motion;
     body_->setWorldTransform(ToBullet(parentPose));
-    body_->setInterpolationWorldTransform(ToBullet(parentPose));
-    body_->setLinearVelocity(ToBullet(motion.VelocityAt(parentPose.position)));
-    body_->setAngularVelocity(ToBullet(motion.angular));
+    SetKinematicMotion(*body_, motion.VelocityAt(parentPose.position), motion.angular, stepSeconds);
 }
 
 void Carrier::ForEachParked(

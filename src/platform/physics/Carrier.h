@@ -35,7 +35,7 @@ public:
     // `ownerInParent` is the body owner's pose in the parent's frame, without scale.
     void Park(PhysicsBody& body, const btTransform& ownerInParent);
     void Release(PhysicsBody& body);
-    void Drive(const Pose& parentPose, const FrameMotion& motion);
+    void Drive(const Pose& parentPose, const FrameMotion& motion, float stepSeconds);
     // Calls `visit` with each parked body and its world bounds.
     void ForEachParked(const std::function<void(PhysicsBody&, const btVector3&, const btVector3&)>& visit) const;
 

@@ -25,7 +25,7 @@ PhysicsWorld::PhysicsWorld(Settings settings) : settings_(settings) {
                                                        configuration_.get());
     world_->setGravity(btVector3(0.0f, -9.81f, 0.0f));
     int restSteps = std::max(1, static_cast<int>(std::lround(settings.restSeconds / Time::fixedDeltaTime())));
-    resting_ = std::make_unique<RestingBodies>(*world_, tracker_, settings.wakeDistance, restSteps);
+    resting_ = std::make_unique<RestingBodies>(*world_, tracker_, settings.wakeDistance, restSteps, Time::fixedDeltaTime());
 }
 
 // Components that outlive the world let go of it.
@@ -50,14 +50,23 @@ Vec3 PhysicsWorld::gravity() const { return FromBullet(world_->getGravity()); }
 void PhysicsWorld::FixedStep(float deltaSeconds) {
     tracker_.BeginStep(Runtime::Current().clock().ticks);
     std::vector<PhysicsBody*> awake;
+    std::vector<RestingBodies::Bounds> surfaces;
     for (const std::unique_ptr<PhysicsBody>& body : bodies_) {
-        if (body->kind() != BodyKind::Dynamic) {
-            DriveFromTransform(*body, tracker_);
-        } else if (!body->parked()) {
-            awake.push_back(body.get());
+        if (body->kind() == BodyKind::Dynamic) {
+            if (!body->parked()) awake.push_back(body.get());
+            continue;
         }
+        RestingBodies::Bounds swept{body.get(), {}, {}};
+        body->bullet().getAabb(swept.low, swept.high);
+        DriveFromTransform(*body, tracker_, deltaSeconds);
+        btVector3 low;
+        btVector3 high;
+        body->bullet().getAabb(low, high);
+        swept.low.setMin(low);
+        swept.high.setMax(high);
+        if (body->kind() != BodyKind::Trigger) surfaces.push_back(swept);
     }
-    if (settings_.resting) resting_->BeforeStep(awake);
+    if (settings_.resting) resting_->BeforeStep(awake, surfaces);
     for (PhysicsBody* body : awake) SyncBeforeStep(*body, tracker_, deltaSeconds);
     world_->stepSimulation(deltaSeconds, 0, deltaSeconds);
     for (PhysicsBody* body : awake) SyncAfterStep(*body, deltaSeconds);
@@ -177,6 +186,7 @@ void PhysicsWorld::Reattach(const std::vector<Collider*>& colliders) {
 
 void PhysicsWorld::Release(PhysicsBody& body) {
     resting_->Forget(body);
+    if (body.kind() == BodyKind::Solid || body.kind() == BodyKind::Kinematic) resting_->WakeTouching(body);
     bodies_.erase(std::remove_if(bodies_.begin(), bodies_.end(),
                                  [&body](const std::unique_ptr<PhysicsBody>& owned) { return owned.get() == &body; }),
                   bodies_.end());

@@ -12,6 +12,9 @@ namespace {
 
 // Bodies that touch a waking one wake with it, so a stack comes back as a whole.
 constexpr float kTouchDistance = 0.05f;
+// How closely a surface must follow a parked body's parent to count as moving with it.
+constexpr float kSameSpeed = 0.01f;
+constexpr float kSameTurn = 0.01f;
 
 bool Overlap(const btVector3& lowA, const btVector3& highA, const btVector3& lowB, const btVector3& highB) {
     return lowA.x() <= highB.x() && lowB.x() <= highA.x() && lowA.y() <= highB.y() && lowB.y() <= highA.y() &&
@@ -20,14 +23,15 @@ bool Overlap(const btVector3& lowA, const btVector3& highA, const btVector3& low
 
 }  // namespace
 
-RestingBodies::RestingBodies(btDiscreteDynamicsWorld& world, MotionTracker& tracker, float wakeDistance, int restSteps)
-    : world_(world), tracker_(tracker), wakeDistance_(wakeDistance), restSteps_(restSteps) {}
+RestingBodies::RestingBodies(btDiscreteDynamicsWorld& world, MotionTracker& tracker, float wakeDistance, int restSteps,
+                             float stepSeconds)
+    : world_(world), tracker_(tracker), wakeDistance_(wakeDistance), restSteps_(restSteps), stepSeconds_(stepSeconds) {}
 
 RestingBodies::~RestingBodies() = default;
 
-void RestingBodies::BeforeStep(std::vector<PhysicsBody*>& awake) {
+void RestingBodies::BeforeStep(std::vector<PhysicsBody*>& awake, const std::vector<Bounds>& surfaces) {
     DriveCarriers();
-    for (PhysicsBody* body : ChooseWaking(Movers(awake, wakeDistance_))) {
+    for (PhysicsBody* body : ChooseWaking(Movers(awake, wakeDistance_), surfaces)) {
         Wake(*body);
         awake.push_back(body);
     }
@@ -38,7 +42,7 @@ void RestingBodies::DriveCarriers() {
     for (const std::unique_ptr<Carrier>& carrier : carriers_) {
         if (carrier->alive()) {
             const MotionTracker::Tracked& tracked = tracker_.Track(carrier->parent());
-            carrier->Drive(tracked.pose, tracked.motion);
+            carrier->Drive(tracked.pose, tracked.motion, stepSeconds_);
         } else {
             carrier->ForEachParked([this](PhysicsBody& body, const btVector3&, const btVector3&) { Wake(body); });
         }
@@ -57,16 +61,19 @@ std::vector<RestingBodies::Bounds> RestingBodies::Movers(const std::vector<Physi
     return movers;
 }
 
-std::vector<PhysicsBody*> RestingBodies::ChooseWaking(const std::vector<Bounds>& movers) {
+std::vector<PhysicsBody*> RestingBodies::ChooseWaking(const std::vector<Bounds>& movers,
+                                                      const std::vector<Bounds>& surfaces) {
     std::vector<Bounds> waking;
     std::vector<Bounds> staying;
     for (const std::unique_ptr<Carrier>& carrier : carriers_) {
         const Transform& parent = carrier->parent();
         carrier->ForEachParked([&](PhysicsBody& body, const btVector3& low, const btVector3& high) {
+            Bounds parked{&body, low, high};
             bool movedByCode = body.owner().version() != body.sync().writtenVersion || body.owner().parent() != &parent;
             bool approached = std::any_of(movers.begin(), movers.end(),
                                           [&](const Bounds& m) { return Overlap(low, high, m.low, m.high); });
-            (movedByCode || approached ? waking : staying).push_back({&body, low, high});
+            bool wake = movedByCode || approached || SupportShifts(*carrier, parked, surfaces);
+            (wake ? waking : staying).push_back(parked);
         });
     }
     btVector3 touch(kTouchDistance, kTouchDistance, kTouchDistance);
@@ -85,6 +92,22 @@ std::vector<PhysicsBody*> RestingBodies::ChooseWaking(const std::vector<Bounds>&
     std::vector<PhysicsBody*> bodies;
     for (const Bounds& bounds : waking) bodies.push_back(bounds.body);
     return bodies;
+}
+
+// A surface that moves with the parent carries the body as its carrier does; one that moves
+// any other way, or stops while the parent moves, leaves it where it would not rest.
+bool RestingBodies::SupportShifts(const Carrier& carrier, const Bounds& parked, const std::vector<Bounds>& surfaces) {
+    btVector3 touch(kTouchDistance, kTouchDistance, kTouchDistance);
+    Vec3 centre = FromBullet((parked.low + parked.high) * 0.5f);
+    for (const Bounds& surface : surfaces) {
+        if (!Overlap(parked.low - touch, parked.high + touch, surface.low, surface.high)) continue;
+        const FrameMotion& motion = tracker_.Track(surface.body->owner()).motion;
+        if (Length(motion.angular - carrier.motion().angular) > kSameTurn ||
+            Length(motion.VelocityAt(centre) - carrier.motion().VelocityAt(centre)) > kSameSpeed) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void RestingBodies::AfterStep(const std::vector<PhysicsBody*>& awake) {
@@ -119,7 +142,7 @@ Carrier& RestingBodies::CarrierFor(const Transform& parent) {
     }
     carriers_.push_back(std::make_unique<Carrier>(world_, parent));
     const MotionTracker::Tracked& tracked = tracker_.Track(parent);
-    carriers_.back()->Drive(tracked.pose, tracked.motion);
+    carriers_.back()->Drive(tracked.pose, tracked.motion, stepSeconds_);
     return *carriers_.back();
 }
 
@@ -141,6 +164,18 @@ void RestingBodies::Wake(PhysicsBody& body) {
     sync.linearBefore = sync.carrierLinear;
     sync.angularBefore = sync.carrierAngular;
     sync.stillSteps = 0;
+}
+
+void RestingBodies::WakeTouching(const PhysicsBody& surface) {
+    btVector3 touch(kTouchDistance, kTouchDistance, kTouchDistance);
+    btVector3 low;
+    btVector3 high;
+    surface.bullet().getAabb(low, high);
+    for (const std::unique_ptr<Carrier>& carrier : carriers_) {
+        carrier->ForEachParked([&](PhysicsBody& body, const btVector3& bodyLow, const btVector3& bodyHigh) {
+            if (Overlap(bodyLow - touch, bodyHigh + touch, low, high)) Wake(body);
+        });
+    }
 }
 
 void RestingBodies::Forget(PhysicsBody& body) {

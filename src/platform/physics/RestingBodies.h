@@ -14,28 +14,35 @@ class PhysicsBody;
 // Nothing a player sees changes, and a platform full of resting cubes costs almost nothing.
 class RestingBodies {
 public:
-    RestingBodies(btDiscreteDynamicsWorld& world, MotionTracker& tracker, float wakeDistance, int restSteps);
-    ~RestingBodies();
-
-    // Before the step: carriers follow their parents, and parked bodies that a moving body comes
-    // within the wake distance of, or that code has moved, return (appended to `awake`).
-    void BeforeStep(std::vector<PhysicsBody*>& awake);
-    // After the step: bodies still over their parent for long enough, with nothing moving near,
-    // are parked.
-    void AfterStep(const std::vector<PhysicsBody*>& awake);
-    void Wake(PhysicsBody& body);
-    // Takes a body being removed out of its carrier without returning it to the simulation.
-    void Forget(PhysicsBody& body);
-
-private:
+    // World bounds of a body; for a surface, the room it took over the last move.
     struct Bounds {
         PhysicsBody* body;
         btVector3 low;
         btVector3 high;
     };
 
+    RestingBodies(btDiscreteDynamicsWorld& world, MotionTracker& tracker, float wakeDistance, int restSteps,
+                  float stepSeconds);
+    ~RestingBodies();
+
+    // Before the step: carriers follow their parents, and parked bodies return (appended to
+    // `awake`) when a moving body comes within the wake distance, when code has moved them, or
+    // when one of the `surfaces` (bodies driven from their Transform) that they touch moves
+    // otherwise than their parent.
+    void BeforeStep(std::vector<PhysicsBody*>& awake, const std::vector<Bounds>& surfaces);
+    // After the step: bodies still over their parent for long enough, with nothing moving near,
+    // are parked.
+    void AfterStep(const std::vector<PhysicsBody*>& awake);
+    void Wake(PhysicsBody& body);
+    // A surface leaving the world lets go of what rests on it.
+    void WakeTouching(const PhysicsBody& surface);
+    // Takes a body being removed out of its carrier without returning it to the simulation.
+    void Forget(PhysicsBody& body);
+
+private:
     void DriveCarriers();
-    std::vector<PhysicsBody*> ChooseWaking(const std::vector<Bounds>& movers);
+    std::vector<PhysicsBody*> ChooseWaking(const std::vector<Bounds>& movers, const std::vector<Bounds>& surfaces);
+    bool SupportShifts(const Carrier& carrier, const Bounds& parked, const std::vector<Bounds>& surfaces);
     std::vector<Bounds> Movers(const std::vector<PhysicsBody*>& awake, float reach) const;
     void Park(PhysicsBody& body);
     Carrier& CarrierFor(const Transform& parent);
@@ -45,5 +52,6 @@ private:
     MotionTracker& tracker_;
     float wakeDistance_;
     int restSteps_;
+    float stepSeconds_;
     std::vector<std::unique_ptr<Carrier>> carriers_;
 };

@@ -3,6 +3,7 @@
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
 #include "platform/physics/BulletMath.h"
+#include "platform/physics/KinematicMotion.h"
 #include "platform/physics/MotionTracker.h"
 #include "platform/physics/PhysicsBody.h"
 #include "platform/physics/Rigidbody.h"
@@ -23,14 +24,13 @@ void PlaceAt(PhysicsBody& body, const Pose& pose) {
 
 }  // namespace
 
-void DriveFromTransform(PhysicsBody& body, MotionTracker& tracker) {
+void DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds) {
     const MotionTracker::Tracked& tracked = tracker.Track(body.owner());
     // The parent of a surface is what bodies landing on it get parented to: tracking it all
     // along means its motion is known the moment one arrives.
     if (const Transform* parent = body.owner().parent()) tracker.Track(*parent);
     PlaceAt(body, tracked.pose);
-    body.bullet().setLinearVelocity(ToBullet(tracked.motion.VelocityAt(body.origin())));
-    body.bullet().setAngularVelocity(ToBullet(tracked.motion.angular));
+    SetKinematicMotion(body.bullet(), tracked.motion.VelocityAt(body.origin()), tracked.motion.angular, deltaSeconds);
 }
 
 void SyncBeforeStep(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds) {

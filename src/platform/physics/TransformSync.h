@@ -4,7 +4,7 @@ class MotionTracker;
 class PhysicsBody;
 
 // Bodies driven from their Transform: placed at its pose, with the velocity its motion implies.
-void DriveFromTransform(PhysicsBody& body, MotionTracker& tracker);
+void DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds);
 
 // A dynamic body before the step: a pose set by code is taken over; a body under a parent is
 // placed where the parent has carried it, and Bullet gets its velocity over the parent plus

@@ -90,7 +90,7 @@ TEST_F(PhysicsTest, CollisionEntersOnceOnBothObjects) {
         EXPECT_EQ(floorLog->events, Events{"hit ball"});
         EXPECT_EQ(ballLog->events, Events{"hit floor"});
         EXPECT_NEAR(ball->transform().position().y, 0.3f, 0.02f);
-        Destroy(floor->transform().parent() != nullptr ? &floor->transform().parent()->gameObject() : floor);
+        Destroy(Root(floor));
         Destroy(&ball->gameObject());
         runtime.Frame(kFrame);
     }

@@ -16,18 +16,31 @@
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-// Turns its object about the vertical axis from code, once a frame, as a tween would.
+// Turns its object about a local axis from code, once a frame, as a tween would.
 class Turner : public Component {
 public:
-    explicit Turner(float degreesPerSecond) : degreesPerSecond_(degreesPerSecond) {}
+    Turner(float degreesPerSecond, Vec3 axis = {0.0f, 1.0f, 0.0f}) : degreesPerSecond_(degreesPerSecond), axis_(axis) {}
+    void Awake() override { base_ = transform().localRotation(); }
     void Update() override {
         angle_ += degreesPerSecond_ * Time::deltaTime();
-        transform().SetLocalRotation(Quat::AngleAxis(angle_, {0.0f, 1.0f, 0.0f}));
+        transform().SetLocalRotation(base_ * Quat::AngleAxis(angle_, axis_));
     }
+    float angle() const { return angle_; }
 
 private:
     float degreesPerSecond_;
+    Vec3 axis_;
+    Quat base_;
     float angle_ = 0.0f;
+};
+
+// Hands whatever lands on its object to that object's parent, the part that moves it.
+class ParentOnContact : public Component {
+public:
+    void OnCollisionEnter(Collision& collision) override {
+        Transform& body = collision.gameObject->transform();
+        if (body.parent() != transform().parent()) body.SetParent(transform().parent());
+    }
 };
 
 // Writes down the contacts its object hears, as "enter <other>" and "hit <other>".
@@ -89,20 +102,31 @@ protected:
         return body;
     }
 
-    // A disc-sized slab of four convex pieces with its top at y = 0 in its own frame, on a
-    // turning part; the pieces meet along x = 0 and z = 0 as the platform's prisms do.
+    // A slab of four convex pieces, top at y = 0 in its own frame, that meet along x = 0 and
+    // z = 0 as the platform's prisms do. It hangs from a part turned about its local z, which
+    // points up, and hands what lands on it to that part. Returns the slab.
     GameObject* TurningPlatform(float degreesPerSecond, Vec3 position = {}) {
         GameObject* platform = GameObject::Create("platform");
         platform->transform().SetPosition(position);
         GameObject* turning = GameObject::Create("turning", &platform->transform());
-        turning->AddComponent<Turner>(degreesPerSecond);
+        turning->transform().SetLocalRotation(Quat::Euler(-90.0f, 0.0f, 0.0f));
+        turning->AddComponent<Turner>(degreesPerSecond, Vec3{0.0f, 0.0f, 1.0f});
+        GameObject* slab = GameObject::Create("slab", &turning->transform());
+        slab->transform().SetLocalRotation(Quat::Euler(90.0f, 0.0f, 0.0f));
         std::vector<std::vector<Vec3>> hulls;
         for (Vec3 centre : {Vec3{-1.8f, -0.125f, -1.8f}, {1.8f, -0.125f, -1.8f}, {-1.8f, -0.125f, 1.8f},
                             {1.8f, -0.125f, 1.8f}}) {
             hulls.push_back(BoxHull(centre, {3.6f, 0.25f, 3.6f}));
         }
-        turning->AddComponent<ConvexCompoundCollider>()->SetHulls(hulls);
-        return turning;
+        slab->AddComponent<ConvexCompoundCollider>()->SetHulls(hulls);
+        slab->AddComponent<ParentOnContact>();
+        return slab;
+    }
+
+    static GameObject* Root(GameObject* object) {
+        Transform* t = &object->transform();
+        while (t->parent() != nullptr) t = t->parent();
+        return &t->gameObject();
     }
 
     PhysicsWorld world;

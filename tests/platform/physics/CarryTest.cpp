@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "PhysicsFixture.h"
+
+namespace {
+
+// The pose of `object` in the frame of `frame`.
+Vec3 LocalPosition(const GameObject& object, const Transform& frame) {
+    return frame.InverseTransformPoint(object.transform().position());
+}
+
+TEST_F(PhysicsTest, BallComesToRestOnWhatItLandsOn) {
+    enum class Floor { Box, StillPlatform, TurningPlatform };
+    for (Floor kind : {Floor::Box, Floor::StillPlatform, Floor::TurningPlatform}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        GameObject* floor = kind == Floor::Box ? Ground() : TurningPlatform(kind == Floor::TurningPlatform ? 90.0f : 0.0f);
+        Rigidbody* ball = Ball("ball", {1.5f, 1.0f, 0.7f}, 0.3f, floor->transform().parent());
+        Run(2.0f);
+        Vec3 landed = LocalPosition(ball->gameObject(), floor->transform());
+        Run(1.0f);
+        EXPECT_NEAR(ball->transform().position().y, 0.3f, 0.02f);
+        // Still, over whatever carries it.
+        EXPECT_LT(Length(ball->velocity()), 0.05f);
+        EXPECT_LT(Distance(LocalPosition(ball->gameObject(), floor->transform()), landed), 0.01f);
+        Destroy(Root(floor));
+        Destroy(&ball->gameObject());
+        runtime.Frame(kFrame);
+    }
+}
+
+// A ball on a platform that turns under a parent rotated every frame stays where it is on
+// the platform and goes round with it, whether it rests outside the simulation or not.
+class RideTest : public PhysicsTest {
+protected:
+    explicit RideTest(PhysicsWorld::Settings settings = {}) : PhysicsTest(settings) {}
+
+    void ExpectCarried() {
+        struct Case {
+            float degreesPerSecond;
+            float radius;
+        };
+        for (const Case& c : {Case{45.0f, 1.5f}, {-90.0f, 2.5f}, {180.0f, 3.0f}, {-240.0f, 1.0f}}) {
+            SCOPED_TRACE(c.degreesPerSecond);
+            GameObject* slab = TurningPlatform(c.degreesPerSecond, {0.0f, -5.0f, 0.0f});
+            Rigidbody* ball = Ball("ball", {c.radius, -4.5f, 0.0f}, 0.3f, slab->transform().parent());
+            Run(1.0f);
+            ASSERT_EQ(ball->transform().parent(), slab->transform().parent());
+            Vec3 before = LocalPosition(ball->gameObject(), slab->transform());
+            Vec3 startWorld = ball->transform().position();
+            Run(3.0f);
+            Vec3 after = LocalPosition(ball->gameObject(), slab->transform());
+            EXPECT_LT(Distance(before, after), 0.03f);
+            EXPECT_NEAR(ball->transform().position().y, -4.7f, 0.02f);
+            // Three more seconds of turning: the world position has gone round.
+            float turned = std::fabs(c.degreesPerSecond) * 3.0f;
+            float chord = 2.0f * c.radius * std::fabs(std::sin(turned * 0.5f * kDegToRad));
+            EXPECT_NEAR(Distance(ball->transform().position(), startWorld), chord, 0.05f);
+            Destroy(Root(slab));
+            runtime.Frame(kFrame);
+        }
+    }
+};
+
+class RideAwakeTest : public RideTest {
+protected:
+    RideAwakeTest() : RideTest(PhysicsWorld::Settings{false}) {}
+};
+
+TEST_F(RideTest, BallIsCarriedRoundByATurningPlatform) { ExpectCarried(); }
+
+TEST_F(RideAwakeTest, BallIsCarriedRoundByATurningPlatform) { ExpectCarried(); }
+
+// Runs game time and tells whether the body was out of its rest at any frame.
+bool WokeDuring(Runtime& runtime, const Rigidbody& body, int frames) {
+    bool woke = false;
+    for (int i = 0; i < frames; ++i) {
+        runtime.Frame(kFrame);
+        woke = woke || !body.IsSleeping();
+    }
+    return woke;
+}
+
+TEST_F(PhysicsTest, RestingCubeIsCarriedAndWakesWhenHit) {
+    GameObject* slab = TurningPlatform(60.0f);
+    Rigidbody* cube = Cube({2.0f, 0.6f, 0.5f}, 30.0f, slab->transform().parent());
+    auto* cubeLog = cube->gameObject().AddComponent<ContactLog>();
+    Run(2.0f);
+    ASSERT_TRUE(cube->IsSleeping());
+    Vec3 resting = LocalPosition(cube->gameObject(), slab->transform());
+    EXPECT_NEAR(cube->transform().position().y, 0.25f, 0.02f);
+    Run(1.5f);
+    EXPECT_TRUE(cube->IsSleeping());
+    EXPECT_LT(Distance(LocalPosition(cube->gameObject(), slab->transform()), resting), 1e-3f);
+    EXPECT_NEAR(cube->transform().position().y, 0.25f, 0.02f);
+
+    // Dropped from the part that turns, so that it falls onto the cube as seen on the platform.
+    Rigidbody* ball = Ball("ball", cube->transform().position() + Vec3{0.0f, 2.0f, 0.0f}, 0.3f, slab->transform().parent());
+    EXPECT_TRUE(WokeDuring(runtime, *cube, 60));
+    EXPECT_NE(std::find(cubeLog->events.begin(), cubeLog->events.end(), "hit ball"), cubeLog->events.end());
+    Destroy(&ball->gameObject());
+    Run(3.0f);
+    // Back at rest on the platform once nothing is near.
+    EXPECT_TRUE(cube->IsSleeping());
+    EXPECT_NEAR(cube->transform().position().y, 0.25f, 0.05f);
+}
+
+// A cube resting on a surface that is not what it hangs from must not stay behind in the air
+// when that surface goes: it falls, or is dragged along by what moves under it.
+TEST_F(PhysicsTest, RestingCubeWakesWhenItsSupportMoves) {
+    enum class Away { Teleported, Destroyed, Slid };
+    for (Away away : {Away::Teleported, Away::Destroyed, Away::Slid}) {
+        SCOPED_TRACE(static_cast<int>(away));
+        GameObject* holder = GameObject::Create("holder");
+        GameObject* shelf = Ground({0.0f, 2.0f, 0.0f}, {4.0f, 0.5f, 4.0f});
+        GameObject* floor = Ground();
+        Rigidbody* cube = Cube({0.0f, 2.3f, 0.0f}, 0.0f, &holder->transform());
+        std::vector<Ref<GameObject>> made{holder, shelf, floor, &cube->gameObject()};
+        Run(2.0f);
+        ASSERT_TRUE(cube->IsSleeping());
+        if (away == Away::Teleported) shelf->transform().SetPosition({20.0f, 2.0f, 0.0f});
+        if (away == Away::Destroyed) Destroy(shelf);
+        for (int i = 0; i < 120; ++i) {
+            if (away == Away::Slid) shelf->transform().SetPosition(shelf->transform().position() + Vec3{0.02f, 0.0f, 0.0f});
+            runtime.Frame(kFrame);
+        }
+        Vec3 position = cube->transform().position();
+        if (away == Away::Slid) {
+            EXPECT_NEAR(position.y, 2.25f, 0.05f);
+            EXPECT_NEAR(position.x, 2.4f, 0.3f);
+        } else {
+            EXPECT_NEAR(position.y, 0.25f, 0.05f);
+            EXPECT_NEAR(position.x, 0.0f, 0.05f);
+        }
+        for (const Ref<GameObject>& object : made) Destroy(object.get());
+        runtime.Frame(kFrame);
+    }
+}
+
+}  // namespace
