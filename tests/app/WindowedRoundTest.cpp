@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include "platform/render/RenderFixture.h"
 
 #include "autoplay/AutoPlayer.h"
 #include "platform/app/WindowFrame.h"
@@ -6,9 +6,7 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/input/TouchJoystick.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/Renderer.h"
 #include "platform/render/ScenePainter.h"
-#include "platform/render/Window.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiScreen.h"
 #include "race/ControllerLvl.h"
@@ -22,23 +20,6 @@
 
 namespace {
 
-constexpr int kWidth = 540;
-constexpr int kHeight = 960;
-
-using Rgba = std::array<std::uint8_t, 4>;
-
-Rgba ToBytes(Color c) {
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); };
-    return {byte(c.r), byte(c.g), byte(c.b), 255};
-}
-
-bool Near(Rgba a, Rgba b, int tolerance) {
-    for (int i = 0; i < 3; ++i) {
-        if (std::abs(a[i] - b[i]) > tolerance) return false;
-    }
-    return true;
-}
-
 // The mesh program's lighting, for a surface point seen from the eye.
 Color Shaded(Color base, Vec3 normal, Vec3 point, Vec3 eye, float specular) {
     RenderLight light;
@@ -51,20 +32,12 @@ Color Shaded(Color base, Vec3 normal, Vec3 point, Vec3 eye, float specular) {
             channel(base.b, light.ambient.b, light.color.b), 1.0f};
 }
 
-// The Game scene in a hidden window, drawn by the window's own draw step each frame.
-class WindowedRoundTest : public ::testing::Test {
+// The Game scene in the fixture's hidden window, drawn by the window's own draw step each frame.
+class WindowedRoundTest : public RenderFixture {
 protected:
     void SetUp() override {
-        WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        options.vsync = false;
-        window = Window::Open(options);
-        if (!window) GTEST_SKIP() << "no display with OpenGL ES 3.0 (run under xvfb-run)";
-        device = std::make_unique<RenderDevice>();
-        renderer = Renderer::Create(*device);
-        ASSERT_NE(renderer, nullptr);
+        RenderFixture::SetUp();
+        if (IsSkipped()) return;
         scene = std::make_unique<ScenePainter>(*device);
         frame = std::make_unique<WindowFrame>(*renderer, *scene, touchStick);
         PixelSize size = window->DrawableSize();
@@ -78,8 +51,7 @@ protected:
         if (frame) game.runtime().RemoveSystem(frame.get());
         frame.reset();
         scene.reset();
-        renderer.reset();
-        device.reset();
+        RenderFixture::TearDown();
     }
 
     RgbaImage Shot(const std::string& name) {
@@ -89,26 +61,8 @@ protected:
         return image.value_or(RgbaImage{});
     }
 
-    // Where a world point lands in the frame, in pixels from the top-left.
-    static Vec2 Project(const RenderCamera& camera, Vec3 point) {
-        Mat4 clip = camera.Projection(static_cast<float>(kWidth) / kHeight) * camera.View();
-        float x = clip.at(0, 0) * point.x + clip.at(0, 1) * point.y + clip.at(0, 2) * point.z + clip.at(0, 3);
-        float y = clip.at(1, 0) * point.x + clip.at(1, 1) * point.y + clip.at(1, 2) * point.z + clip.at(1, 3);
-        float w = clip.at(3, 0) * point.x + clip.at(3, 1) * point.y + clip.at(3, 2) * point.z + clip.at(3, 3);
-        return {(x / w * 0.5f + 0.5f) * kWidth, (0.5f - y / w * 0.5f) * kHeight};
-    }
-
-    static Rgba At(const RgbaImage& image, Vec2 p) {
-        int x = std::clamp(static_cast<int>(p.x), 0, image.width - 1);
-        int y = std::clamp(static_cast<int>(p.y), 0, image.height - 1);
-        return image.At(x, y);
-    }
-
     GameHarness game{11};
     TouchJoystick touchStick;
-    std::unique_ptr<Window> window;
-    std::unique_ptr<RenderDevice> device;
-    std::unique_ptr<Renderer> renderer;
     std::unique_ptr<ScenePainter> scene;
     std::unique_ptr<WindowFrame> frame;
 };
