@@ -31,7 +31,8 @@ TEST_F(PhysicsTest, BallComesToRestOnWhatItLandsOn) {
 }
 
 // A ball on a platform that turns under a parent rotated every frame stays where it is on
-// the platform and goes round with it, whether it rests outside the simulation or not.
+// the platform and goes round with it, whether it rests outside the simulation or not, and
+// whether it fell as the part's child or was handed to it on landing.
 class RideTest : public PhysicsTest {
 protected:
     explicit RideTest(PhysicsWorld::Settings settings = {}) : PhysicsTest(settings) {}
@@ -40,13 +41,16 @@ protected:
         struct Case {
             float degreesPerSecond;
             float radius;
+            bool handedOnLanding;
         };
-        for (const Case& c : {Case{45.0f, 1.5f}, {-90.0f, 2.5f}, {180.0f, 3.0f}, {-240.0f, 1.0f}}) {
-            SCOPED_TRACE(c.degreesPerSecond);
+        for (const Case& c : {Case{45.0f, 1.5f, false}, {-90.0f, 2.5f, false}, {180.0f, 3.0f, false},
+                              {-240.0f, 1.0f, false}, {20.0f, 3.0f, true}, {-50.0f, 2.5f, true}}) {
+            SCOPED_TRACE(testing::Message() << c.degreesPerSecond << (c.handedOnLanding ? " handed" : ""));
             GameObject* slab = TurningPlatform(c.degreesPerSecond, {0.0f, -5.0f, 0.0f});
-            Rigidbody* ball = Ball("ball", {c.radius, -4.5f, 0.0f}, 0.3f, slab->transform().parent());
+            Transform* part = slab->transform().parent();
+            Rigidbody* ball = Ball("ball", {c.radius, -4.5f, 0.0f}, 0.3f, c.handedOnLanding ? nullptr : part);
             Run(1.0f);
-            ASSERT_EQ(ball->transform().parent(), slab->transform().parent());
+            ASSERT_EQ(ball->transform().parent(), part);
             Vec3 before = LocalPosition(ball->gameObject(), slab->transform());
             Vec3 startWorld = ball->transform().position();
             Run(3.0f);
@@ -55,7 +59,8 @@ protected:
             EXPECT_NEAR(ball->transform().position().y, -4.7f, 0.02f);
             // Three more seconds of turning: the world position has gone round.
             float turned = std::fabs(c.degreesPerSecond) * 3.0f;
-            float chord = 2.0f * c.radius * std::fabs(std::sin(turned * 0.5f * kDegToRad));
+            float radius = Length(Vec3{before.x, 0.0f, before.z});
+            float chord = 2.0f * radius * std::fabs(std::sin(turned * 0.5f * kDegToRad));
             EXPECT_NEAR(Distance(ball->transform().position(), startWorld), chord, 0.05f);
             Destroy(Root(slab));
             runtime.Frame(kFrame);
