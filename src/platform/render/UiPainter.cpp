@@ -1,0 +1,251 @@
+#include "platform/render/UiPainter.h"
+
+#include "platform/graphics/Shapes.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/TextAlignment.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectMask.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// Below this many pixels a side a widget is edge-on or scaled away, and is not drawn.
+constexpr float kThinnest = 1e-3f;
+constexpr double kBlinkSeconds = 0.5;
+
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// The box every enabled mask over `object` leaves visible; none when nothing masks it.
+std::optional<UiBox> MaskBox(const GameObject& object) {
+    std::optional<UiBox> box;
+    for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
+        const GameObject& holder = t->gameObject();
+        RectMask* mask = holder.GetComponent<RectMask>();
+        RectTransform* rect = holder.GetComponent<RectTransform>();
+        if (mask == nullptr || !mask->isActiveAndEnabled() || rect == nullptr) continue;
+        std::array<Vec2, 4> corners = rect->ScreenCorners();
+        UiBox own{corners[0], corners[0]};
+        for (Vec2 p : corners) {
+            own.min = {std::min(own.min.x, p.x), std::min(own.min.y, p.y)};
+            own.max = {std::max(own.max.x, p.x), std::max(own.max.y, p.y)};
+        }
+        box = box ? box->Intersect(own) : own;
+    }
+    return box;
+}
+
+// Keeps the filled share of a rect and of its uv. Along y the uv run top to bottom while the
+// rect runs bottom to top.
+void Fill(Rect& area, Vec2& uvMin, Vec2& uvMax, FillMethod method, int origin, float amount) {
+    bool alongX = method == FillMethod::Horizontal;
+    bool fromHigh = origin == 1;
+    if (method == FillMethod::Radial360) {
+        // Drawn as a straight fill from the same side: 0 bottom, 1 right, 2 top, 3 left.
+        alongX = origin == 1 || origin == 3;
+        fromHigh = origin == 1 || origin == 2;
+    }
+    if (alongX) {
+        float cut = area.width * (1.0f - amount);
+        if (fromHigh) {
+            area.x += cut;
+            uvMin.x = Lerp(uvMin.x, uvMax.x, 1.0f - amount);
+        } else {
+            uvMax.x = Lerp(uvMin.x, uvMax.x, amount);
+        }
+        area.width -= cut;
+    } else {
+        float cut = area.height * (1.0f - amount);
+        if (fromHigh) {
+            area.y += cut;
+            uvMax.y = Lerp(uvMin.y, uvMax.y, amount);
+        } else {
+            uvMin.y = Lerp(uvMax.y, uvMin.y, amount);
+        }
+        area.height -= cut;
+    }
+}
+
+TextLayoutSettings SettingsFor(const Text& text, Vec2 rectSize) {
+    TextLayoutSettings settings;
+    settings.fontSize = static_cast<float>(std::max(text.bestFit ? text.maxSize : text.fontSize, 1));
+    settings.minFontSize = static_cast<float>(std::max(text.minSize, 1));
+    settings.bestFit = text.bestFit;
+    settings.style = text.fontStyle;
+    settings.rectSize = rectSize;
+    settings.horizontal = HorizontalOf(text.alignment);
+    settings.vertical = VerticalOf(text.alignment);
+    settings.wrap = text.wrap;
+    settings.lineSpacing = text.lineSpacing;
+    return settings;
+}
+
+// The input field whose text this label shows, if any: the field sits at or above its label.
+const InputField* FieldShowing(const Text& text) {
+    for (const Transform* t = &text.gameObject().transform(); t != nullptr; t = t->parent()) {
+        const InputField* field = t->gameObject().GetComponent<InputField>();
+        if (field != nullptr && field->textComponent.get() == &text) return field;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+UiPainter::UiPainter(RenderDevice& device, TextPainter& text)
+    : text_(text), textures_(device), plain_(RoundedPanelSprite(0.0f)) {}
+
+void UiPainter::Draw(Renderer& renderer, const Runtime& runtime) {
+    seconds_ = TicksToSeconds(runtime.clock().ticks);
+    list_.Clear();
+    for (Canvas* canvas : Canvas::AllInDrawOrder(runtime)) {
+        for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
+            std::optional<UiBox> clip = MaskBox(graphic->gameObject());
+            if (const auto* image = dynamic_cast<const Image*>(graphic)) AddImage(*image, clip);
+            if (const auto* text = dynamic_cast<const Text*>(graphic)) AddText(*text, clip);
+        }
+    }
+    lastBatchCount_ = list_.Submit(renderer);
+    text_.UploadChangedPages();
+    textures_.Sweep();
+}
+
+void UiPainter::AddImage(const Image& image, const std::optional<UiBox>& clip) {
+    RectTransform* placed = image.rectTransform();
+    Color color = image.drawColor();
+    if (placed == nullptr || color.a <= 0.0f) return;
+    const Sprite* sprite = image.sprite.get();
+    const Sprite* shown = plain_.get();
+    if (sprite != nullptr && sprite->texture != nullptr) {
+        const UiTexture& gpu = textures_.Get(sprite->texture);
+        // A texture of one colour is that colour on the shared white, which batches.
+        if (gpu.uniform) {
+            color = Times(color, gpu.uniformColor);
+        } else if (gpu.handle.isValid()) {
+            shown = sprite;
+        }
+    }
+    TextureHandle texture = textures_.Get(shown->texture).handle;
+    Vec2 uvMin = shown->uvMin;
+    Vec2 uvMax = shown->uvMax;
+    Rect area = image.ContentRect();
+    // Within the plain white a cut in the uv still samples white, so one fill serves both.
+    if (image.type == ImageType::Filled) Fill(area, uvMin, uvMax, image.fillMethod, image.fillOrigin, image.fillAmount());
+    float radius = sprite != nullptr ? sprite->cornerRadius : 0.0f;
+    AddLocalRect(placed->LocalToScreen(), area, texture, uvMin, uvMax, color, radius, clip);
+}
+
+void UiPainter::AddLocalRect(const Affine2& toScreen, Rect local, TextureHandle texture, Vec2 uvMin, Vec2 uvMax,
+                             Color color, float cornerRadius, const std::optional<UiBox>& clip) {
+    Vec2 across = toScreen.ApplyVector({local.width, 0.0f});
+    Vec2 up = toScreen.ApplyVector({0.0f, local.height});
+    float width = Length(across);
+    if (width < kThinnest) return;
+    // A turn about x squashes the rect; a skew from turns further up keeps its area.
+    float height = std::fabs(across.x * up.y - across.y * up.x) / width;
+    if (height < kThinnest) return;
+    float angle = std::atan2(across.y, across.x);
+    Vec2 down{-std::sin(angle), std::cos(angle)};
+    // Seen from behind (turned over about x): the picture shows upside down, as it would.
+    if (up.x * down.x + up.y * down.y > 0.0f) std::swap(uvMin.y, uvMax.y);
+    ScreenRect rect;
+    rect.position = toScreen.Apply(local.center());
+    rect.size = {width, height};
+    rect.rotation = angle / kDegToRad;
+    rect.color = color;
+    rect.texture = texture;
+    rect.uvMin = uvMin;
+    rect.uvMax = uvMax;
+    rect.cornerRadius = cornerRadius * std::sqrt(std::fabs(toScreen.Determinant()));
+    list_.AddRect(rect, clip);
+}
+
+void UiPainter::AddText(const Text& text, const std::optional<UiBox>& clip) {
+    RectTransform* placed = text.rectTransform();
+    if (placed == nullptr) return;
+    Rect area = placed->rect();
+    const TextLayoutResult& layout = FittedLayout(text.text, SettingsFor(text, area.size()));
+    // The layout's plane runs from the rect's top-left corner with y down.
+    Affine2 planeToLocal{1.0f, 0.0f, 0.0f, -1.0f, area.x, area.yMax()};
+    Affine2 toScreen = placed->LocalToScreen() * planeToLocal;
+    Mat4 planeToScreen = PlaneMatrix({toScreen.a, toScreen.b, 0.0f}, {toScreen.c, toScreen.d, 0.0f},
+                                     {toScreen.tx, toScreen.ty, 0.0f});
+    Color color = text.drawColor();
+    if (color.a > 0.0f) {
+        for (PageGlyphs& page : text_.Glyphs(layout, color)) {
+            list_.AddGlyphs(page.page, std::move(page.quads), planeToScreen, clip);
+        }
+    }
+    const InputField* field = FieldShowing(text);
+    bool caretShown = std::fmod(seconds_, 2.0 * kBlinkSeconds) < kBlinkSeconds;
+    if (field != nullptr && field->isFocused() && caretShown) AddCaret(*field, text, layout, clip);
+}
+
+const TextLayoutResult& UiPainter::FittedLayout(std::string_view shown, TextLayoutSettings settings) {
+    // Best fit measures lines by the line box of the Latin face, which deep marks of other
+    // scripts (Arabic tails, Thai vowels) reach past; smaller sizes are tried until the ink fits.
+    constexpr int kTries = 4;
+    for (int tried = 1;; ++tried) {
+        const TextLayoutResult& layout = text_.Layout(shown, settings);
+        if (!settings.bestFit || layout.quads.empty() || tried == kTries) return layout;
+        // Quads carry the distance field's margin round the ink.
+        float margin = static_cast<float>(GlyphAtlas::kSpread) * layout.fontSize / GlyphAtlas::kBaseSize;
+        Vec2 inkMin = layout.quads.front().min;
+        Vec2 inkMax = layout.quads.front().max;
+        for (const GlyphQuad& quad : layout.quads) {
+            inkMin = {std::min(inkMin.x, quad.min.x), std::min(inkMin.y, quad.min.y)};
+            inkMax = {std::max(inkMax.x, quad.max.x), std::max(inkMax.y, quad.max.y)};
+        }
+        inkMin = inkMin + Vec2{margin, margin};
+        inkMax = inkMax - Vec2{margin, margin};
+        Vec2 rect = settings.rectSize;
+        bool fits = inkMin.x >= -0.5f && inkMin.y >= -0.5f && inkMax.x <= rect.x + 0.5f && inkMax.y <= rect.y + 0.5f;
+        float shrink = std::min(rect.x / std::max(inkMax.x - inkMin.x, 1.0f), rect.y / std::max(inkMax.y - inkMin.y, 1.0f));
+        float smaller = std::floor(layout.fontSize * std::min(shrink, 0.97f));
+        if (fits || smaller < settings.minFontSize) return layout;
+        settings.fontSize = smaller;
+    }
+}
+
+void UiPainter::AddCaret(const InputField& field, const Text& text, const TextLayoutResult& layout,
+                         const std::optional<UiBox>& clip) {
+    Rect area = text.rectTransform()->rect();
+    TextLayoutSettings settings = SettingsFor(text, area.size());
+    float size = layout.fontSize > 0.0f ? layout.fontSize : settings.fontSize;
+    LineMetrics metrics = text_.fonts().Metrics(size);
+    // Where the caret stands in the layout's plane: x, and the top of its line.
+    float x = 0.0f;
+    float top = 0.0f;
+    if (layout.lines.empty()) {
+        if (settings.horizontal == HorizontalAlign::Center) x = area.width * 0.5f;
+        if (settings.horizontal == HorizontalAlign::Right) x = area.width;
+        if (settings.vertical == VerticalAlign::Middle) top = (area.height - metrics.lineHeight) * 0.5f;
+        if (settings.vertical == VerticalAlign::Bottom) top = area.height - metrics.lineHeight;
+    } else {
+        size_t caret = std::min(field.caretPosition(), text.text.size());
+        const LaidOutLine* line = &layout.lines.front();
+        for (const LaidOutLine& candidate : layout.lines) {
+            if (candidate.begin <= caret) line = &candidate;
+        }
+        std::string_view source = text.text;
+        size_t end = std::clamp<size_t>(caret, line->begin, line->end);
+        float before = text_.shaper().Shape(source.substr(line->begin, end - line->begin), size, text.fontStyle)->advance;
+        bool rightToLeft =
+            text_.shaper().Shape(source.substr(line->begin, line->end - line->begin), size, text.fontStyle)->rightToLeft;
+        x = rightToLeft ? line->left + line->width - before : line->left + before;
+        top = line->baseline - metrics.ascent - (metrics.lineHeight - metrics.ascent - metrics.descent) * 0.5f;
+    }
+    float width = std::max(2.0f, size * 0.06f);
+    Rect local{area.x + x - width * 0.5f, area.yMax() - top - metrics.lineHeight, width, metrics.lineHeight};
+    TextureHandle white = textures_.Get(plain_->texture).handle;
+    AddLocalRect(text.rectTransform()->LocalToScreen(), local, white, plain_->uvMin, plain_->uvMax, text.drawColor(),
+                 0.0f, clip);
+}

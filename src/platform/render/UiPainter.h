@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/graphics/Sprite.h"
+#include "platform/render/TextPainter.h"
+#include "platform/render/UiDrawList.h"
+#include "platform/render/UiTextureCache.h"
+#include "platform/ui/Affine2.h"
+#include "platform/ui/Rect.h"
+
+#include <optional>
+#include <string_view>
+
+class Image;
+class InputField;
+class Renderer;
+class Runtime;
+class Text;
+
+// Draws every canvas of the runtime over the 3D scene, back to front: images with their sprite,
+// colour, state tint and fill; texts; the caret of a focused input field. What masks hide is cut
+// away. One pass a frame, after the scene's own draws.
+class UiPainter {
+public:
+    UiPainter(RenderDevice& device, TextPainter& text);
+
+    void Draw(Renderer& renderer, const Runtime& runtime);
+    // What the last Draw handed the renderer, in draw calls.
+    int lastBatchCount() const { return lastBatchCount_; }
+
+private:
+    void AddImage(const Image& image, const std::optional<UiBox>& clip);
+    void AddText(const Text& text, const std::optional<UiBox>& clip);
+    const TextLayoutResult& FittedLayout(std::string_view shown, TextLayoutSettings settings);
+    void AddCaret(const InputField& field, const Text& text, const TextLayoutResult& layout,
+                  const std::optional<UiBox>& clip);
+    // A part of a widget's own space (y up) drawn with the given texture and uv.
+    void AddLocalRect(const Affine2& toScreen, Rect local, TextureHandle texture, Vec2 uvMin, Vec2 uvMax, Color color,
+                      float cornerRadius, const std::optional<UiBox>& clip);
+
+    TextPainter& text_;
+    UiTextureCache textures_;
+    // Plain colour: the white part of the shared shapes texture, so it batches with the icons.
+    SpritePtr plain_;
+    UiDrawList list_;
+    double seconds_ = 0.0;
+    int lastBatchCount_ = 0;
+};
