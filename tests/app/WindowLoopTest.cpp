@@ -1,0 +1,101 @@
+#include "platform/app/WindowLoop.h"
+
+#include "platform/app/AppContext.h"
+#include "platform/audio/RecordingAudio.h"
+#include "platform/geometry/Primitives.h"
+#include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshRenderer.h"
+#include "platform/render/RenderFixture.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Settings.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+const Color kSky{0.2f, 0.5f, 0.8f, 1.0f};
+const Color kBox{0.9f, 0.3f, 0.1f, 1.0f};
+
+// A real window loop over a tiny scene: an unlit box in front of the main camera.
+class WindowLoopTest : public ::testing::Test {
+protected:
+    WindowLoopTest() {
+        Backends backends;
+        backends.audio = std::make_unique<RecordingAudio>();
+        backends.settings = std::make_unique<BuildSettings>();
+        app = std::make_unique<AppContext>(std::move(backends), 1);
+        GameObject* eye = GameObject::Create("Main Camera");
+        eye->tag = "MainCamera";
+        eye->transform().SetPosition({0.0f, 0.0f, 5.0f});
+        eye->AddComponent<Camera>()->backgroundColor = kSky;
+        auto* box = GameObject::Create("Box")->AddComponent<MeshRenderer>();
+        box->mesh = std::make_shared<MeshData>(MakeBox({1.0f, 1.0f, 1.0f}));
+        box->sharedMaterial = std::make_shared<Material>();
+        box->sharedMaterial->color = kBox;
+        box->sharedMaterial->unlit = true;
+        run.window.hidden = true;
+        run.window.vsync = false;
+    }
+
+    RecordingAudio& audio() { return static_cast<RecordingAudio&>(*app->backends().audio); }
+
+    static void SendWindowEvent(Uint8 what) {
+        SDL_Event event{};
+        event.type = SDL_WINDOWEVENT;
+        event.window.event = what;
+        event.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+        SDL_PushEvent(&event);
+    }
+
+    std::unique_ptr<AppContext> app;
+    WindowRun run;
+};
+
+TEST_F(WindowLoopTest, LosingFocusHoldsTheGameAndItsSoundsUntilFocusReturns) {
+    int iteration = 0;
+    double atLoss = 0.0;
+    std::vector<double> held;
+    double atReturn = 0.0;
+    auto script = [&] {
+        ++iteration;
+        double now = Time::timeAsDouble();
+        if (iteration == 5) SendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        if (iteration == 6) atLoss = now;
+        if (iteration > 6 && iteration <= 10) held.push_back(now);
+        if (iteration == 10) SendWindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+        if (iteration == 12) atReturn = now;
+        if (iteration == 20) SendWindowEvent(SDL_WINDOWEVENT_CLOSE);
+        return iteration > 100;
+    };
+    if (RunWindowed(*app, run, script) == WindowRunEnd::NoWindow) GTEST_SKIP() << "no display (run under xvfb-run)";
+
+    EXPECT_LT(iteration, 30) << "closing the window ends the loop";
+    for (double t : held) EXPECT_EQ(t, atLoss);
+    EXPECT_GT(Time::timeAsDouble(), atReturn);
+    EXPECT_EQ(audio().log(), (std::vector<std::string>{"pause", "resume"}));
+    EXPECT_EQ(app->screen().width, 540);
+    EXPECT_EQ(app->screen().height, 960);
+}
+
+TEST_F(WindowLoopTest, ScreenshotIsTakenAtItsGameTime) {
+    std::string path = std::string(DROPRACE_BINARY_DIR) + "/screens/window_loop_shot.png";
+    std::filesystem::remove(path);
+    run.screenshotPath = path;
+    run.screenshotAt = 0.25;
+    WindowRunEnd end = RunWindowed(*app, run, [] { return false; });
+    if (end == WindowRunEnd::NoWindow) GTEST_SKIP() << "no display (run under xvfb-run)";
+
+    ASSERT_EQ(end, WindowRunEnd::ScreenshotSaved);
+    EXPECT_GE(Time::timeAsDouble(), 0.25);
+    std::optional<RgbaImage> shot = RgbaImage::Decode(ReadFile(path));
+    ASSERT_TRUE(shot.has_value());
+    ASSERT_EQ(shot->width, 540);
+    EXPECT_TRUE(Near(shot->At(270, 480), ToBytes(kBox)));
+    EXPECT_TRUE(Near(shot->At(5, 5), ToBytes(kSky)));
+}
+
+}  // namespace
