@@ -225,7 +225,7 @@ Sheet MakeSheet() {
     for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) texture.SetPixel(x, y, kWhite);
     }
-    Paint(texture, 1, 0, {{Disc({}, 0.98f)}});
+    Paint(texture, 1, 0, {{Disc({}, 1.0f)}});
     sheet.circle = CellSprite(sheet.texture, 1, kMargin, 0.0f);
     for (size_t icon = 0; icon < sheet.icons.size(); ++icon) {
         int cell = static_cast<int>(icon) + 2;
