@@ -24,18 +24,18 @@ GameObject* ActiveObject(const char* name) {
 }
 
 // The hole of the player's platform nearest to it, seen from above.
-std::optional<Vec3> NearestHole(const Player& player) {
+GameObject* NearestHole(const Player& player) {
     const auto& course = ControllerLvl::instance->targetArray;
-    if (player.currentScore < 0 || player.currentScore >= static_cast<int>(course.size())) return std::nullopt;
+    if (player.currentScore < 0 || player.currentScore >= static_cast<int>(course.size())) return nullptr;
     Vec3 at = player.transform().position();
-    std::optional<Vec3> best;
+    GameObject* best = nullptr;
     float bestDistance = 0.0f;
     for (const Ref<GameObject>& hole : course[static_cast<size_t>(player.currentScore)]) {
         if (!hole) continue;
         Vec3 p = hole->transform().position();
         float d = std::hypot(p.x - at.x, p.z - at.z);
-        if (!best || d < bestDistance) {
-            best = p;
+        if (best == nullptr || d < bestDistance) {
+            best = hole.get();
             bestDistance = d;
         }
     }
@@ -84,15 +84,24 @@ void AutoPlayer::PlayMenu() {
     tappedStart = Tap("ButtonStart");
 }
 
+// The joystick sets the ball's velocity outright, so on a turning platform it must match the
+// hole's own motion as well as close the gap, or it trails the hole round and round.
 void AutoPlayer::Steer() {
     Player* player = Player::instance.get();
     if (player == nullptr || !player->variableJoystick) return;
-    std::optional<Vec3> hole = NearestHole(*player);
-    if (!hole) return;
+    GameObject* hole = NearestHole(*player);
+    if (hole == nullptr) return;
+    Vec3 target = hole->transform().position();
+    Vec3 holeVelocity{};
+    if (chased.get() == hole && Time::deltaTime() > 0.0f) holeVelocity = (target - chasedAt) / Time::deltaTime();
+    chased = hole;
+    chasedAt = target;
     Vec3 at = player->transform().position();
-    // Proportional steering: full speed far away, easing in so the ball drops in, not past.
+    // Full speed far away, easing in so the ball drops in, not past.
     constexpr float kGain = 1.6f;
-    player->variableJoystick->SetInput({(hole->x - at.x) * kGain, (hole->z - at.z) * kGain});
+    float speed = std::max(player->speed, 0.1f);
+    player->variableJoystick->SetInput({(holeVelocity.x + (target.x - at.x) * kGain * speed) / speed,
+                                        (holeVelocity.z + (target.z - at.z) * kGain * speed) / speed});
 }
 
 void AutoPlayer::NoteFinish() {

@@ -5,9 +5,11 @@
 
 #include "autoplay/RoundSummary.h"
 #include "platform/runtime/Component.h"
+#include "platform/runtime/Math.h"
 #include "platform/runtime/Ref.h"
 
 class ControllerUI;
+class GameObject;
 
 // A bot that plays through the real screens: taps Start, steers the ball toward the holes,
 // takes the reward and goes on to the next round. It lives across scene loads.
@@ -34,6 +36,9 @@ private:
     double raceStart = 0.0;
     // The round count the race was played with; the results advance it.
     int raceCountGame = 0;
+    // The hole steered for and where it was last frame, to follow a turning platform.
+    Ref<GameObject> chased;
+    Vec3 chasedAt{};
     double resultsShownAt = -1.0;
     double paidAt = -1.0;
     std::optional<RoundSummary> pending;

@@ -2,22 +2,14 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/runtime/Random.h"
 #include "platform/runtime/Runtime.h"
 #include "race/ControllerLvl.h"
 #include "race/Player.h"
 #include "race/Var.h"
+#include "support/CourseSeeds.h"
 #include "support/GameHarness.h"
 
 namespace {
-
-// The course length is the first draw of the Game scene, so a seed can be chosen for it.
-std::uint32_t SeedForLongestCourse() {
-    for (std::uint32_t seed = 1;; ++seed) {
-        RandomEngine engine(seed);
-        if (engine.Range(15, 25) == 24) return seed;
-    }
-}
 
 struct Played {
     std::vector<RoundSummary> rounds;
@@ -55,7 +47,7 @@ TEST(AutoplayTest, TutorialThenARaceOnTheRealScreens) {
 }
 
 TEST(AutoplayTest, BotFinishesTheLongestCourse) {
-    GameHarness game(SeedForLongestCourse());
+    GameHarness game(SeedForLateCourseOf(24));
     game.Prefs().SetInt(Var::COUNT_GAME, 5);
     Played played;
     AddBot(played, 1);
@@ -65,6 +57,7 @@ TEST(AutoplayTest, BotFinishesTheLongestCourse) {
     ASSERT_EQ(played.rounds.size(), 1u);
     EXPECT_EQ(played.rounds[0].sizeLvl, 24);
     EXPECT_GT(played.rounds[0].seconds, 10.0);
+    EXPECT_LT(played.rounds[0].seconds, 60.0) << "never left trailing a hole round a turning platform";
     // Every platform but the finish passed through a hole, none fallen through.
     EXPECT_EQ(Player::instance->currentScore, 23);
 }

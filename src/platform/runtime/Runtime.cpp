@@ -1,6 +1,7 @@
 #include "platform/runtime/Runtime.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "platform/runtime/Log.h"
 
@@ -73,7 +74,9 @@ void Runtime::RunFixedSteps() {
     while (fixedAccumulator_ >= kFixedStepTicks) {
         fixedAccumulator_ -= kFixedStepTicks;
         clock_.fixedTicks += kFixedStepTicks;
+        auto began = std::chrono::steady_clock::now();
         for (RuntimeSystem* system : systems_) system->FixedStep(Time::fixedDeltaTime());
+        fixedStepWallSeconds_ += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     }
 }
 

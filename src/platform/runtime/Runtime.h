@@ -44,6 +44,8 @@ public:
     // Systems are driven in the order they were added; the runtime does not own them.
     void AddSystem(RuntimeSystem* system) { systems_.push_back(system); }
     void RemoveSystem(RuntimeSystem* system);
+    // Wall time spent in the systems' fixed steps (the physics) since the runtime began.
+    double fixedStepWallSeconds() const { return fixedStepWallSeconds_; }
 
     GameObject* CreateObject(std::string name, Transform* parent);
     void Destroy(GameObject* object);
@@ -77,6 +79,7 @@ private:
     KeyState keys_;
     FrameClock clock_;
     std::int64_t fixedAccumulator_ = 0;
+    double fixedStepWallSeconds_ = 0.0;
     std::vector<RuntimeSystem*> systems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
