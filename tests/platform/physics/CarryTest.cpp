@@ -32,7 +32,8 @@ TEST_F(PhysicsTest, BallComesToRestOnWhatItLandsOn) {
 
 // A ball on a platform that turns under a parent rotated every frame stays where it is on
 // the platform and goes round with it, whether it rests outside the simulation or not, and
-// whether it fell as the part's child or was handed to it on landing.
+// whether it fell as the part's child or was handed to it on landing, and whether the slab is
+// a bare collider or a kinematic body.
 class RideTest : public PhysicsTest {
 protected:
     explicit RideTest(PhysicsWorld::Settings settings = {}) : PhysicsTest(settings) {}
@@ -42,11 +43,16 @@ protected:
             float degreesPerSecond;
             float radius;
             bool handedOnLanding;
+            bool kinematicBody;
         };
-        for (const Case& c : {Case{45.0f, 1.5f, false}, {-90.0f, 2.5f, false}, {180.0f, 3.0f, false},
-                              {-240.0f, 1.0f, false}, {20.0f, 3.0f, true}, {-50.0f, 2.5f, true}}) {
-            SCOPED_TRACE(testing::Message() << c.degreesPerSecond << (c.handedOnLanding ? " handed" : ""));
+        for (const Case& c : {Case{45.0f, 1.5f, false, false}, {-90.0f, 2.5f, false, false},
+                              {180.0f, 3.0f, false, false}, {-240.0f, 1.0f, false, false},
+                              {-120.0f, 2.0f, false, true}, {20.0f, 3.0f, true, false}, {-50.0f, 2.5f, true, false},
+                              {35.0f, 2.0f, true, true}}) {
+            SCOPED_TRACE(testing::Message() << c.degreesPerSecond << (c.handedOnLanding ? " handed" : "")
+                                            << (c.kinematicBody ? " kinematic" : ""));
             GameObject* slab = TurningPlatform(c.degreesPerSecond, {0.0f, -5.0f, 0.0f});
+            if (c.kinematicBody) slab->AddComponent<Rigidbody>()->SetKinematic(true);
             Transform* part = slab->transform().parent();
             Rigidbody* ball = Ball("ball", {c.radius, -4.5f, 0.0f}, 0.3f, c.handedOnLanding ? nullptr : part);
             Run(1.0f);
