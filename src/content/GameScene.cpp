@@ -79,7 +79,9 @@ Camera* AddCamera(Player* player) {
     eye->tag = "MainCamera";
     eye->transform().SetLocalPosition({0.0f, 5.2f, 7.4f});
     eye->transform().SetLocalRotation(Quat::Euler(-38.0f, 0.0f, 0.0f));
-    return eye->AddComponent<Camera>();
+    auto* camera = eye->AddComponent<Camera>();
+    camera->backgroundColor = palette::kSky;
+    return camera;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "content/ResultsUi.h"
 #include "content/UiParts.h"
 #include "content/UiSprites.h"
+#include "platform/graphics/Shapes.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
@@ -44,9 +45,9 @@ Ref<GameObject> Hidden(GameObject& widget) {
 
 void AddPurse(ControllerUI& screen, Transform* layer) {
     Image* box = ui::Panel("PanelMoney", layer, {kTopRight, {-40.0f, -50.0f}, {330.0f, 130.0f}, kTopRight}, palette::kRound,
-                           RoundedSprite(65.0f));
-    ui::Panel("Coin", &box->transform(), {{0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f}}, palette::kCoin,
-              RoundedSprite(45.0f))
+                           RoundedPanelSprite(65.0f));
+    ui::Panel("Coin", &box->transform(), {{0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f}}, palette::kWhite,
+              IconSprite(Icon::Coin))
         ->raycastTarget = false;
     screen.scoreText = ui::Label("ScoreText", &box->transform(), {{0.5f, 0.5f}, {50.0f, 0.0f}, {200.0f, 110.0f}}, "0", 64,
                                  palette::kInk);
@@ -55,7 +56,7 @@ void AddPurse(ControllerUI& screen, Transform* layer) {
 
 void AddNamePanel(ControllerUI& screen, Transform* layer) {
     Image* panel = ui::Panel("PanelUserName", layer, {{0.5f, 0.74f}, {}, {720.0f, 150.0f}}, palette::kRound,
-                             RoundedSprite(75.0f));
+                             RoundedPanelSprite(75.0f));
     Image* box = ui::Panel("InputName", &panel->transform(), {{0.5f, 0.5f}, {}, {640.0f, 110.0f}},
                            {1.0f, 1.0f, 1.0f, 0.0f});
     auto* field = box->gameObject().AddComponent<InputField>();
@@ -73,11 +74,11 @@ GameObject* AddSettings(Transform* layer) {
     Image* dim = ui::Panel("PanelSettings", layer, {{0.5f, 0.5f}, {}, {1080.0f, 1920.0f}}, palette::kDim);
     dim->rectTransform()->FillParent();
     Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {760.0f, 700.0f}}, palette::kCard,
-                            RoundedSprite(60.0f));
+                            RoundedPanelSprite(60.0f));
     Transform* inside = &card->transform();
     ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -90.0f}, {660.0f, 110.0f}}, "Common.Option", true, 72, palette::kInk);
     auto* options = card->gameObject().AddComponent<Options>();
-    options->Switch = {RoundedSprite(70.0f, palette::kQuiet), RoundedSprite(70.0f, palette::kStart)};
+    options->Switch = {ColouredPanelSprite(palette::kQuiet, 42.0f), ColouredPanelSprite(palette::kStart, 42.0f)};
     Ref<Options> switches = options;
     Button* sound = ui::LabelledButton("ButtonSound", inside, {{0.5f, 0.62f}, {}, {560.0f, 140.0f}}, palette::kWhite,
                                        "Common.Sound", [switches] {
@@ -114,18 +115,20 @@ void AddMenu(ControllerUI& screen, Transform* layer) {
     // Made last so that it covers the menu; the gear finds it through the shared slot.
     auto settings = std::make_shared<Ref<GameObject>>();
     Button* gear = ui::IconButton("ButtonSettings", layer, {kTopLeft, {40.0f, -50.0f}, kRoundButton, kTopLeft},
-                                  palette::kRound, nullptr, [settings] {
+                                  palette::kRound, IconSprite(Icon::Gear), [settings] {
                                       if (*settings) (*settings)->SetActive(true);
                                   });
     screen.buttonSettings = Hidden(gear->gameObject());
     Button* skins = ui::IconButton("ButtonSkins", layer, {kBottomLeft, {60.0f, 80.0f}, kRoundButton, kBottomLeft},
-                                   palette::kRound, nullptr, call(&ControllerUI::OnClickButtonShop));
+                                   palette::kRound, IconSprite(Icon::Shirt), call(&ControllerUI::OnClickButtonShop));
     screen.buttonSkins = Hidden(skins->gameObject());
     Button* rate = ui::IconButton("ButtonRate", layer, {kBottomRight, {-60.0f, 80.0f}, kRoundButton, kBottomRight},
-                                  palette::kRound, nullptr, call(&ControllerUI::ShowDialRate));
+                                  palette::kRound, IconSprite(Icon::Star), call(&ControllerUI::ShowDialRate));
     screen.buttonRate = Hidden(rate->gameObject());
     Button* leave = ui::IconButton("ButtonEndGame", layer, {kTopLeft, {40.0f, -50.0f}, kRoundButton, kTopLeft},
-                                   palette::kRound, nullptr, call(&ControllerUI::OnClickEscape));
+                                   palette::kRound, IconSprite(Icon::Play), call(&ControllerUI::OnClickEscape));
+    // The play arrow turned round: back to the menu.
+    leave->transform().Find("Icon")->SetLocalRotation(Quat::Euler(0.0f, 0.0f, 180.0f));
     screen.buttonEndGame = Hidden(leave->gameObject());
     *settings = AddSettings(layer);
 }

@@ -4,7 +4,7 @@
 
 #include "content/Palette.h"
 #include "content/UiParts.h"
-#include "content/UiSprites.h"
+#include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -22,16 +22,16 @@ void AddLobbyRow(PanelLoading& lobby, Transform* rows, int index) {
     auto row = static_cast<size_t>(index);
     float y = -190.0f - static_cast<float>(index) * (kRowHeight + 20.0f);
     Image* back = ui::Panel(fmt::format("Row{}", index), rows, {{0.5f, 1.0f}, {0.0f, y}, {860.0f, kRowHeight}},
-                            palette::kRow, RoundedSprite(50.0f));
+                            palette::kRow, RoundedPanelSprite(50.0f));
     Transform* inside = &back->transform();
     lobby.iconSkins[row] = ui::Panel("Icon", inside, {{0.0f, 0.5f}, {85.0f, 0.0f}, {110.0f, 110.0f}}, palette::kWhite,
-                                     RoundedSprite(55.0f));
+                                     RoundedPanelSprite(55.0f));
     lobby.namePlayer[row] = ui::Label("Name", inside, {{0.0f, 0.5f}, {160.0f, 30.0f}, {460.0f, 70.0f}, {0.0f, 0.5f}}, "",
                                       48, palette::kInk, TextAnchor::MiddleLeft);
     ui::Panel("Bar", inside, {{0.0f, 0.5f}, {160.0f, -32.0f}, {500.0f, 34.0f}, {0.0f, 0.5f}}, palette::kBarBack,
-              RoundedSprite(17.0f));
+              RoundedPanelSprite(17.0f));
     Image* fill = ui::Panel("Fill", inside, {{0.0f, 0.5f}, {160.0f, -32.0f}, {500.0f, 34.0f}, {0.0f, 0.5f}},
-                            palette::kBarFill, RoundedSprite(17.0f));
+                            palette::kBarFill, RoundedPanelSprite(17.0f));
     fill->type = ImageType::Filled;
     fill->fillMethod = FillMethod::Horizontal;
     fill->SetFillAmount(0.0f);
@@ -45,7 +45,7 @@ GameObject* MakeLobby(Transform* parent) {
     root->FillParent();
     auto* lobby = root->gameObject().AddComponent<PanelLoading>();
     Image* rows = ui::Panel("Rows", &root->transform(), {{0.5f, 0.55f}, {}, {940.0f, 900.0f}}, palette::kCard,
-                            RoundedSprite(60.0f));
+                            RoundedPanelSprite(60.0f));
     ui::KeyLabel("Title", &rows->transform(), {{0.5f, 1.0f}, {0.0f, -80.0f}, {800.0f, 100.0f}}, "Common.Loading", true, 64,
                  palette::kInk);
     lobby->panelLoading = &rows->gameObject();
@@ -63,7 +63,7 @@ GameObject* MakeTutorialPanel(Transform* parent) {
     root->FillParent();
     auto* tutorial = root->gameObject().AddComponent<ControllerTutorial>();
     Image* card = ui::Panel("Card", &root->transform(), {{0.5f, 1.0f}, {0.0f, -260.0f}, {820.0f, 300.0f}},
-                            palette::kCard, RoundedSprite(50.0f));
+                            palette::kCard, RoundedPanelSprite(50.0f));
     card->raycastTarget = false;
     Transform* inside = &card->transform();
     ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -55.0f}, {760.0f, 80.0f}}, "Tutor.Lern", true, 56, palette::kInk);

@@ -7,6 +7,8 @@ namespace palette {
 constexpr Color kPlatforms[] = {{0.98f, 0.42f, 0.42f, 1.0f}, {1.00f, 0.66f, 0.30f, 1.0f}, {0.99f, 0.84f, 0.31f, 1.0f},
                                 {0.45f, 0.85f, 0.50f, 1.0f}, {0.33f, 0.78f, 0.93f, 1.0f}, {0.55f, 0.56f, 0.98f, 1.0f},
                                 {0.86f, 0.52f, 0.96f, 1.0f}};
+// Behind the course: a soft evening blue the platform colours stand out against.
+constexpr Color kSky{0.36f, 0.56f, 0.86f, 1.0f};
 constexpr Color kFinish{1.0f, 0.85f, 0.25f, 1.0f};
 constexpr Color kCube{0.97f, 0.97f, 1.0f, 1.0f};
 constexpr Color kBall{0.95f, 0.95f, 0.95f, 1.0f};
@@ -24,7 +26,6 @@ constexpr Color kAction{0.20f, 0.60f, 0.98f, 1.0f};
 constexpr Color kBonus{1.0f, 0.62f, 0.15f, 1.0f};
 constexpr Color kQuiet{0.62f, 0.64f, 0.72f, 1.0f};
 constexpr Color kRound{1.0f, 1.0f, 1.0f, 0.92f};
-constexpr Color kCoin{1.0f, 0.80f, 0.18f, 1.0f};
 constexpr Color kRow{0.93f, 0.94f, 0.98f, 1.0f};
 constexpr Color kGold{1.0f, 0.84f, 0.30f, 1.0f};
 constexpr Color kBarBack{0.86f, 0.88f, 0.94f, 1.0f};

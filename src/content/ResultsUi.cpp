@@ -5,6 +5,7 @@
 #include "content/Palette.h"
 #include "content/UiParts.h"
 #include "content/UiSprites.h"
+#include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -20,8 +21,8 @@ constexpr float kRowHeight = 130.0f;
 constexpr float kRowGap = 22.0f;
 
 void AddRows(PanelEndGame& panel, Transform* card) {
-    SpritePtr plain = RoundedSprite(40.0f, palette::kRow);
-    panel.bgGold = RoundedSprite(40.0f, palette::kGold);
+    SpritePtr plain = ColouredPanelSprite(palette::kRow, 40.0f);
+    panel.bgGold = ColouredPanelSprite(palette::kGold, 40.0f);
     for (int place = 0; place < PanelEndGame::kRows; ++place) {
         float y = -300.0f - static_cast<float>(place) * (kRowHeight + kRowGap);
         Image* row = ui::Panel(fmt::format("Row{}", place), card, {{0.5f, 1.0f}, {0.0f, y}, {780.0f, kRowHeight}},
@@ -38,11 +39,11 @@ void AddRows(PanelEndGame& panel, Transform* card) {
 // The coin box shows the reward counting; it is also the box that goes when the count reaches 0.
 void AddScoreBox(PanelEndGame& panel, Transform* card) {
     Image* box = ui::Panel("ScoreBox", card, {{0.5f, 0.0f}, {0.0f, 480.0f}, {520.0f, 140.0f}}, palette::kRow,
-                           RoundedSprite(70.0f));
+                           RoundedPanelSprite(70.0f));
     ui::KeyLabel("Earned", &box->transform(), {{0.0f, 0.5f}, {150.0f, 0.0f}, {240.0f, 100.0f}}, "Finish.Earned", true, 44,
                  palette::kInk);
-    ui::Panel("Coin", &box->transform(), {{1.0f, 0.5f}, {-190.0f, 0.0f}, {80.0f, 80.0f}}, palette::kCoin,
-              RoundedSprite(40.0f))
+    ui::Panel("Coin", &box->transform(), {{1.0f, 0.5f}, {-190.0f, 0.0f}, {80.0f, 80.0f}}, palette::kWhite,
+              IconSprite(Icon::Coin))
         ->raycastTarget = false;
     panel.textScore = ui::Label("TextScore", &box->transform(), {{1.0f, 0.5f}, {-80.0f, 0.0f}, {130.0f, 110.0f}}, "0", 64,
                                 palette::kInk);
@@ -80,7 +81,7 @@ GameObject* BuildResultsPanel(Transform* layer) {
     Image* dim = ui::Panel("PanelEndGame", layer, {}, palette::kDim);
     dim->rectTransform()->FillParent();
     Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {900.0f, 1400.0f}}, palette::kCard,
-                            RoundedSprite(70.0f));
+                            RoundedPanelSprite(70.0f));
     auto* panel = dim->gameObject().AddComponent<PanelEndGame>();
     panel->textResult = ui::Label("TextResult", &card->transform(), {{0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 170.0f}}, "",
                                   96, palette::kInk);

@@ -1,6 +1,6 @@
 #include "content/UiParts.h"
 
-#include "content/UiSprites.h"
+#include "platform/graphics/Shapes.h"
 
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
@@ -54,7 +54,7 @@ Text* KeyLabel(const std::string& name, Transform* parent, const Place& place, c
 
 Button* LabelledButton(const std::string& name, Transform* parent, const Place& place, Color color,
                        const std::string& key, std::function<void()> onClick) {
-    Image* face = Panel(name, parent, place, color, RoundedSprite(place.size.y * 0.3f));
+    Image* face = Panel(name, parent, place, color, RoundedPanelSprite(place.size.y * 0.3f));
     Transform* self = &face->transform();
     Place inside{{0.5f, 0.5f}, {}, {place.size.x - 40.0f, place.size.y - 20.0f}};
     if (key.empty()) {
@@ -69,7 +69,7 @@ Button* LabelledButton(const std::string& name, Transform* parent, const Place& 
 
 Button* IconButton(const std::string& name, Transform* parent, const Place& place, Color color, SpritePtr icon,
                    std::function<void()> onClick) {
-    Image* face = Panel(name, parent, place, color, RoundedSprite(place.size.x * 0.5f));
+    Image* face = Panel(name, parent, place, color, CircleSprite());
     Place inside{{0.5f, 0.5f}, {}, place.size * 0.62f};
     Panel("Icon", &face->transform(), inside, {1.0f, 1.0f, 1.0f, 1.0f}, std::move(icon))->raycastTarget = false;
     auto* button = face->gameObject().AddComponent<Button>();

@@ -2,9 +2,9 @@
 
 #include "platform/graphics/Texture.h"
 
-SpritePtr RoundedSprite(float cornerRadius, Color color) {
+SpritePtr ColouredPanelSprite(Color color, float cornerRadius) {
     constexpr int kSide = 4;
-    std::shared_ptr<Texture> texture = Texture::Make("rounded", kSide, kSide);
+    std::shared_ptr<Texture> texture = Texture::Make("panel", kSide, kSide);
     for (int y = 0; y < kSide; ++y) {
         for (int x = 0; x < kSide; ++x) texture->SetPixel(x, y, color);
     }

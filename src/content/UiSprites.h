@@ -3,6 +3,6 @@
 #include "platform/graphics/Sprite.h"
 #include "platform/runtime/Math.h"
 
-// A flat picture with rounded corners; the image's colour tints it. The results rows swap
-// between two of these, so the colour can live in the picture too.
-SpritePtr RoundedSprite(float cornerRadius, Color color = {1.0f, 1.0f, 1.0f, 1.0f});
+// A rounded panel that carries its own colour, for places that swap pictures rather than tints
+// (the results rows, the switch pictures).
+SpritePtr ColouredPanelSprite(Color color, float cornerRadius);
