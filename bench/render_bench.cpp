@@ -5,7 +5,6 @@
 #include "platform/input/TouchJoystick.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/ScenePainter.h"
 #include "platform/render/Window.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Random.h"
@@ -41,7 +40,6 @@ struct WindowedRace {
     std::unique_ptr<Window> window;
     std::unique_ptr<RenderDevice> device;
     std::unique_ptr<Renderer> renderer;
-    std::unique_ptr<ScenePainter> scene;
     TouchJoystick touchStick;
     std::unique_ptr<WindowFrame> frame;
     std::unique_ptr<GameHarness> game;
@@ -55,8 +53,7 @@ struct WindowedRace {
         device = std::make_unique<RenderDevice>();
         renderer = Renderer::Create(*device);
         if (!renderer) return false;
-        scene = std::make_unique<ScenePainter>(*device);
-        frame = std::make_unique<WindowFrame>(*renderer, *scene, touchStick);
+        frame = std::make_unique<WindowFrame>(*device, *renderer, "en", touchStick);
         PixelSize size = window->DrawableSize();
         frame->SetSize(size.width, size.height);
         game = std::make_unique<GameHarness>(SeedForLongestCourse());
@@ -79,7 +76,6 @@ struct WindowedRace {
         if (game) game->runtime().RemoveSystem(frame.get());
         game.reset();
         frame.reset();
-        scene.reset();
         renderer.reset();
         device.reset();
     }

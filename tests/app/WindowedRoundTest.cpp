@@ -6,7 +6,6 @@
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/input/TouchJoystick.h"
 #include "platform/prefs/PreferenceStore.h"
-#include "platform/render/ScenePainter.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiScreen.h"
 #include "race/ControllerLvl.h"
@@ -38,8 +37,7 @@ protected:
     void SetUp() override {
         RenderFixture::SetUp();
         if (IsSkipped()) return;
-        scene = std::make_unique<ScenePainter>(*device);
-        frame = std::make_unique<WindowFrame>(*renderer, *scene, touchStick);
+        frame = std::make_unique<WindowFrame>(*device, *renderer, "en", touchStick);
         PixelSize size = window->DrawableSize();
         ASSERT_EQ(size.width, kWidth);
         frame->SetSize(size.width, size.height);
@@ -50,7 +48,6 @@ protected:
     void TearDown() override {
         if (frame) game.runtime().RemoveSystem(frame.get());
         frame.reset();
-        scene.reset();
         RenderFixture::TearDown();
     }
 
@@ -63,7 +60,6 @@ protected:
 
     GameHarness game{11};
     TouchJoystick touchStick;
-    std::unique_ptr<ScenePainter> scene;
     std::unique_ptr<WindowFrame> frame;
 };
 

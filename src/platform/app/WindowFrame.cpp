@@ -2,7 +2,7 @@
 
 #include "platform/input/TouchJoystick.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/ScenePainter.h"
+#include "platform/runtime/Runtime.h"
 
 namespace {
 
@@ -17,8 +17,14 @@ ScreenRect Disc(Vec2 centre, float radius, Color color) {
 
 }  // namespace
 
+WindowFrame::WindowFrame(RenderDevice& device, Renderer& renderer, const std::string& language, const TouchJoystick& touchStick)
+    : renderer_(renderer), scene_(device), text_(device, language), ui_(device, text_), touchStick_(touchStick) {}
+
 void WindowFrame::Draw() {
-    scene_.Paint(renderer_, width_, height_);
+    const Runtime& runtime = Runtime::Current();
+    RenderCamera camera = scene_.Paint(renderer_, width_, height_);
+    text_.DrawLabels(renderer_, runtime, camera);
+    ui_.Draw(renderer_, runtime);
     DrawTouchStick();
     renderer_.EndFrame();
 }

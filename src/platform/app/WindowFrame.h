@@ -1,17 +1,22 @@
 #pragma once
 
+#include "platform/render/ScenePainter.h"
+#include "platform/render/TextPainter.h"
+#include "platform/render/UiPainter.h"
 #include "platform/runtime/RuntimeSystem.h"
 
+#include <string>
+
 class Renderer;
-class ScenePainter;
 class TouchJoystick;
 
-// The draw step of a windowed frame: the scene, then the touch stick over it, into a frame of
-// the drawable's size. The loop swaps it onto the screen after Runtime::Frame.
+// The draw step of a windowed frame: the scene, its world labels, the canvases, then the touch
+// stick on top, into a frame of the drawable's size. The loop swaps it onto the screen after
+// Runtime::Frame. Lives while the device does.
 class WindowFrame : public RuntimeSystem {
 public:
-    WindowFrame(Renderer& renderer, ScenePainter& scene, const TouchJoystick& touchStick)
-        : renderer_(renderer), scene_(scene), touchStick_(touchStick) {}
+    // language: a BCP 47 tag for the text's CJK face and line breaking.
+    WindowFrame(RenderDevice& device, Renderer& renderer, const std::string& language, const TouchJoystick& touchStick);
 
     void SetSize(int width, int height) {
         width_ = width;
@@ -23,7 +28,9 @@ private:
     void DrawTouchStick();
 
     Renderer& renderer_;
-    ScenePainter& scene_;
+    ScenePainter scene_;
+    TextPainter text_;
+    UiPainter ui_;
     const TouchJoystick& touchStick_;
     int width_ = 1;
     int height_ = 1;

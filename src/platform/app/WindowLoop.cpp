@@ -6,8 +6,8 @@
 #include "platform/input/SdlInput.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/render/Renderer.h"
-#include "platform/render/ScenePainter.h"
 #include "platform/runtime/Log.h"
+#include "platform/system/SystemService.h"
 
 #include <SDL.h>
 
@@ -19,6 +19,25 @@ namespace {
 constexpr double kMaxStep = 0.1;
 // While out of focus the loop only waits for the window's events.
 constexpr int kUnfocusedWaitMs = 100;
+
+// The tag the text stack takes: it tells the CJK faces apart and picks the line breaking.
+std::string TextLanguage(SystemService* system) {
+    switch (system != nullptr ? system->Language() : SystemLanguage::Unknown) {
+        case SystemLanguage::Japanese:
+            return "ja";
+        case SystemLanguage::Korean:
+            return "ko";
+        case SystemLanguage::Chinese:
+        case SystemLanguage::ChineseSimplified:
+            return "zh-Hans";
+        case SystemLanguage::ChineseTraditional:
+            return "zh-Hant";
+        case SystemLanguage::Thai:
+            return "th";
+        default:
+            return "en";
+    }
+}
 
 // What the window's own events ask of the loop; the rest go to the input devices.
 struct WindowState {
@@ -57,9 +76,8 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
     RenderDevice device;
     std::unique_ptr<Renderer> renderer = Renderer::Create(device);
     if (!renderer) return WindowRunEnd::NoWindow;
-    ScenePainter scene(device);
     SdlInput input(app.events(), app.runtime().keys());
-    WindowFrame frame(*renderer, scene, input.touchStick());
+    WindowFrame frame(device, *renderer, TextLanguage(app.backends().system.get()), input.touchStick());
     Runtime& runtime = app.runtime();
     runtime.AddSystem(&frame);
     AudioService* audio = app.backends().audio.get();

@@ -35,8 +35,9 @@ const std::pair<Vec3, Vec3>& ScenePainter::BoundsOf(const std::shared_ptr<const 
     return bounds_.Insert(mesh, MeshBounds(*mesh), [](auto&) {});
 }
 
-void ScenePainter::Paint(Renderer& renderer, int width, int height) {
-    renderer.BeginFrame(ViewOf(Camera::main()), width, height);
+RenderCamera ScenePainter::Paint(Renderer& renderer, int width, int height) {
+    RenderCamera camera = ViewOf(Camera::main());
+    renderer.BeginFrame(camera, width, height);
     ground_.Clear();
     std::vector<MeshRenderer*> casters;
     for (MeshRenderer* meshRenderer : FindObjectsOfType<MeshRenderer>()) {
@@ -60,4 +61,5 @@ void ScenePainter::Paint(Renderer& renderer, int width, int height) {
         resources_.Sweep();
         bounds_.Sweep([](auto&) {});
     }
+    return camera;
 }

@@ -14,8 +14,9 @@ class ScenePainter {
 public:
     explicit ScenePainter(RenderDevice& device) : resources_(device) {}
 
-    // Begins the renderer's frame with the scene's camera and queues the scene's meshes.
-    void Paint(Renderer& renderer, int width, int height);
+    // Begins the renderer's frame with the scene's camera and queues the scene's meshes; gives
+    // the camera, for what is drawn in the world after them.
+    RenderCamera Paint(Renderer& renderer, int width, int height);
 
     // The main camera as the renderer takes it; a plain black view without one.
     static RenderCamera ViewOf(const Camera* camera);
