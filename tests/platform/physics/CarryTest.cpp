@@ -83,6 +83,22 @@ TEST_F(RideTest, BallIsCarriedRoundByATurningPlatform) { ExpectCarried(); }
 
 TEST_F(RideAwakeTest, BallIsCarriedRoundByATurningPlatform) { ExpectCarried(); }
 
+// Locks stop a body's own motion; the part it hangs from still carries it, in the air too.
+TEST_F(PhysicsTest, FrozenBodyKeepsItsPlaceOnATurningParent) {
+    GameObject* slab = TurningPlatform(90.0f, {0.0f, 5.0f, 0.0f});
+    Transform* part = slab->transform().parent();
+    Rigidbody* ball = Ball("ball", {2.0f, 1.0f, 1.0f}, 0.3f, part);
+    ball->SetConstraints(RigidbodyConstraints::FreezeAll);
+    Vec3 local = ball->transform().localPosition();
+    Quat localRotation = ball->transform().localRotation();
+    Vec3 start = ball->transform().position();
+    Run(2.0f);
+    EXPECT_LT(Distance(ball->transform().localPosition(), local), 1e-3f);
+    EXPECT_LT(Angle(ball->transform().localRotation(), localRotation), 0.1f);
+    // Half a turn round the vertical axis.
+    EXPECT_NEAR(Distance(ball->transform().position(), start), 2.0f * std::sqrt(5.0f), 0.01f);
+}
+
 // Runs game time and tells whether the body was out of its rest at any frame.
 bool WokeDuring(Runtime& runtime, const Rigidbody& body, int frames) {
     bool woke = false;
