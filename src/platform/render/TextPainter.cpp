@@ -80,10 +80,6 @@ std::vector<PageGlyphs> TextPainter::Glyphs(const TextLayoutResult& layout, Colo
     return pages;
 }
 
-void TextPainter::DrawScreen(Renderer& renderer, const TextLayoutResult& layout, Color color, const Mat4& planeToScreen) {
-    for (const PageGlyphs& page : Glyphs(layout, color)) renderer.DrawScreenGlyphs(page.page, page.quads, planeToScreen);
-}
-
 void TextPainter::DrawWorld(Renderer& renderer, const TextLayoutResult& layout, Color color, const Mat4& planeToWorld) {
     for (const PageGlyphs& page : Glyphs(layout, color)) renderer.DrawWorldGlyphs(page.page, page.quads, planeToWorld);
 }

@@ -41,8 +41,6 @@ public:
     const TextLayoutResult& Layout(std::string_view text, const TextLayoutSettings& settings);
     // The glyphs of a layout grouped by page, with the pages' textures made as needed.
     std::vector<PageGlyphs> Glyphs(const TextLayoutResult& layout, Color color);
-    // planeToScreen takes the layout's plane to screen pixels.
-    void DrawScreen(Renderer& renderer, const TextLayoutResult& layout, Color color, const Mat4& planeToScreen);
     void DrawWorld(Renderer& renderer, const TextLayoutResult& layout, Color color, const Mat4& planeToWorld);
     // Every active TextMesh of the runtime, facing the camera at its object's position.
     void DrawLabels(Renderer& renderer, const Runtime& runtime, const RenderCamera& camera);

@@ -131,12 +131,8 @@ std::vector<const UiDrawList::Item*> UiDrawList::Ordered() const {
     return ordered;
 }
 
-int UiDrawList::Submit(Renderer& renderer) const {
-    int batches = 0;
-    const Item* previous = nullptr;
+void UiDrawList::Submit(Renderer& renderer) const {
     for (const Item* item : Ordered()) {
-        if (previous == nullptr || !(previous->texture == item->texture)) ++batches;
-        previous = item;
         if (const auto* rect = std::get_if<ScreenRect>(&item->draw)) {
             renderer.DrawScreenRect(*rect);
         } else {
@@ -144,5 +140,4 @@ int UiDrawList::Submit(Renderer& renderer) const {
             renderer.DrawScreenGlyphs(item->texture, glyphs.quads, glyphs.planeToScreen);
         }
     }
-    return batches;
 }

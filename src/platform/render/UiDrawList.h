@@ -33,8 +33,7 @@ public:
     void AddRect(ScreenRect rect, const std::optional<UiBox>& clip);
     void AddGlyphs(TextureHandle page, std::vector<ColoredGlyphQuad> quads, const Mat4& planeToScreen,
                    const std::optional<UiBox>& clip);
-    // Returns the batches handed over: the draw calls they cost.
-    int Submit(Renderer& renderer) const;
+    void Submit(Renderer& renderer) const;
     void Clear() { items_.clear(); }
 
 private:

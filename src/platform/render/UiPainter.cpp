@@ -113,7 +113,7 @@ void UiPainter::Draw(Renderer& renderer, const Runtime& runtime) {
             if (const auto* text = dynamic_cast<const Text*>(graphic)) AddText(*text, clip);
         }
     }
-    lastBatchCount_ = list_.Submit(renderer);
+    list_.Submit(renderer);
     text_.UploadChangedPages();
     textures_.Sweep();
 }

@@ -18,14 +18,12 @@ class Text;
 
 // Draws every canvas of the runtime over the 3D scene, back to front: images with their sprite,
 // colour, state tint and fill; texts; the caret of a focused input field. What masks hide is cut
-// away. One pass a frame, after the scene's own draws.
+// away. One pass a frame, after the scene's own draws. Lives while the device does.
 class UiPainter {
 public:
     UiPainter(RenderDevice& device, TextPainter& text);
 
     void Draw(Renderer& renderer, const Runtime& runtime);
-    // What the last Draw handed the renderer, in draw calls.
-    int lastBatchCount() const { return lastBatchCount_; }
 
 private:
     void AddImage(const Image& image, const std::optional<UiBox>& clip);
@@ -43,5 +41,4 @@ private:
     SpritePtr plain_;
     UiDrawList list_;
     double seconds_ = 0.0;
-    int lastBatchCount_ = 0;
 };
