@@ -69,7 +69,6 @@ public:
     // Mass, gravity, locks, flags and materials, keeping the shapes.
     void Configure();
     void SetInWorld(bool inWorld);
-    bool inWorld() const { return inWorld_; }
 
     void SetPose(const Pose& ownerPose);
     // The owner's pose for a body frame at `position`, `rotation`.

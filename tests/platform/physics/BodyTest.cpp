@@ -13,13 +13,26 @@ TEST_F(PhysicsTest, BodyFallsUnderGravity) {
     EXPECT_NEAR(ball->transform().position().x, 0.0f, 1e-5f);
 }
 
-TEST_F(PhysicsTest, BodyWithoutGravityKeepsItsVelocity) {
-    Rigidbody* ball = Ball("ball", {0.0f, 5.0f, 0.0f});
-    ball->SetUseGravity(false);
-    ball->SetVelocity({1.0f, 0.0f, 0.0f});
-    Run(2.0f);
-    EXPECT_NEAR(ball->transform().position().x, 2.0f, 0.03f);
-    EXPECT_NEAR(ball->transform().position().y, 5.0f, 1e-4f);
+// Without gravity a body keeps its velocity; drag divides it by (1 + drag * step) each step.
+TEST_F(PhysicsTest, BodyWithoutGravityCoastsAsItsDragAllows) {
+    struct Case {
+        float drag;
+        float distance;
+        float speed;
+    };
+    for (const Case& c : {Case{0.0f, 2.0f, 1.0f}, {1.0f, 0.862f, 0.138f}, {5.0f, 0.2f, 0.0f}}) {
+        SCOPED_TRACE(c.drag);
+        Rigidbody* ball = Ball("ball", {0.0f, 5.0f, 0.0f});
+        ball->SetUseGravity(false);
+        ball->SetDrag(c.drag);
+        ball->SetVelocity({1.0f, 0.0f, 0.0f});
+        Run(2.0f);
+        EXPECT_NEAR(ball->transform().position().x, c.distance, 0.03f);
+        EXPECT_NEAR(ball->velocity().x, c.speed, 0.01f);
+        EXPECT_NEAR(ball->transform().position().y, 5.0f, 1e-4f);
+        Destroy(&ball->gameObject());
+        runtime.Frame(kFrame);
+    }
 }
 
 TEST_F(PhysicsTest, SphereComesToRestOnABox) {
