@@ -115,6 +115,22 @@ TEST_F(UiPainterTest, ImagesShowSpriteColourFillTintAndTurns) {
     }
 }
 
+TEST_F(UiPainterTest, EditedTextureIsSentAgain) {
+    // Starts as one colour, which is drawn on the shared white; edited, it becomes a picture.
+    TexturePtr texture = Texture::Make("edited", 2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) texture->SetPixel(x, y, {0, 0, 1, 1});
+    Image* image = MakeImage("image", &canvas->transform(), {270, 480}, {200, 100}, kWhiteColor);
+    image->sprite = SpriteOf(texture);
+    RgbaImage before = DrawUi();
+    EXPECT_TRUE(Near(At(before, {210, 450}), kBlue));
+    texture->SetPixel(0, 0, {1, 0, 0, 1});
+    ++texture->version;
+    RgbaImage after = DrawUi();
+    EXPECT_TRUE(Near(At(after, {210, 450}), kRed));
+    EXPECT_TRUE(Near(At(after, {330, 510}), kBlue));
+}
+
 TEST_F(UiPainterTest, MasksCutImagesAndTextToTheirWindow) {
     // The window: x 170..370, y 380..580 on screen.
     RectTransform* window = MakeRect("window", &canvas->transform(), {270, 480}, {200, 200});
