@@ -112,6 +112,36 @@ TEST_F(SdlInputTest, OnlyPressesInTheLowerPartThatMissTheUiGrabTheStick) {
     }
 }
 
+SDL_Event Mouse(Uint32 type, Vec2 points, Uint32 which = 0) {
+    SDL_Event event{};
+    event.type = type;
+    if (type == SDL_MOUSEMOTION) {
+        event.motion.which = which;
+        event.motion.x = static_cast<Sint32>(points.x);
+        event.motion.y = static_cast<Sint32>(points.y);
+    } else {
+        event.button.which = which;
+        event.button.button = SDL_BUTTON_LEFT;
+        event.button.x = static_cast<Sint32>(points.x);
+        event.button.y = static_cast<Sint32>(points.y);
+    }
+    return event;
+}
+
+TEST_F(SdlInputTest, MouseDragsInWindowPointsScaledToPixels) {
+    // A HiDPI window: 540 x 960 points over the 1080 x 1920 pixels the UI lays out in.
+    input.SetScreen({1080.0f, 1920.0f}, 2.0f);
+    Send(Mouse(SDL_MOUSEBUTTONDOWN, {200.0f, 700.0f}));
+    Send(Mouse(SDL_MOUSEMOTION, {240.0f, 700.0f}));
+    EXPECT_EQ(input.touchStick().base(), (Vec2{400.0f, 1400.0f}));
+    EXPECT_NEAR(Frame().x, Expected(80.0f / kRadius), 1e-3f);
+    // The copy of a touch that SDL sends as a mouse is left to the finger events.
+    Send(Mouse(SDL_MOUSEMOTION, {200.0f + kRadius, 700.0f}, SDL_TOUCH_MOUSEID));
+    EXPECT_NEAR(Frame().x, Expected(80.0f / kRadius), 1e-3f);
+    Send(Mouse(SDL_MOUSEBUTTONUP, {200.0f, 700.0f}));
+    EXPECT_FALSE(input.touchStick().held());
+}
+
 TEST_F(SdlInputTest, KeysAndAVirtualControllerGiveTheSameValues) {
     ASSERT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), static_cast<Uint32>(SDL_INIT_GAMECONTROLLER));
     int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
