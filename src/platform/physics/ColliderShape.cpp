@@ -7,6 +7,8 @@
 #include <BulletCollision/CollisionShapes/btTriangleIndexVertexArray.h>
 #include <LinearMath/btConvexHullComputer.h>
 
+#include <algorithm>
+
 #include "platform/physics/BulletMath.h"
 #include "platform/runtime/Log.h"
 
@@ -68,6 +70,8 @@ std::unique_ptr<ColliderShape> ColliderShape::Hulls(const std::vector<std::vecto
 std::unique_ptr<ColliderShape> ColliderShape::TriangleMesh(const std::vector<Vec3>& vertices,
                                                            const std::vector<std::uint32_t>& indices) {
     auto made = std::make_unique<ColliderShape>();
+    // A collider whose mesh is not set yet is simply empty.
+    if (vertices.empty() && indices.empty()) return made;
     bool inRange = std::all_of(indices.begin(), indices.end(), [&](std::uint32_t i) { return i < vertices.size(); });
     if (indices.empty() || indices.size() % 3 != 0 || !inRange) {
         Log::Warning("physics", "triangle mesh with {} vertices and {} indices is not a list of triangles; left out",

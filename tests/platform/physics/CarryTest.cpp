@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PhysicsFixture.h"
+#include "platform/physics/MeshCollider.h"
 
 namespace {
 
@@ -11,11 +12,22 @@ Vec3 LocalPosition(const GameObject& object, const Transform& frame) {
     return frame.InverseTransformPoint(object.transform().position());
 }
 
+// Two triangles, 10 by 10, at y = 0.
+GameObject* MeshFloor() {
+    GameObject* floor = GameObject::Create("mesh");
+    floor->AddComponent<MeshCollider>()->SetMesh(
+        {{-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}, {-5.0f, 0.0f, 5.0f}}, {0, 2, 1, 0, 3, 2});
+    return floor;
+}
+
 TEST_F(PhysicsTest, BallComesToRestOnWhatItLandsOn) {
-    enum class Floor { Box, StillPlatform, TurningPlatform };
-    for (Floor kind : {Floor::Box, Floor::StillPlatform, Floor::TurningPlatform}) {
+    enum class Floor { Box, Mesh, StillPlatform, TurningPlatform };
+    for (Floor kind : {Floor::Box, Floor::Mesh, Floor::StillPlatform, Floor::TurningPlatform}) {
         SCOPED_TRACE(static_cast<int>(kind));
-        GameObject* floor = kind == Floor::Box ? Ground() : TurningPlatform(kind == Floor::TurningPlatform ? 90.0f : 0.0f);
+        GameObject* floor = nullptr;
+        if (kind == Floor::Box) floor = Ground();
+        if (kind == Floor::Mesh) floor = MeshFloor();
+        if (floor == nullptr) floor = TurningPlatform(kind == Floor::TurningPlatform ? 90.0f : 0.0f);
         Rigidbody* ball = Ball("ball", {1.5f, 1.0f, 0.7f}, 0.3f, floor->transform().parent());
         Run(2.0f);
         Vec3 landed = LocalPosition(ball->gameObject(), floor->transform());
