@@ -16,7 +16,7 @@ namespace {
 
 constexpr float kRowHeight = 150.0f;
 // The first count is shown big and shrinks into place, like the ones after it.
-constexpr float kFirstCountScale = 2.5f;
+constexpr float kFirstCountScale = 2.2f;
 
 void AddLobbyRow(PanelLoading& lobby, Transform* rows, int index) {
     auto row = static_cast<size_t>(index);
@@ -37,24 +37,25 @@ void AddLobbyRow(PanelLoading& lobby, Transform* rows, int index) {
     fill->SetFillAmount(0.0f);
     lobby.fillProgress[row] = fill;
     lobby.textProgress[row] = ui::Label("Percent", inside, {{1.0f, 0.5f}, {-90.0f, 0.0f}, {150.0f, 90.0f}}, "0%", 48,
-                                        palette::kInk);
+                                        palette::kWhite);
 }
 
 GameObject* MakeLobby(Transform* parent) {
     RectTransform* root = RectTransform::Create("PanelLoading", parent);
     root->FillParent();
     auto* lobby = root->gameObject().AddComponent<PanelLoading>();
-    Image* rows = ui::Panel("Rows", &root->transform(), {{0.5f, 0.55f}, {}, {940.0f, 900.0f}}, palette::kCard,
-                            RoundedPanelSprite(60.0f));
-    ui::KeyLabel("Title", &rows->transform(), {{0.5f, 1.0f}, {0.0f, -80.0f}, {800.0f, 100.0f}}, "Common.Loading", true, 64,
-                 palette::kInk);
-    lobby->panelLoading = &rows->gameObject();
-    for (int index = 0; index < PanelLoading::kRows; ++index) AddLobbyRow(*lobby, &rows->transform(), index);
-    Text* counter = ui::Label("TextCounter", &root->transform(), {{0.5f, 0.6f}, {}, {700.0f, 300.0f}}, "3", 220,
+    // Made first, so that the rows' card covers it until the rows go and the count begins.
+    Text* counter = ui::Label("TextCounter", &root->transform(), {{0.5f, 0.6f}, {}, {700.0f, 300.0f}}, "3", 180,
                               palette::kWhite);
     counter->fontStyle = FontStyle::Bold;
     counter->transform().SetLocalScale({kFirstCountScale, kFirstCountScale, 1.0f});
     lobby->textCounter = counter;
+    Image* rows = ui::Panel("Rows", &root->transform(), {{0.5f, 0.55f}, {}, {940.0f, 900.0f}}, palette::kDarkCard,
+                            RoundedPanelSprite(60.0f));
+    ui::KeyLabel("Title", &rows->transform(), {{0.5f, 1.0f}, {0.0f, -80.0f}, {800.0f, 100.0f}}, "Common.Loading", true, 64,
+                 palette::kWhite);
+    lobby->panelLoading = &rows->gameObject();
+    for (int index = 0; index < PanelLoading::kRows; ++index) AddLobbyRow(*lobby, &rows->transform(), index);
     return &root->gameObject();
 }
 

@@ -26,8 +26,10 @@ constexpr Color kAction{0.20f, 0.60f, 0.98f, 1.0f};
 constexpr Color kBonus{1.0f, 0.62f, 0.15f, 1.0f};
 constexpr Color kQuiet{0.62f, 0.64f, 0.72f, 1.0f};
 constexpr Color kRound{1.0f, 1.0f, 1.0f, 0.92f};
-constexpr Color kRow{0.93f, 0.94f, 0.98f, 1.0f};
+// The lobby and the results: dark cards, so that the racers' label colours read well.
+constexpr Color kDarkCard{0.13f, 0.15f, 0.26f, 1.0f};
+constexpr Color kRow{0.22f, 0.25f, 0.40f, 1.0f};
 constexpr Color kGold{1.0f, 0.84f, 0.30f, 1.0f};
-constexpr Color kBarBack{0.86f, 0.88f, 0.94f, 1.0f};
+constexpr Color kBarBack{0.10f, 0.11f, 0.20f, 1.0f};
 constexpr Color kBarFill{0.30f, 0.80f, 0.42f, 1.0f};
 }  // namespace palette

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 #include "content/Palette.h"
 #include "content/PlatformLayouts.h"
 #include "content/SceneMeshes.h"
@@ -20,6 +22,25 @@ namespace {
 
 // Below the slab: only a racer that really drops through the hole enters it.
 constexpr float kTriggerDepth = -0.7f;
+
+constexpr float kPlatformSpacing = 4.0f;
+
+// Each step of the stack gets the next colour, whatever template it came from, so that neighbours
+// always differ. One material per colour keeps the draws grouped.
+class ColourByStep : public Component {
+public:
+    Ref<MeshRenderer> surface;
+
+    void Start() override {
+        static const std::vector<std::shared_ptr<Material>> materials = [] {
+            std::vector<std::shared_ptr<Material>> made;
+            for (Color colour : palette::kPlatforms) made.push_back(std::make_shared<Material>(Material{"platform", colour}));
+            return made;
+        }();
+        auto step = static_cast<size_t>(std::lround(std::fabs(transform().position().y) / kPlatformSpacing));
+        if (surface) surface->sharedMaterial = materials[step % materials.size()];
+    }
+};
 
 std::vector<std::vector<Vec3>> Prisms(const HoledDisc& disc) {
     std::vector<std::vector<Vec3>> hulls;
@@ -75,6 +96,7 @@ Template PlatformTemplate(size_t index) {
                                           &turning->transform());
         surface->transform().SetLocalRotation(Quat::Euler(90.0f, 0.0f, 0.0f));
         surface->AddComponent<PlatformAttach>();
+        root->AddComponent<ColourByStep>()->surface = surface->GetComponent<MeshRenderer>();
         AddHoles(disc, &surface->transform(), platform->target);
         platform->marker = MakeMarker(&root->transform());
         platform->marker->gameObject().SetActive(false);

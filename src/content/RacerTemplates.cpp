@@ -32,6 +32,8 @@ Template NameTemplate() {
         GameObject* label = GameObject::Create("Name", parent);
         auto* text = label->AddComponent<TextMesh>();
         text->characterSize = 0.32f;
+        // Above the point over the ball, so the ball never hides its own name.
+        text->anchor = TextAnchor::LowerCenter;
         text->color = palette::kPlayerLabel;
         label->AddComponent<Name>();
         return label;

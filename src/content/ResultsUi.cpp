@@ -28,7 +28,7 @@ void AddRows(PanelEndGame& panel, Transform* card) {
         Image* row = ui::Panel(fmt::format("Row{}", place), card, {{0.5f, 1.0f}, {0.0f, y}, {780.0f, kRowHeight}},
                                palette::kWhite, plain);
         ui::Label("Place", &row->transform(), {{0.0f, 0.5f}, {70.0f, 0.0f}, {100.0f, 110.0f}},
-                  std::to_string(place + 1), 60, palette::kInk);
+                  std::to_string(place + 1), 60, palette::kWhite);
         panel.txtName[static_cast<size_t>(place)] = ui::Label(
             "Name", &row->transform(), {{0.0f, 0.5f}, {150.0f, 0.0f}, {580.0f, 110.0f}, {0.0f, 0.5f}}, "", 58,
             palette::kInk, TextAnchor::MiddleLeft);
@@ -41,12 +41,12 @@ void AddScoreBox(PanelEndGame& panel, Transform* card) {
     Image* box = ui::Panel("ScoreBox", card, {{0.5f, 0.0f}, {0.0f, 480.0f}, {520.0f, 140.0f}}, palette::kRow,
                            RoundedPanelSprite(70.0f));
     ui::KeyLabel("Earned", &box->transform(), {{0.0f, 0.5f}, {150.0f, 0.0f}, {240.0f, 100.0f}}, "Finish.Earned", true, 44,
-                 palette::kInk);
+                 palette::kWhite);
     ui::Panel("Coin", &box->transform(), {{1.0f, 0.5f}, {-190.0f, 0.0f}, {80.0f, 80.0f}}, palette::kWhite,
               IconSprite(Icon::Coin))
         ->raycastTarget = false;
     panel.textScore = ui::Label("TextScore", &box->transform(), {{1.0f, 0.5f}, {-80.0f, 0.0f}, {130.0f, 110.0f}}, "0", 64,
-                                palette::kInk);
+                                palette::kWhite);
     panel.panelMoney = &box->gameObject();
 }
 
@@ -70,7 +70,7 @@ void AddButtons(PanelEndGame& panel, Transform* card) {
     decline.SetActive(false);
     panel.buttonNo = &decline;
     Text* hint = ui::KeyLabel("TextTutor", card, {{0.5f, 0.0f}, {0.0f, 110.0f}, {760.0f, 200.0f}}, "Tutor.Target2", false,
-                              52, palette::kInk);
+                              52, palette::kWhite);
     hint->gameObject().SetActive(false);
     panel.textTutor = &hint->gameObject();
 }
@@ -80,11 +80,11 @@ void AddButtons(PanelEndGame& panel, Transform* card) {
 GameObject* BuildResultsPanel(Transform* layer) {
     Image* dim = ui::Panel("PanelEndGame", layer, {}, palette::kDim);
     dim->rectTransform()->FillParent();
-    Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {900.0f, 1400.0f}}, palette::kCard,
+    Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {900.0f, 1400.0f}}, palette::kDarkCard,
                             RoundedPanelSprite(70.0f));
     auto* panel = dim->gameObject().AddComponent<PanelEndGame>();
     panel->textResult = ui::Label("TextResult", &card->transform(), {{0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 170.0f}}, "",
-                                  96, palette::kInk);
+                                  96, palette::kWhite);
     panel->textResult->fontStyle = FontStyle::Bold;
     AddRows(*panel, &card->transform());
     AddScoreBox(*panel, &card->transform());
