@@ -81,6 +81,37 @@ TEST_F(WindowLoopTest, LosingFocusHoldsTheGameAndItsSoundsUntilFocusReturns) {
     EXPECT_EQ(app->screen().height, 960);
 }
 
+TEST_F(WindowLoopTest, F11FillsTheScreenAndTheUiFollowsTheDrawable) {
+    int iteration = 0;
+    bool fullscreen = false;
+    int drawableWidth = 0;
+    int drawableHeight = 0;
+    int resizedAt = 0;
+    // A hidden window is not resized.
+    run.window.hidden = false;
+    auto script = [&] {
+        ++iteration;
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        if (iteration == 3) {
+            SDL_Event key{};
+            key.type = SDL_KEYDOWN;
+            key.key.keysym.scancode = SDL_SCANCODE_F11;
+            SDL_PushEvent(&key);
+        }
+        fullscreen = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        SDL_GL_GetDrawableSize(window, &drawableWidth, &drawableHeight);
+        // The X server resizes the window in its own time; the loop must see it a frame later.
+        if (drawableWidth != 540 && resizedAt == 0) resizedAt = iteration;
+        return (resizedAt != 0 && iteration > resizedAt + 1) || iteration > 5000;
+    };
+    if (RunWindowed(*app, run, script) == WindowRunEnd::NoWindow) GTEST_SKIP() << "no display (run under xvfb-run)";
+
+    EXPECT_TRUE(fullscreen);
+    EXPECT_NE(drawableWidth, 540);
+    EXPECT_EQ(app->screen().width, drawableWidth);
+    EXPECT_EQ(app->screen().height, drawableHeight);
+}
+
 TEST_F(WindowLoopTest, ScreenshotIsTakenAtItsGameTime) {
     std::string path = std::string(DROPRACE_BINARY_DIR) + "/screens/window_loop_shot.png";
     std::filesystem::remove(path);
