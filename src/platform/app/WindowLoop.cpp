@@ -124,5 +124,9 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
         }
     }
     runtime.RemoveSystem(&frame);
+    if (run.screenshotPath && end == WindowRunEnd::Quit) {
+        Log::Error("app", "the game ended at {:.2f} s, before the screenshot at {:.2f} s", Time::timeAsDouble(), run.screenshotAt);
+        return WindowRunEnd::ScreenshotFailed;
+    }
     return end;
 }
