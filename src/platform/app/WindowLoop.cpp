@@ -43,6 +43,8 @@ std::string TextLanguage(SystemService* system) {
 struct WindowState {
     bool quit = false;
     bool focused = true;
+    // The window's picture was lost (uncovered, resized) and must be drawn again.
+    bool exposed = false;
 };
 
 void HandleWindowEvent(const SDL_Event& event, Window& window, WindowState& state, AudioService* audio) {
@@ -63,9 +65,23 @@ void HandleWindowEvent(const SDL_Event& event, Window& window, WindowState& stat
             if (!state.focused && audio != nullptr) audio->ResumeAll();
             state.focused = true;
             break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            state.exposed = true;
+            break;
         default:
             break;
     }
+}
+
+// The UI, the pointer mapping and the frame take the drawable's current size.
+void FitToDrawable(const Window& window, AppContext& app, SdlInput& input, WindowFrame& frame) {
+    PixelSize drawable = window.DrawableSize();
+    PixelSize points = window.Size();
+    app.screen() = UiScreen{drawable.width, drawable.height};
+    input.SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)},
+                    points.width > 0 ? static_cast<float>(drawable.width) / static_cast<float>(points.width) : 1.0f);
+    frame.SetSize(drawable.width, drawable.height);
 }
 
 }  // namespace
@@ -100,16 +116,19 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
         Uint64 now = SDL_GetPerformanceCounter();
         double step = std::min(kMaxStep, static_cast<double>(now - last) / static_cast<double>(SDL_GetPerformanceFrequency()));
         last = now;
-        // The time spent out of focus is not game time.
-        if (state.quit || !state.focused || !wasFocused) continue;
-
-        PixelSize drawable = window->DrawableSize();
-        PixelSize points = window->Size();
-        app.screen() = UiScreen{drawable.width, drawable.height};
-        input.SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)},
-                        points.width > 0 ? static_cast<float>(drawable.width) / static_cast<float>(points.width) : 1.0f);
+        if (state.quit) break;
+        FitToDrawable(*window, app, input, frame);
+        // The time spent out of focus is not game time; the held picture is only redrawn.
+        if (!state.focused || !wasFocused) {
+            if (state.exposed) {
+                frame.Draw();
+                window->SwapBuffers();
+            }
+            state.exposed = false;
+            continue;
+        }
+        state.exposed = false;
         input.EndEvents(FindObjectOfType<VirtualJoystick>());
-        frame.SetSize(drawable.width, drawable.height);
         runtime.Frame(static_cast<float>(step));
 
         if (run.screenshotPath && Time::timeAsDouble() >= run.screenshotAt) {
