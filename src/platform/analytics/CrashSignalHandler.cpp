@@ -101,10 +101,14 @@ void CrashSignalHandler::Install(const std::filesystem::path& crashDir) {
     // The first backtrace() loads the unwinder, which allocates; do that now, not in the handler.
     void* frame = nullptr;
     backtrace(&frame, 1);
-    stack_t stack = {};
-    stack.ss_sp = state.stack;
-    stack.ss_size = sizeof state.stack;
-    sigaltstack(&stack, nullptr);
+    // An alternate stack someone else set (a sanitizer's, say) stays: it is theirs to free.
+    stack_t current = {};
+    if (sigaltstack(nullptr, &current) == 0 && (current.ss_flags & SS_DISABLE) != 0) {
+        stack_t stack = {};
+        stack.ss_sp = state.stack;
+        stack.ss_size = sizeof state.stack;
+        sigaltstack(&stack, nullptr);
+    }
     struct sigaction action = {};
     action.sa_handler = OnFatalSignal;
     action.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;

@@ -103,4 +103,26 @@ TEST(CrashReporter, FatalSignalWritesReportAndStillEndsTheProcess) {
     }
 }
 
+TEST(CrashReporter, KeepsAnAlternateStackSomeoneElseSet) {
+    TempDir dir;
+    CrashReporter reporter(dir.path());
+    ASSERT_EQ(CheckAndWait(reporter), DependencyStatus::Available);
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        static char theirs[64 * 1024];
+        stack_t set = {};
+        set.ss_sp = theirs;
+        set.ss_size = sizeof theirs;
+        sigaltstack(&set, nullptr);
+        reporter.BringUp();
+        stack_t now = {};
+        sigaltstack(nullptr, &now);
+        _exit(now.ss_sp == theirs ? 0 : 1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the reporter replaced the stack";
+}
+
 }  // namespace
