@@ -55,13 +55,17 @@ void AddPurse(ControllerUI& screen, Transform* layer) {
 }
 
 void AddNamePanel(ControllerUI& screen, Transform* layer) {
-    Image* panel = ui::Panel("PanelUserName", layer, {{0.5f, 0.74f}, {}, {720.0f, 150.0f}}, palette::kRound,
+    Image* panel = ui::Panel("PanelUserName", layer, {{0.5f, 0.68f}, {}, {720.0f, 150.0f}}, palette::kRound,
                              RoundedPanelSprite(75.0f));
     Image* box = ui::Panel("InputName", &panel->transform(), {{0.5f, 0.5f}, {}, {640.0f, 110.0f}},
                            {1.0f, 1.0f, 1.0f, 0.0f});
     auto* field = box->gameObject().AddComponent<InputField>();
     field->textComponent = ui::Label("Text", &box->transform(), {{0.5f, 0.5f}, {}, {620.0f, 100.0f}}, "", 64, palette::kInk);
     field->characterLimit = 16;
+    // The game's name rides on the name panel, so it comes and goes with the menu.
+    Text* title = ui::Label("Title", &panel->transform(), {{0.5f, 1.0f}, {0.0f, 160.0f}, {900.0f, 200.0f}}, "DROP RACE", 130,
+                            palette::kWhite);
+    title->fontStyle = FontStyle::Bold;
     Ref<ControllerUI> owner = &screen;
     field->onEndEdit.AddListener([owner](const std::string&) {
         if (owner) owner->ChangeUserName();
