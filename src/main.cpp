@@ -70,6 +70,7 @@ std::optional<int> RunInWindow(AppContext& app, const Options& options, std::chr
     WindowRun run;
     run.screenshotPath = options.screenshot;
     run.screenshotAt = options.screenshotAt;
+    run.holdOutOfFocus = !options.screenshot;
     run.started = started;
     SystemService& system = *app.backends().system;
     switch (RunWindowed(app, run, [&system] { return system.QuitRequested(); })) {

@@ -14,7 +14,7 @@ GameObject* MakeRacerBall(const char* name, Transform* parent) {
     auto* renderer = ball->AddComponent<MeshRenderer>();
     renderer->mesh = SceneMeshes::Ball();
     renderer->sharedMaterial = std::make_shared<Material>(Material{"ball", palette::kBall});
-    renderer->blobShadowRadius = 0.35f;
+    renderer->blobShadowRadius = 0.45f;
     auto* collider = ball->AddComponent<SphereCollider>();
     collider->SetRadius(0.3f);
     collider->SetFriction(0.6f);

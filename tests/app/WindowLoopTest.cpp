@@ -129,4 +129,20 @@ TEST_F(WindowLoopTest, ScreenshotIsTakenAtItsGameTime) {
     EXPECT_TRUE(Near(shot->At(5, 5), ToBytes(kSky)));
 }
 
+TEST_F(WindowLoopTest, ARunNobodyPlaysKeepsGoingOutOfFocus) {
+    run.screenshotPath = std::string(DROPRACE_BINARY_DIR) + "/screens/window_loop_unfocused.png";
+    run.screenshotAt = 0.25;
+    run.holdOutOfFocus = false;
+    int iteration = 0;
+    auto script = [&] {
+        if (++iteration == 1) SendWindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+        // A held game would never reach its screenshot; stop it rather than hang.
+        return iteration > 2000;
+    };
+    WindowRunEnd end = RunWindowed(*app, run, script);
+    if (end == WindowRunEnd::NoWindow) GTEST_SKIP() << "no display (run under xvfb-run)";
+    EXPECT_EQ(end, WindowRunEnd::ScreenshotSaved);
+    EXPECT_TRUE(audio().log().empty()) << "nothing paused";
+}
+
 }  // namespace

@@ -47,7 +47,8 @@ struct WindowState {
     bool exposed = false;
 };
 
-void HandleWindowEvent(const SDL_Event& event, Window& window, WindowState& state, AudioService* audio) {
+void HandleWindowEvent(const SDL_Event& event, Window& window, WindowState& state, AudioService* audio,
+                       bool holdOutOfFocus) {
     if (event.type == SDL_QUIT) state.quit = true;
     if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0) {
         window.ToggleFullscreen();
@@ -58,6 +59,7 @@ void HandleWindowEvent(const SDL_Event& event, Window& window, WindowState& stat
             state.quit = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
+            if (!holdOutOfFocus) break;
             if (state.focused && audio != nullptr) audio->PauseAll();
             state.focused = false;
             break;
@@ -106,11 +108,11 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
         bool wasFocused = state.focused;
         SDL_Event event;
         if (!state.focused && SDL_WaitEventTimeout(&event, kUnfocusedWaitMs) != 0) {
-            HandleWindowEvent(event, *window, state, audio);
+            HandleWindowEvent(event, *window, state, audio, run.holdOutOfFocus);
             input.Handle(event);
         }
         while (SDL_PollEvent(&event) != 0) {
-            HandleWindowEvent(event, *window, state, audio);
+            HandleWindowEvent(event, *window, state, audio, run.holdOutOfFocus);
             input.Handle(event);
         }
         Uint64 now = SDL_GetPerformanceCounter();

@@ -14,6 +14,8 @@ struct WindowRun {
     // Saves the frame drawn once game time reaches `screenshotAt` seconds, then ends the run.
     std::optional<std::string> screenshotPath;
     double screenshotAt = 0.0;
+    // Off for runs nobody plays, such as a screenshot: game time then runs on out of focus too.
+    bool holdOutOfFocus = true;
     // When the process started, for the debug line that times the first frame shown.
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
