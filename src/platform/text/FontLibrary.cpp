@@ -147,13 +147,23 @@ bool FontLibrary::IsOpen(FaceId id) const {
     return Face(id) != nullptr;
 }
 
+namespace {
+LineMetrics MetricsOf(FT_Face face, float sizePx) {
+    float scale = sizePx / static_cast<float>(face->units_per_EM);
+    return {face->ascender * scale, -face->descender * scale, face->height * scale};
+}
+}  // namespace
+
 LineMetrics FontLibrary::Metrics(float sizePx) {
     for (int i = 0; i < static_cast<int>(Family::Count); ++i) {
         FaceId id = Resolve(static_cast<Family>(i), FontStyle::Regular);
         if (id == kNoFace) continue;
-        FT_Face face = files_[id].face->FtFace();
-        float scale = sizePx / static_cast<float>(face->units_per_EM);
-        return {face->ascender * scale, -face->descender * scale, face->height * scale};
+        return MetricsOf(files_[id].face->FtFace(), sizePx);
     }
     return {sizePx * 0.8f, sizePx * 0.2f, sizePx * 1.2f};
+}
+
+LineMetrics FontLibrary::Metrics(float sizePx, FaceId id) {
+    FontFace* face = Face(id);
+    return face != nullptr ? MetricsOf(face->FtFace(), sizePx) : Metrics(sizePx);
 }

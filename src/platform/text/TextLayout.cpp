@@ -1,5 +1,6 @@
 #include "platform/text/TextLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -12,7 +13,7 @@ TextLayoutResult TextLayout::Layout(std::string_view utf8, const TextLayoutSetti
     result.fontSize = settings.bestFit ? BestFit(text, settings) : settings.fontSize;
     std::vector<TextSpan> lines = Lines(text, result.fontSize, settings);
     result.size = Measure(text, lines, result.fontSize, settings);
-    LineMetrics metrics = shaper_.Fonts().Metrics(result.fontSize);
+    LineMetrics metrics = BlockMetrics(text, lines, result.fontSize);
     float top = 0.0f;
     if (settings.vertical == VerticalAlign::Middle) top = (settings.rectSize.y - result.size.y) * 0.5f;
     if (settings.vertical == VerticalAlign::Bottom) top = settings.rectSize.y - result.size.y;
@@ -26,7 +27,7 @@ TextLayoutResult TextLayout::Layout(std::string_view utf8, const TextLayoutSetti
         result.lines.push_back({text.sourceBytes[static_cast<size_t>(span.begin)],
                                 text.sourceBytes[static_cast<size_t>(span.end)], left, baseline, shaped->advance});
         AddQuads(*shaped, {left, baseline}, result.fontSize, result.quads);
-        baseline += LineStep(result.fontSize, settings);
+        baseline += LineStep(metrics, settings);
     }
     return result;
 }
@@ -69,8 +70,26 @@ float TextLayout::BestFit(const StyledText& text, const TextLayoutSettings& sett
     return best;
 }
 
-float TextLayout::LineStep(float sizePx, const TextLayoutSettings& settings) {
-    return shaper_.Fonts().Metrics(sizePx).lineHeight * settings.lineSpacing;
+LineMetrics TextLayout::BlockMetrics(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx) {
+    FontLibrary& fonts = shaper_.Fonts();
+    LineMetrics block = fonts.Metrics(sizePx);
+    FaceId measured = kNoFace;
+    for (TextSpan span : lines) {
+        for (const ShapedGlyph& glyph : shaper_.ShapeLine(text, span.begin, span.end, sizePx)->glyphs) {
+            if (glyph.face == measured) continue;
+            measured = glyph.face;
+            LineMetrics face = fonts.Metrics(sizePx, glyph.face);
+            block.ascent = std::max(block.ascent, face.ascent);
+            block.descent = std::max(block.descent, face.descent);
+            block.lineHeight = std::max(block.lineHeight, face.lineHeight);
+        }
+    }
+    block.lineHeight = std::max(block.lineHeight, block.ascent + block.descent);
+    return block;
+}
+
+float TextLayout::LineStep(const LineMetrics& metrics, const TextLayoutSettings& settings) {
+    return metrics.lineHeight * settings.lineSpacing;
 }
 
 Vec2 TextLayout::Measure(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx,
@@ -80,8 +99,8 @@ Vec2 TextLayout::Measure(const StyledText& text, const std::vector<TextSpan>& li
         size.x = std::max(size.x, shaper_.ShapeLine(text, span.begin, span.end, sizePx)->advance);
     }
     if (!lines.empty()) {
-        size.y = shaper_.Fonts().Metrics(sizePx).lineHeight +
-                 LineStep(sizePx, settings) * static_cast<float>(lines.size() - 1);
+        LineMetrics metrics = BlockMetrics(text, lines, sizePx);
+        size.y = metrics.lineHeight + LineStep(metrics, settings) * static_cast<float>(lines.size() - 1);
     }
     return size;
 }

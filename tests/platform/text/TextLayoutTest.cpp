@@ -237,3 +237,22 @@ TEST_F(TextLayoutTest, ArabicLinesWrapInReadingOrder) {
         }
     }
 }
+
+TEST_F(TextLayoutTest, EveryScriptsInkStaysInsideTheMeasuredBlock) {
+    // Arabic tails, Thai and Vietnamese marks and Devanagari's headline reach further than Latin.
+    for (const char* text : {"Game over", "العب مرة أخرى", "الإعلان قيد التحميل", "แตะเพื่อเริ่ม", "ผู้ชนะ",
+                             "Chạm để bắt đầu", "गोपनीयता नीति"}) {
+        SCOPED_TRACE(text);
+        TextLayoutSettings settings;
+        settings.fontSize = 40.0f;
+        settings.wrap = false;
+        TextLayoutResult result = layout.Layout(text, settings);
+        ASSERT_FALSE(result.quads.empty());
+        // Quads carry the distance field's spread around the ink.
+        float spread = static_cast<float>(GlyphAtlas::kSpread) * settings.fontSize / GlyphAtlas::kBaseSize;
+        for (const GlyphQuad& quad : result.quads) {
+            EXPECT_GE(quad.min.y + spread, -0.5f);
+            EXPECT_LE(quad.max.y - spread, result.size.y + 0.5f);
+        }
+    }
+}
