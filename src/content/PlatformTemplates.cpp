@@ -120,9 +120,7 @@ Template FinishTemplate() {
         volume->SetSize({6.6f, 0.8f, 6.6f});
         volume->SetCenter({0.0f, 0.45f, 0.0f});
         volume->SetTrigger(true);
-        // Landing hands a racer over to the still finish, so that it stops going round with the
-        // turning part it dropped from.
-        MakeSurface(FinishDisc(), palette::kFinish, &root->transform())->AddComponent<PlatformAttach>();
+        MakeSurface(FinishDisc(), palette::kFinish, &root->transform());
         // Aim points for racers on the last middle platform: the middle and two spots beside it.
         for (Vec3 spot : {Vec3{0.0f, 0.0f, 0.0f}, Vec3{-1.5f, 0.0f, 0.8f}, Vec3{1.5f, 0.0f, -0.8f}}) {
             GameObject* marker = GameObject::Create("Goal", &root->transform());

@@ -9,7 +9,12 @@
 
 void FinishPlatform::OnTriggerEnter(Collider& other) {
     Ball* ball = other.gameObject().GetComponent<Ball>();
-    if (ball != nullptr) ball->FreezePosition();
+    if (ball != nullptr) {
+        ball->FreezePosition();
+        // Frozen in the air above the finish, it would still go round with the turning part it
+        // dropped from; the still finish takes it over.
+        ball->transform().SetParent(&transform(), true);
+    }
     if (!ControllerLvl::isGame) return;
     ControllerEnemy* spawner = ControllerEnemy::instance.get();
     if (other.gameObject().CompareTag("Player")) {

@@ -145,6 +145,16 @@ TEST_F(ResultsTest, DialogsScheduledByRoundCount) {
     }
 }
 
+TEST_F(ResultsTest, FinishedRacersStayWhereTheyStopped) {
+    PlayTo(1, 2);
+    std::vector<Vec3> stopped;
+    for (const Ref<Ball>& racer : ControllerEnemy::instance->finishPlayers) stopped.push_back(racer->transform().position());
+    game.RunSeconds(2.0);
+    for (size_t i = 0; i < stopped.size(); ++i) {
+        EXPECT_LT(Distance(stopped[i], ControllerEnemy::instance->finishPlayers[i]->transform().position()), 0.01f) << i;
+    }
+}
+
 TEST_F(ResultsTest, HidingThePanelUnderADialogRestartsTheRaceFlag) {
     PlayTo(1, 3);
     EXPECT_FALSE(ControllerLvl::isGame);

@@ -12,6 +12,7 @@
 #include "platform/ui/Text.h"
 #include "race/ControllerEnemy.h"
 #include "race/ControllerLvl.h"
+#include "race/DefaultPlatform.h"
 #include "race/FinishPlatform.h"
 #include "race/Player.h"
 #include "race/Var.h"
@@ -35,9 +36,16 @@ protected:
         TapStart();
         ASSERT_TRUE(game.RunUntil([] { return ControllerLvl::isGame; }, 8.0));
     }
+    // As a racer arrives: riding the last turning platform, then dropping onto the finish.
     static void PutOnFinish(Ball& racer) {
         auto* finish = FindObjectOfType<FinishPlatform>();
         ASSERT_NE(finish, nullptr);
+        DefaultPlatform* last = nullptr;
+        for (DefaultPlatform* platform : FindObjectsOfType<DefaultPlatform>()) {
+            if (last == nullptr || platform->transform().position().y < last->transform().position().y) last = platform;
+        }
+        ASSERT_NE(last, nullptr);
+        racer.transform().SetParent(&last->platform->transform(), true);
         racer.GetComponent<Rigidbody>()->SetVelocity({});
         racer.transform().SetPosition(finish->transform().position() + Vec3{0.0f, 0.5f, 0.0f});
     }
