@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/input/VirtualJoystick.h"
 #include "platform/prefs/Prefs.h"
@@ -23,23 +24,21 @@ GameObject* ActiveObject(const char* name) {
     return nullptr;
 }
 
-// The hole of the player's platform nearest to it, seen from above.
-GameObject* NearestHole(const Player& player) {
+// The holes of the player's platform, nearest first as seen from above.
+std::vector<GameObject*> HolesByDistance(const Player& player) {
+    std::vector<GameObject*> holes;
     const auto& course = ControllerLvl::instance->targetArray;
-    if (player.currentScore < 0 || player.currentScore >= static_cast<int>(course.size())) return nullptr;
-    Vec3 at = player.transform().position();
-    GameObject* best = nullptr;
-    float bestDistance = 0.0f;
+    if (player.currentScore < 0 || player.currentScore >= static_cast<int>(course.size())) return holes;
     for (const Ref<GameObject>& hole : course[static_cast<size_t>(player.currentScore)]) {
-        if (!hole) continue;
-        Vec3 p = hole->transform().position();
-        float d = std::hypot(p.x - at.x, p.z - at.z);
-        if (best == nullptr || d < bestDistance) {
-            best = hole.get();
-            bestDistance = d;
-        }
+        if (hole) holes.push_back(hole.get());
     }
-    return best;
+    Vec3 at = player.transform().position();
+    auto level = [at](const GameObject* hole) {
+        Vec3 p = hole->transform().position();
+        return std::hypot(p.x - at.x, p.z - at.z);
+    };
+    std::sort(holes.begin(), holes.end(), [&](const GameObject* a, const GameObject* b) { return level(a) < level(b); });
+    return holes;
 }
 
 }  // namespace
@@ -86,12 +85,26 @@ void AutoPlayer::PlayMenu() {
 
 // The joystick sets the ball's velocity outright, so on a turning platform it must match the
 // hole's own motion as well as close the gap, or it trails the hole round and round.
+// A hole can be blocked by a cube lying across it; after a while without scoring the bot tries
+// the next hole, and aims a little to one side of it.
 void AutoPlayer::Steer() {
     Player* player = Player::instance.get();
     if (player == nullptr || !player->variableJoystick) return;
-    GameObject* hole = NearestHole(*player);
-    if (hole == nullptr) return;
+    double now = Time::timeAsDouble();
+    if (player->currentScore != steeredScore) {
+        steeredScore = player->currentScore;
+        scoredAt = now;
+    }
+    std::vector<GameObject*> holes = HolesByDistance(*player);
+    if (holes.empty()) return;
+    constexpr double kPatience = 3.0;
+    auto detour = static_cast<size_t>(std::max(0.0, (now - scoredAt) / kPatience));
+    GameObject* hole = holes[detour % holes.size()];
     Vec3 target = hole->transform().position();
+    if (detour > 0) {
+        float side = static_cast<float>(detour) * 1.5708f;
+        target = target + Vec3{std::cos(side), 0.0f, std::sin(side)} * 0.3f;
+    }
     Vec3 holeVelocity{};
     if (chased.get() == hole && Time::deltaTime() > 0.0f) holeVelocity = (target - chasedAt) / Time::deltaTime();
     chased = hole;

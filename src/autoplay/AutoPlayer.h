@@ -36,6 +36,9 @@ private:
     double raceStart = 0.0;
     // The round count the race was played with; the results advance it.
     int raceCountGame = 0;
+    // When the player last scored, to notice a hole it cannot get through.
+    int steeredScore = -1;
+    double scoredAt = 0.0;
     // The hole steered for and where it was last frame, to follow a turning platform.
     Ref<GameObject> chased;
     Vec3 chasedAt{};
