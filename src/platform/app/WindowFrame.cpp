@@ -17,8 +17,9 @@ ScreenRect Disc(Vec2 centre, float radius, Color color) {
 
 }  // namespace
 
-WindowFrame::WindowFrame(RenderDevice& device, Renderer& renderer, const std::string& language, const TouchJoystick& touchStick)
-    : renderer_(renderer), scene_(device), text_(device, language), ui_(device, text_), touchStick_(touchStick) {}
+WindowFrame::WindowFrame(RenderDevice& device, Renderer& renderer, const std::string& language, const TouchJoystick& touchStick,
+                         const std::string& fontFolder)
+    : renderer_(renderer), scene_(device), text_(device, language, fontFolder), ui_(device, text_), touchStick_(touchStick) {}
 
 void WindowFrame::Draw() {
     const Runtime& runtime = Runtime::Current();

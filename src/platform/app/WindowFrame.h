@@ -15,8 +15,10 @@ class TouchJoystick;
 // Runtime::Frame. Lives while the device does.
 class WindowFrame : public RuntimeSystem {
 public:
-    // language: a BCP 47 tag for the text's CJK face and line breaking.
-    WindowFrame(RenderDevice& device, Renderer& renderer, const std::string& language, const TouchJoystick& touchStick);
+    // language: a BCP 47 tag for the text's CJK face and line breaking; fontFolder: where the
+    // faces are, empty for the system's folders.
+    WindowFrame(RenderDevice& device, Renderer& renderer, const std::string& language, const TouchJoystick& touchStick,
+                const std::string& fontFolder = {});
 
     void SetSize(int width, int height) {
         width_ = width;

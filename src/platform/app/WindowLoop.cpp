@@ -7,6 +7,7 @@
 #include "platform/input/VirtualJoystick.h"
 #include "platform/render/Renderer.h"
 #include "platform/runtime/Log.h"
+#include "platform/runtime/Settings.h"
 #include "platform/system/SystemService.h"
 
 #include <SDL.h>
@@ -95,7 +96,8 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
     std::unique_ptr<Renderer> renderer = Renderer::Create(device);
     if (!renderer) return WindowRunEnd::NoWindow;
     SdlInput input(app.events(), app.runtime().keys());
-    WindowFrame frame(device, *renderer, TextLanguage(app.backends().system.get()), input.touchStick());
+    WindowFrame frame(device, *renderer, TextLanguage(app.backends().system.get()), input.touchStick(),
+                      app.backends().settings->fontFolder);
     Runtime& runtime = app.runtime();
     runtime.AddSystem(&frame);
     AudioService* audio = app.backends().audio.get();

@@ -27,6 +27,7 @@ constexpr Field kFields[] = {
     {"storeBaseUrl", &BuildSettings::storeBaseUrl},
     {"privacyPolicyUrl", &BuildSettings::privacyPolicyUrl},
     {"packageId", &BuildSettings::packageId},
+    {"fontFolder", &BuildSettings::fontFolder},
 };
 
 const Field* FindField(std::string_view key) {

@@ -17,6 +17,8 @@ struct BuildSettings {
     std::string storeBaseUrl = "https://play.google.com";
     std::string privacyPolicyUrl = "https://droprace.invalid/privacy";
     std::string packageId = "com.droprace.game";
+    // Where the text faces are; empty for the system's Noto folders.
+    std::string fontFolder;
 
     bool operator==(const BuildSettings&) const = default;
 };

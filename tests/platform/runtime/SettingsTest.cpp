@@ -22,10 +22,10 @@ TEST(LoadBuildSettings, OverridesWhatTheFileGivesAndWarnsAboutTheRest) {
          R"({"adNetworkAAppId": "a1", "adNetworkABannerId": "a2", "adNetworkAInterstitialId": "a3",
              "adNetworkARewardedId": "a4", "adNetworkBGameId": "b1", "promoBaseUrl": "https://p.test",
              "promoAppKey": "k", "storeBaseUrl": "https://s.test", "privacyPolicyUrl": "https://pp.test",
-             "packageId": "com.example.x"})",
+             "packageId": "com.example.x", "fontFolder": "/opt/fonts"})",
          [](BuildSettings& s) {
              s = {"a1", "a2", "a3", "a4", "b1", "https://p.test", "k", "https://s.test", "https://pp.test",
-                  "com.example.x"};
+                  "com.example.x", "/opt/fonts"};
          },
          {}},
         {"some fields", R"({"adNetworkBGameId": "42", "privacyPolicyUrl": "https://pp.test"})",
