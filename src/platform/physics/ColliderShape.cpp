@@ -8,6 +8,8 @@
 #include <LinearMath/btConvexHullComputer.h>
 
 #include <algorithm>
+#include <map>
+#include <vector>
 
 #include "platform/physics/BulletMath.h"
 #include "platform/runtime/Log.h"
@@ -19,15 +21,44 @@ constexpr float kHullMargin = 0.04f;
 constexpr float kHullShrinkClamp = 0.5f;
 constexpr float kMinHullMargin = 0.002f;
 
-std::unique_ptr<btConvexHullShape> ShrunkHull(const std::vector<Vec3>& points) {
-    if (points.size() < 4) return nullptr;
+// A shrunk hull's corners and margin; no corners when the points make no solid.
+struct Shrunk {
+    std::vector<btVector3> corners;
+    btScalar margin = 0.0f;
+};
+
+Shrunk Shrink(const std::vector<Vec3>& points) {
+    if (points.size() < 4) return {};
     btConvexHullComputer computer;
     btScalar shrink = computer.compute(&points[0].x, static_cast<int>(sizeof(Vec3)), static_cast<int>(points.size()),
                                        kHullMargin, kHullShrinkClamp);
-    if (shrink < 0.0f || computer.vertices.size() < 4 || computer.faces.size() < 4) return nullptr;
-    auto hull = std::make_unique<btConvexHullShape>(&computer.vertices[0].x(), computer.vertices.size(),
+    if (shrink < 0.0f || computer.vertices.size() < 4 || computer.faces.size() < 4) return {};
+    Shrunk made;
+    made.corners.assign(&computer.vertices[0], &computer.vertices[0] + computer.vertices.size());
+    made.margin = std::max(shrink, kMinHullMargin);
+    return made;
+}
+
+// Every copy of a model brings the same pieces, and shrinking them is the costly part of making
+// a body; each point set is shrunk once. The cache starts over past its limit.
+const Shrunk& ShrinkOnce(const std::vector<Vec3>& points) {
+    constexpr size_t kLimit = 4096;
+    static std::map<std::vector<float>, Shrunk> cache;
+    std::vector<float> key;
+    key.reserve(points.size() * 3);
+    for (Vec3 p : points) key.insert(key.end(), {p.x, p.y, p.z});
+    auto found = cache.find(key);
+    if (found != cache.end()) return found->second;
+    if (cache.size() >= kLimit) cache.clear();
+    return cache.emplace(std::move(key), Shrink(points)).first->second;
+}
+
+std::unique_ptr<btConvexHullShape> ShrunkHull(const std::vector<Vec3>& points) {
+    const Shrunk& shrunk = ShrinkOnce(points);
+    if (shrunk.corners.empty()) return nullptr;
+    auto hull = std::make_unique<btConvexHullShape>(&shrunk.corners[0].x(), static_cast<int>(shrunk.corners.size()),
                                                     static_cast<int>(sizeof(btVector3)));
-    hull->setMargin(std::max(shrink, kMinHullMargin));
+    hull->setMargin(shrunk.margin);
     return hull;
 }
 
