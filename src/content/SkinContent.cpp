@@ -7,6 +7,8 @@ namespace {
 
 constexpr int kWidth = 128;
 constexpr int kHeight = 64;
+// Icons are shown about 110 reference units wide.
+constexpr float kIconRadius = 55.0f;
 
 using Pattern = std::function<Color(float u, float v)>;
 
@@ -83,7 +85,8 @@ std::vector<SkinDataPtr> MakeSkins() {
     std::vector<SkinDataPtr> skins;
     for (const SkinSpec& spec : Specs()) {
         TexturePtr texture = Paint(spec.name, spec.pattern);
-        auto icon = std::make_shared<Sprite>(Sprite{texture, {0.0f, 0.0f}, {0.5f, 1.0f}, 0.0f});
+        // Half the wrap-around picture, square, and round like the ball it dresses.
+        auto icon = std::make_shared<Sprite>(Sprite{texture, {0.0f, 0.0f}, {0.5f, 1.0f}, kIconRadius});
         skins.push_back(std::make_shared<SkinData>(spec.price, icon, texture, spec.tiling));
     }
     return skins;
