@@ -160,11 +160,18 @@ void SdlInput::RemoveController(int instanceId) {
     controllers_.erase(found);
 }
 
+// The left stick, or the D-pad when it is pressed harder; the strongest controller wins.
 Vec2 SdlInput::ControllerStick() const {
+    auto pressed = [](SDL_GameController* controller, SDL_GameControllerButton button) {
+        return SDL_GameControllerGetButton(controller, button) != 0 ? 1.0f : 0.0f;
+    };
     Vec2 strongest;
     for (const auto& [id, controller] : controllers_) {
         Vec2 stick = ControllerStickAxes(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX),
                                          SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY), kControllerDeadZone);
+        Vec2 pad{pressed(controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - pressed(controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
+                 pressed(controller, SDL_CONTROLLER_BUTTON_DPAD_UP) - pressed(controller, SDL_CONTROLLER_BUTTON_DPAD_DOWN)};
+        if (Length(pad) > Length(stick)) stick = pad;
         if (Length(stick) > Length(strongest)) strongest = stick;
     }
     return strongest;

@@ -142,7 +142,7 @@ TEST_F(SdlInputTest, MouseDragsInWindowPointsScaledToPixels) {
     EXPECT_FALSE(input.touchStick().held());
 }
 
-TEST_F(SdlInputTest, KeysAndAVirtualControllerGiveTheSameValues) {
+TEST_F(SdlInputTest, KeysAVirtualControllersStickAndItsPadGiveTheSameValues) {
     ASSERT_EQ(SDL_WasInit(SDL_INIT_GAMECONTROLLER), static_cast<Uint32>(SDL_INIT_GAMECONTROLLER));
     int device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX, SDL_CONTROLLER_BUTTON_MAX, 0);
     ASSERT_GE(device, 0) << SDL_GetError();
@@ -160,13 +160,14 @@ TEST_F(SdlInputTest, KeysAndAVirtualControllerGiveTheSameValues) {
         std::vector<SDL_Scancode> keys;
         Sint16 axisX;
         Sint16 axisY;
+        SDL_GameControllerButton pad;
         Vec2 expected;
     };
     for (const Case& c : {
-             Case{"right", {SDL_SCANCODE_RIGHT}, 32767, 0, {1.0f, 0.0f}},
-             Case{"left by letter", {SDL_SCANCODE_A}, -32768, 0, {-1.0f, 0.0f}},
-             Case{"up", {SDL_SCANCODE_W}, 0, -32768, {0.0f, 1.0f}},
-             Case{"down", {SDL_SCANCODE_DOWN}, 0, 32767, {0.0f, -1.0f}},
+             Case{"right", {SDL_SCANCODE_RIGHT}, 32767, 0, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {1.0f, 0.0f}},
+             Case{"left by letter", {SDL_SCANCODE_A}, -32768, 0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, {-1.0f, 0.0f}},
+             Case{"up", {SDL_SCANCODE_W}, 0, -32768, SDL_CONTROLLER_BUTTON_DPAD_UP, {0.0f, 1.0f}},
+             Case{"down", {SDL_SCANCODE_DOWN}, 0, 32767, SDL_CONTROLLER_BUTTON_DPAD_DOWN, {0.0f, -1.0f}},
          }) {
         SCOPED_TRACE(c.name);
         for (SDL_Scancode key : c.keys) Send(KeyEvent(SDL_KEYDOWN, key));
@@ -183,9 +184,17 @@ TEST_F(SdlInputTest, KeysAndAVirtualControllerGiveTheSameValues) {
         pump();
         EXPECT_EQ(Frame(), (Vec2{0.0f, 0.0f}));
 
+        SDL_JoystickSetVirtualButton(stick, c.pad, 1);
+        pump();
+        Vec2 byPad = Frame();
+        SDL_JoystickSetVirtualButton(stick, c.pad, 0);
+        pump();
+        EXPECT_EQ(Frame(), (Vec2{0.0f, 0.0f}));
+
         EXPECT_EQ(byKeys, c.expected);
         EXPECT_NEAR(byController.x, c.expected.x, 1e-3f);
         EXPECT_NEAR(byController.y, c.expected.y, 1e-3f);
+        EXPECT_EQ(byPad, c.expected);
     }
     // A small lean of the stick is inside its dead zone.
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 5000);
