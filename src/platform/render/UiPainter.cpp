@@ -220,7 +220,7 @@ void UiPainter::AddCaret(const InputField& field, const Text& text, const TextLa
     Rect area = text.rectTransform()->rect();
     TextLayoutSettings settings = SettingsFor(text, area.size());
     float size = layout.fontSize > 0.0f ? layout.fontSize : settings.fontSize;
-    LineMetrics metrics = text_.fonts().Metrics(size);
+    LineMetrics metrics = layout.lines.empty() ? text_.fonts().Metrics(size) : layout.metrics;
     // Where the caret stands in the layout's plane: x, and the top of its line.
     float x = 0.0f;
     float top = 0.0f;

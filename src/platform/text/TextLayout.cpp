@@ -14,6 +14,7 @@ TextLayoutResult TextLayout::Layout(std::string_view utf8, const TextLayoutSetti
     std::vector<TextSpan> lines = Lines(text, result.fontSize, settings);
     result.size = Measure(text, lines, result.fontSize, settings);
     LineMetrics metrics = BlockMetrics(text, lines, result.fontSize);
+    result.metrics = metrics;
     float top = 0.0f;
     if (settings.vertical == VerticalAlign::Middle) top = (settings.rectSize.y - result.size.y) * 0.5f;
     if (settings.vertical == VerticalAlign::Bottom) top = settings.rectSize.y - result.size.y;

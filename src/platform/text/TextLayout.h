@@ -51,6 +51,8 @@ struct TextLayoutResult {
     // The extent of the lines, which may exceed the rect when even the smallest size does not fit.
     Vec2 size;
     float fontSize = 0.0f;
+    // The measures the lines are spaced by.
+    LineMetrics metrics;
 };
 
 // Wraps, aligns and places shaped text in a rect, and turns its glyphs into atlas quads.
