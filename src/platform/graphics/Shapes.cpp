@@ -169,22 +169,35 @@ std::vector<Layer> IconLayers(Icon icon) {
 }
 
 // Samples each pixel of the cell at (column, row) and writes the average colour and coverage.
+// The layer on top at a point; null where none covers it or the top one erases.
+const Layer* TopAt(const std::vector<Layer>& layers, Vec2 p) {
+    const Layer* top = nullptr;
+    for (const Layer& layer : layers) {
+        if (layer.inside(p)) top = &layer;
+    }
+    return top != nullptr && top->erase ? nullptr : top;
+}
+
 void Paint(Texture& texture, int column, int row, const std::vector<Layer>& layers) {
     const float inner = static_cast<float>(kCell - 2 * kMargin);
+    auto sample = [&](int x, int y, int sx, int sy) {
+        float u = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) / inner;
+        float v = (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / inner;
+        return TopAt(layers, {u * 2.0f - 1.0f, 1.0f - v * 2.0f});
+    };
     for (int y = 0; y < kCell - 2 * kMargin; ++y) {
         for (int x = 0; x < kCell - 2 * kMargin; ++x) {
             Color sum{0.0f, 0.0f, 0.0f, 0.0f};
             int covered = 0;
+            // Most pixels lie wholly inside or outside every shape: when the outer samples agree,
+            // they stand for all of them. Only edge pixels are sampled in full.
+            const Layer* corner = sample(x, y, 0, 0);
+            bool uniform = sample(x, y, kSamples - 1, 0) == corner && sample(x, y, 0, kSamples - 1) == corner &&
+                           sample(x, y, kSamples - 1, kSamples - 1) == corner;
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    float u = (static_cast<float>(x) + (static_cast<float>(sx) + 0.5f) / kSamples) / inner;
-                    float v = (static_cast<float>(y) + (static_cast<float>(sy) + 0.5f) / kSamples) / inner;
-                    Vec2 p{u * 2.0f - 1.0f, 1.0f - v * 2.0f};
-                    const Layer* top = nullptr;
-                    for (const Layer& layer : layers) {
-                        if (layer.inside(p)) top = &layer;
-                    }
-                    if (top == nullptr || top->erase) continue;
+                    const Layer* top = uniform ? corner : sample(x, y, sx, sy);
+                    if (top == nullptr) continue;
                     sum = {sum.r + top->color.r, sum.g + top->color.g, sum.b + top->color.b, 0.0f};
                     ++covered;
                 }
