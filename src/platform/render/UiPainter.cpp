@@ -172,7 +172,7 @@ void UiPainter::AddText(const Text& text, const std::optional<UiBox>& clip) {
     RectTransform* placed = text.rectTransform();
     if (placed == nullptr) return;
     Rect area = placed->rect();
-    const TextLayoutResult& layout = FittedLayout(text.text, SettingsFor(text, area.size()));
+    const TextLayoutResult& layout = text_.Layout(text.text, SettingsFor(text, area.size()));
     // The layout's plane runs from the rect's top-left corner with y down.
     Affine2 planeToLocal{1.0f, 0.0f, 0.0f, -1.0f, area.x, area.yMax()};
     Affine2 toScreen = placed->LocalToScreen() * planeToLocal;
@@ -187,32 +187,6 @@ void UiPainter::AddText(const Text& text, const std::optional<UiBox>& clip) {
     const InputField* field = FieldShowing(text);
     bool caretShown = std::fmod(seconds_, 2.0 * kBlinkSeconds) < kBlinkSeconds;
     if (field != nullptr && field->isFocused() && caretShown) AddCaret(*field, text, layout, clip);
-}
-
-const TextLayoutResult& UiPainter::FittedLayout(std::string_view shown, TextLayoutSettings settings) {
-    // Best fit measures lines by the line box of the Latin face, which deep marks of other
-    // scripts (Arabic tails, Thai vowels) reach past; smaller sizes are tried until the ink fits.
-    constexpr int kTries = 4;
-    for (int tried = 1;; ++tried) {
-        const TextLayoutResult& layout = text_.Layout(shown, settings);
-        if (!settings.bestFit || layout.quads.empty() || tried == kTries) return layout;
-        // Quads carry the distance field's margin round the ink.
-        float margin = static_cast<float>(GlyphAtlas::kSpread) * layout.fontSize / GlyphAtlas::kBaseSize;
-        Vec2 inkMin = layout.quads.front().min;
-        Vec2 inkMax = layout.quads.front().max;
-        for (const GlyphQuad& quad : layout.quads) {
-            inkMin = {std::min(inkMin.x, quad.min.x), std::min(inkMin.y, quad.min.y)};
-            inkMax = {std::max(inkMax.x, quad.max.x), std::max(inkMax.y, quad.max.y)};
-        }
-        inkMin = inkMin + Vec2{margin, margin};
-        inkMax = inkMax - Vec2{margin, margin};
-        Vec2 rect = settings.rectSize;
-        bool fits = inkMin.x >= -0.5f && inkMin.y >= -0.5f && inkMax.x <= rect.x + 0.5f && inkMax.y <= rect.y + 0.5f;
-        float shrink = std::min(rect.x / std::max(inkMax.x - inkMin.x, 1.0f), rect.y / std::max(inkMax.y - inkMin.y, 1.0f));
-        float smaller = std::floor(layout.fontSize * std::min(shrink, 0.97f));
-        if (fits || smaller < settings.minFontSize) return layout;
-        settings.fontSize = smaller;
-    }
 }
 
 void UiPainter::AddCaret(const InputField& field, const Text& text, const TextLayoutResult& layout,
