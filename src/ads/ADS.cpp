@@ -18,3 +18,11 @@ void ADS::Show(std::string_view currentScene, std::string_view nextScene) {
 }
 
 void ADS::ShowVideoAds() { Log::Debug("ads", "no rewarded video ready"); }
+
+void ADS::ShowBanner() {}
+void ADS::HideBanner() {}
+void ADS::RequestBanner() {}
+void ADS::RequestInterstitial() {}
+bool ADS::IsInterstitialLoaded() const { return false; }
+bool ADS::IsRewardedReady() const { return false; }
+bool ADS::IsRewardedUnityReady() const { return false; }

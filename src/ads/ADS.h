@@ -18,4 +18,12 @@ public:
     void Show(std::string_view currentScene, std::string_view nextScene);
     // Plays a rewarded video for the kind in Var::modeAds when one is ready.
     void ShowVideoAds();
+    void ShowBanner();
+    void HideBanner();
+    void RequestBanner();
+    void RequestInterstitial();
+    // Whether network A's current interstitial has loaded (the splash waits for it).
+    bool IsInterstitialLoaded() const;
+    bool IsRewardedReady() const;
+    bool IsRewardedUnityReady() const;
 };

@@ -1,0 +1,3 @@
+#include "texts/PersonolizedAdsCheck.h"
+
+void PersonolizedAdsCheck::turnOnCheckBox() {}
