@@ -4,24 +4,24 @@
 #include "platform/runtime/RoutineScheduler.h"
 #include "platform/runtime/Time.h"
 
-std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
+void Routine::FinalAwaiter::await_suspend(Handle finished) noexcept {
     promise_type& promise = finished.promise();
     if (promise.continuation) {
         promise.task->leaf = promise.continuation;
-        return promise.continuation;
+        promise.task->next = promise.continuation;
+        return;
     }
     promise.task->done = true;
-    return std::noop_coroutine();
 }
 
 void Routine::WaitAwaiter::await_suspend(Handle waiting) noexcept { arm(*waiting.promise().task); }
 
-std::coroutine_handle<> Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
+void Routine::ChildAwaiter::await_suspend(Handle parent) noexcept {
     promise_type& childPromise = child.promise();
     childPromise.task = parent.promise().task;
     childPromise.continuation = parent;
     childPromise.task->leaf = child;
-    return child;
+    childPromise.task->next = child;
 }
 
 void Routine::promise_type::unhandled_exception() {

@@ -21,7 +21,9 @@ struct WaitUntil {
 };
 
 // A timed routine: a coroutine started on a host component with StartCoroutine. It may
-// co_await the waits above or another Routine, which then runs to its end first.
+// co_await the waits above or another Routine, which then runs to its end first. Passing control
+// between a parent and its child goes through the scheduler's trampoline (RoutineTask::next), not
+// through symmetric transfer, which WebAssembly can only do with tail calls.
 class Routine {
 public:
     struct promise_type;
@@ -29,7 +31,7 @@ public:
 
     struct FinalAwaiter {
         bool await_ready() noexcept { return false; }
-        std::coroutine_handle<> await_suspend(Handle finished) noexcept;
+        void await_suspend(Handle finished) noexcept;
         void await_resume() noexcept {}
     };
     struct WaitAwaiter {
@@ -41,7 +43,7 @@ public:
     struct ChildAwaiter {
         Handle child;
         bool await_ready() noexcept { return !child || child.done(); }
-        std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+        void await_suspend(Handle parent) noexcept;
         void await_resume() noexcept {}
     };
 

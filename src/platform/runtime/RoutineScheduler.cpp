@@ -1,6 +1,7 @@
 #include "platform/runtime/RoutineScheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/GameObject.h"
@@ -78,7 +79,8 @@ void RoutineScheduler::Resume(RoutineTask& task) {
     }
     task.wait = WaitKind::Ready;
     task.running = true;
-    task.leaf.resume();
+    task.next = task.leaf;
+    while (std::coroutine_handle<> frame = std::exchange(task.next, {})) frame.resume();
     task.running = false;
 }
 

@@ -26,6 +26,9 @@ struct RoutineTask {
     Component* hostAddress = nullptr;
     std::coroutine_handle<> root;
     std::coroutine_handle<> leaf;
+    // The frame to resume once the running one suspends: a child just awaited, or the parent of
+    // a child that just finished.
+    std::coroutine_handle<> next;
     WaitKind wait = WaitKind::Ready;
     std::int64_t wakeTicks = 0;
     std::int64_t wakeFrame = 0;

@@ -32,6 +32,16 @@ public:
         co_await Child();
         log.push_back("parent end");
     }
+    // Children that finish without waiting: each hand-over between frames is a trampoline step.
+    Routine Nest(int depth) {
+        if (depth > 0) co_await Nest(depth - 1);
+        ++ticks;
+    }
+    Routine ManyChildren(int count) {
+        for (int i = 0; i < count; ++i) co_await Nest(0);
+        co_await NextFrame{};
+        log.push_back("children done");
+    }
     Routine AtEndOfFrame() {
         co_await WaitForEndOfFrame{};
         log.push_back("end of frame " + std::to_string(Time::frameCount()));
@@ -59,6 +69,19 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndFirst) {
     RunFrames(2);
     std::vector<std::string> expected = {"parent start", "child start", "child end", "parent end"};
     EXPECT_EQ(host->log, expected);
+}
+
+// Deep nesting and long chains of children that end at once must not grow the native stack: the
+// scheduler resumes each frame in turn.
+TEST_F(RoutineTest, ChildrenHandOverWithoutGrowingTheStack) {
+    host->StartCoroutine(host->Nest(100000));
+    EXPECT_EQ(host->ticks, 100001);
+    host->StartCoroutine(host->ManyChildren(100000));
+    EXPECT_EQ(host->ticks, 200001);
+    RunFrames(1);
+    std::vector<std::string> expected = {"children done"};
+    EXPECT_EQ(host->log, expected);
+    EXPECT_EQ(runtime.routines().activeCount(), 0u);
 }
 
 TEST_F(RoutineTest, EndOfFrameWaitResumesAfterTheNextDraw) {
