@@ -87,7 +87,7 @@ PrefsDatabase::Result Open(const char* name) {
 
 }  // namespace
 
-PrefsDatabase::Result PrefsDatabase::OpenFile(const std::filesystem::path& file) {
+PrefsDatabase::Result PrefsDatabase::OpenFile(const std::filesystem::path& file, PrefsJournal journal) {
     Result result = Open(file.c_str());
     std::error_code error;
     // A file that exists but cannot be read is as lost to the player as a damaged one.
@@ -97,8 +97,13 @@ PrefsDatabase::Result PrefsDatabase::OpenFile(const std::filesystem::path& file)
     }
     if (result.status != PrefsOpenStatus::Ok) return result;
     // Each write is its own transaction; FULL makes it durable in the log before the call returns.
-    QueryResult mode = FirstText(result.db.get(), "PRAGMA journal_mode = WAL");
-    if (mode.rc != SQLITE_OK || mode.text != "wal") {
+    bool wal = journal == PrefsJournal::WriteAheadLog;
+    QueryResult mode = FirstText(result.db.get(), wal ? "PRAGMA journal_mode = WAL" : "PRAGMA journal_mode = DELETE");
+    if (!wal) {
+        if (mode.rc != SQLITE_OK || mode.text != "delete") {
+            return Failure(mode.rc != SQLITE_OK ? mode.rc : SQLITE_CANTOPEN, result.db.get());
+        }
+    } else if (mode.rc != SQLITE_OK || mode.text != "wal") {
         Log::Warning("prefs", "{}: no write-ahead log ({}); using the rollback journal", file.string(),
                      mode.rc != SQLITE_OK ? sqlite3_errmsg(result.db.get()) : mode.text);
     }

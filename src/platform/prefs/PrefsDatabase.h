@@ -6,6 +6,9 @@
 #include <string>
 
 enum class PrefsOpenStatus { Ok, Damaged, Unavailable };
+// The write-ahead log on a disk; the rollback journal where the save's files are copied out one at
+// a time (a browser's storage), since the log's three files would not be copied together.
+enum class PrefsJournal { WriteAheadLog, Rollback };
 
 // Opens the preference database and makes sure it holds exactly the prefs table, so that a save
 // stays readable with the sqlite3 shell.
@@ -19,6 +22,6 @@ public:
 
     // Damaged: the file exists but is no usable prefs database. Unavailable: it cannot be opened
     // or created for writing (locked, read-only, missing folder).
-    static Result OpenFile(const std::filesystem::path& file);
+    static Result OpenFile(const std::filesystem::path& file, PrefsJournal journal = PrefsJournal::WriteAheadLog);
     static Result OpenInMemory();
 };

@@ -44,29 +44,29 @@ std::string_view ColumnText(sqlite3_stmt* statement, int column) {
 
 }  // namespace
 
-std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const std::filesystem::path& folder) {
+std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const std::filesystem::path& folder, PrefsDurability durability) {
     std::filesystem::path file = folder / "prefs.sqlite3";
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    PrefsDatabase::Result opened = PrefsDatabase::OpenFile(file);
+    PrefsDatabase::Result opened = PrefsDatabase::OpenFile(file, durability.journal);
     if (opened.status == PrefsOpenStatus::Damaged) {
         std::optional<std::filesystem::path> kept = DamagedFile::MoveAside(file);
         if (kept) {
             Log::Warning(kTag, "{} is damaged ({}); moved it to {} and starting with defaults",
                          file.string(), opened.reason, kept->string());
-            opened = PrefsDatabase::OpenFile(file);
+            opened = PrefsDatabase::OpenFile(file, durability.journal);
         }
     }
     std::unique_ptr<SqlitePreferenceStore> store;
-    if (opened.status == PrefsOpenStatus::Ok) store = Create(std::move(opened.db));
+    if (opened.status == PrefsOpenStatus::Ok) store = Create(std::move(opened.db), std::move(durability.afterWrite));
     if (store) return store;
     Log::Error(kTag, "cannot use {} ({}); preferences last only for this run", file.string(), opened.reason);
     return Create(PrefsDatabase::OpenInMemory().db);
 }
 
-std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Create(SqliteDb db) {
+std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Create(SqliteDb db, std::function<void()> afterWrite) {
     if (!db) return nullptr;
-    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(std::move(db)));
+    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(std::move(db), std::move(afterWrite)));
     for (int query = 0; query < kQueryCount; ++query) {
         sqlite3_stmt* raw = nullptr;
         if (sqlite3_prepare_v3(store->db_.get(), kSql[query], -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) !=
@@ -78,7 +78,8 @@ std::unique_ptr<SqlitePreferenceStore> SqlitePreferenceStore::Create(SqliteDb db
     return store;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(SqliteDb db) : db_(std::move(db)) {}
+SqlitePreferenceStore::SqlitePreferenceStore(SqliteDb db, std::function<void()> afterWrite)
+    : db_(std::move(db)), afterWrite_(std::move(afterWrite)) {}
 
 int SqlitePreferenceStore::GetInt(std::string_view key, int defaultValue) {
     int result = defaultValue;
@@ -138,7 +139,9 @@ void SqlitePreferenceStore::Write(Query query, std::string_view key, BindValue b
     StatementScope scope(statement);
     BindText(statement, 1, key);
     bindValue(statement);
-    Track(sqlite3_step(statement), "write", key);
+    int rc = sqlite3_step(statement);
+    Track(rc, "write", key);
+    if (rc == SQLITE_DONE && afterWrite_) afterWrite_();
 }
 
 // One line when the store starts failing, not one per call while the fault lasts.

@@ -5,7 +5,17 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <memory>
+
+#include "platform/prefs/PrefsDatabase.h"
+
+// How writes reach lasting storage: the journal, and a call after each write that returned (the
+// browser copies its file system out to the page's storage there).
+struct PrefsDurability {
+    PrefsJournal journal = PrefsJournal::WriteAheadLog;
+    std::function<void()> afterWrite;
+};
 
 // The preference store on a SQLite file: every write is its own durable transaction, so a crash or
 // a killed process never loses a write that returned.
@@ -13,7 +23,7 @@ class SqlitePreferenceStore : public PreferenceStore {
 public:
     // The store in folder/prefs.sqlite3. A damaged file is moved aside and a fresh one started; when
     // the folder cannot be written the store lives in memory for this run.
-    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& folder);
+    static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& folder, PrefsDurability durability = {});
 
     int GetInt(std::string_view key, int defaultValue) override;
     std::string GetString(std::string_view key, std::string_view defaultValue) override;
@@ -26,8 +36,8 @@ private:
     enum Query { kSelect, kUpsert, kDelete, kQueryCount };
 
     // Null when the statements cannot be prepared on db.
-    static std::unique_ptr<SqlitePreferenceStore> Create(SqliteDb db);
-    explicit SqlitePreferenceStore(SqliteDb db);
+    static std::unique_ptr<SqlitePreferenceStore> Create(SqliteDb db, std::function<void()> afterWrite = {});
+    SqlitePreferenceStore(SqliteDb db, std::function<void()> afterWrite);
 
     template <typename ReadRow>
     void Lookup(std::string_view key, ReadRow readRow);
@@ -37,5 +47,6 @@ private:
 
     SqliteDb db_;
     std::array<SqliteStatement, kQueryCount> statements_;
+    std::function<void()> afterWrite_;
     bool failing_ = false;
 };

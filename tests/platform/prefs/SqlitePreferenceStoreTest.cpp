@@ -126,3 +126,31 @@ TEST(SqlitePreferenceStore, FailingWritesLogOnceAndNeverThrow) {
 }
 
 }  // namespace
+
+// Where storage copies the save's files out one at a time after each write, the lone database file
+// copied then must hold every write that returned.
+TEST(SqlitePreferenceStore, RollbackJournalLeavesOneCompleteFileAfterEachWrite) {
+    TempDir dir;
+    TempDir copied;
+    std::filesystem::path file = dir.path() / "prefs.sqlite3";
+    int writes = 0;
+    PrefsDurability durability{PrefsJournal::Rollback, [&] {
+        ++writes;
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        EXPECT_EQ(names, std::vector<std::string>{"prefs.sqlite3"});
+        std::filesystem::copy_file(file, copied.path() / "prefs.sqlite3",
+                                   std::filesystem::copy_options::overwrite_existing);
+    }};
+    std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path(), durability);
+    store->SetInt("allMoney", 120);
+    store->SetString("playerName", "Zoë");
+    store->DeleteKey("countGame");
+    EXPECT_EQ(writes, 3);
+
+    std::unique_ptr<PreferenceStore> copy = SqlitePreferenceStore::Open(copied.path());
+    EXPECT_EQ(copy->GetInt("allMoney", 0), 120);
+    EXPECT_EQ(copy->GetString("playerName", ""), "Zoë");
+}
