@@ -1,0 +1,170 @@
+#include "platform/app/WindowSession.h"
+
+#include "platform/app/AppContext.h"
+#include "platform/audio/AudioService.h"
+#include "platform/input/VirtualJoystick.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Settings.h"
+#include "platform/system/SystemService.h"
+
+#include <algorithm>
+
+namespace {
+
+// A long stall (a breakpoint, a dragged window) must not become one huge physics step.
+constexpr double kMaxStep = 0.1;
+
+// The tag the text stack takes: it tells the CJK faces apart and picks the line breaking.
+std::string TextLanguage(SystemService* system) {
+    switch (system != nullptr ? system->Language() : SystemLanguage::Unknown) {
+        case SystemLanguage::Japanese:
+            return "ja";
+        case SystemLanguage::Korean:
+            return "ko";
+        case SystemLanguage::Chinese:
+        case SystemLanguage::ChineseSimplified:
+            return "zh-Hans";
+        case SystemLanguage::ChineseTraditional:
+            return "zh-Hant";
+        case SystemLanguage::Thai:
+            return "th";
+        default:
+            return "en";
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<WindowSession> WindowSession::Open(AppContext& app, const WindowRun& run) {
+    std::unique_ptr<Window> window = Window::Open(run.window);
+    if (!window) return nullptr;
+    auto device = std::make_unique<RenderDevice>();
+    std::unique_ptr<Renderer> renderer = Renderer::Create(*device);
+    if (!renderer) return nullptr;
+    return std::unique_ptr<WindowSession>(
+        new WindowSession(app, run, std::move(window), std::move(device), std::move(renderer)));
+}
+
+WindowSession::WindowSession(AppContext& app, const WindowRun& run, std::unique_ptr<Window> window,
+                             std::unique_ptr<RenderDevice> device, std::unique_ptr<Renderer> renderer)
+    : app_(app),
+      run_(run),
+      window_(std::move(window)),
+      device_(std::move(device)),
+      renderer_(std::move(renderer)),
+      input_(app.events(), app.runtime().keys()),
+      frame_(*device_, *renderer_, TextLanguage(app.backends().system.get()), input_.touchStick(),
+             app.backends().settings->fontFolder),
+      last_(SDL_GetPerformanceCounter()) {
+    app_.runtime().AddSystem(&frame_);
+}
+
+WindowSession::~WindowSession() {
+    app_.runtime().RemoveSystem(&frame_);
+}
+
+std::optional<WindowRunEnd> WindowSession::Step(const std::function<bool()>& done) {
+    if (done()) return Finish(WindowRunEnd::Quit);
+    bool wasHeld = held();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        HandleWindowEvent(event);
+        input_.Handle(event);
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    double step = std::min(kMaxStep, static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency()));
+    last_ = now;
+    if (quit_) return Finish(WindowRunEnd::Quit);
+    FitToDrawable();
+    // The time spent held is not game time; the held picture is only redrawn.
+    if (held() || wasHeld) {
+        if (exposed_) {
+            frame_.Draw();
+            window_->SwapBuffers();
+        }
+        exposed_ = false;
+        return std::nullopt;
+    }
+    exposed_ = false;
+    input_.EndEvents(FindObjectOfType<VirtualJoystick>());
+    app_.runtime().Frame(static_cast<float>(step));
+
+    if (run_.screenshotPath && Time::timeAsDouble() >= run_.screenshotAt) {
+        return renderer_->SaveScreenshotPng(*run_.screenshotPath) ? WindowRunEnd::ScreenshotSaved
+                                                                  : WindowRunEnd::ScreenshotFailed;
+    }
+    window_->SwapBuffers();
+    if (!shown_) {
+        shown_ = true;
+        auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - run_.started);
+        Log::Debug("app", "first frame shown {} ms after start", elapsed.count());
+    }
+    return std::nullopt;
+}
+
+std::optional<WindowRunEnd> WindowSession::Finish(WindowRunEnd end) {
+    if (run_.screenshotPath && end == WindowRunEnd::Quit) {
+        Log::Error("app", "the game ended at {:.2f} s, before the screenshot at {:.2f} s", Time::timeAsDouble(), run_.screenshotAt);
+        return WindowRunEnd::ScreenshotFailed;
+    }
+    return end;
+}
+
+void WindowSession::HandleWindowEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) quit_ = true;
+    if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_F11 && event.key.repeat == 0) {
+        window_->ToggleFullscreen();
+    }
+    if (event.type != SDL_WINDOWEVENT || event.window.windowID != window_->id()) return;
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            quit_ = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            Hold(focused_, false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            Hold(focused_, true);
+            break;
+        // A browser tab sent to the background says hidden, not focus lost.
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            Hold(visible_, false);
+            break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+            Hold(visible_, true);
+            exposed_ = true;
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            exposed_ = true;
+            break;
+        default:
+            break;
+    }
+}
+
+// Sets one of the conditions that hold the game, pausing or resuming the sounds as the whole changes.
+void WindowSession::Hold(bool& flag, bool value) {
+    if (!run_.holdOutOfFocus) return;
+    bool wasHeld = held();
+    flag = value;
+    AudioService* audio = app_.backends().audio.get();
+    if (audio == nullptr || wasHeld == held()) return;
+    if (held()) {
+        audio->PauseAll();
+    } else {
+        audio->ResumeAll();
+    }
+}
+
+// The UI, the pointer mapping and the frame take the drawable's current size.
+void WindowSession::FitToDrawable() {
+    PixelSize drawable = window_->DrawableSize();
+    PixelSize points = window_->Size();
+    app_.screen() = UiScreen{drawable.width, drawable.height};
+    input_.SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)},
+                     points.width > 0 ? static_cast<float>(drawable.width) / static_cast<float>(points.width) : 1.0f);
+    frame_.SetSize(drawable.width, drawable.height);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/app/WindowFrame.h"
+#include "platform/app/WindowLoop.h"
+#include "platform/input/SdlInput.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Window.h"
+
+#include <SDL.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// A game run in a window, one frame at a time: the desktop calls Step in a loop, the browser once
+// per animation frame. Losing focus or being hidden holds the game and its sounds until it returns.
+class WindowSession {
+public:
+    // Nothing when no window or renderer can be had.
+    static std::unique_ptr<WindowSession> Open(AppContext& app, const WindowRun& run);
+    ~WindowSession();
+    WindowSession(const WindowSession&) = delete;
+    WindowSession& operator=(const WindowSession&) = delete;
+
+    // Handles the pending events and plays one frame; how the run ended once it has.
+    std::optional<WindowRunEnd> Step(const std::function<bool()>& done);
+    // True while the game is held (out of focus or hidden): only the window's events matter then.
+    bool held() const { return !focused_ || !visible_; }
+
+private:
+    WindowSession(AppContext& app, const WindowRun& run, std::unique_ptr<Window> window,
+                  std::unique_ptr<RenderDevice> device, std::unique_ptr<Renderer> renderer);
+    void HandleWindowEvent(const SDL_Event& event);
+    void Hold(bool& flag, bool value);
+    void FitToDrawable();
+    std::optional<WindowRunEnd> Finish(WindowRunEnd end);
+
+    AppContext& app_;
+    const WindowRun& run_;
+    std::unique_ptr<Window> window_;
+    std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<Renderer> renderer_;
+    SdlInput input_;
+    WindowFrame frame_;
+    bool quit_ = false;
+    bool focused_ = true;
+    bool visible_ = true;
+    // The window's picture was lost (uncovered, resized) and must be drawn again.
+    bool exposed_ = false;
+    bool shown_ = false;
+    Uint64 last_ = 0;
+};
