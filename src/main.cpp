@@ -53,18 +53,6 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     return backends;
 }
 
-void AddAutoPlayer(int rounds, SystemService& system) {
-    GameObject* host = GameObject::Create("AutoPlayer");
-    DontDestroyOnLoad(host);
-    auto* bot = host->AddComponent<AutoPlayer>();
-    bot->rounds = rounds;
-    bot->onRound = [](const RoundSummary& summary) {
-        fmt::print("{}\n", summary.ToJson());
-        std::fflush(stdout);
-    };
-    bot->onDone = [&system] { system.Quit(); };
-}
-
 // The exit code once the window run is over; nothing when the bot should play on headless.
 std::optional<int> RunInWindow(AppContext& app, const Options& options, std::chrono::steady_clock::time_point started) {
     WindowRun run;
@@ -117,7 +105,7 @@ int main(int argc, char** argv) {
     AppContext app(DesktopBackends(options, dataDir), seed);
     RegisterScenes(app.runtime().scenes());
     SystemService& system = *app.backends().system;
-    if (options.autoplay) AddAutoPlayer(options.rounds, system);
+    if (options.autoplay) AutoPlayer::Spawn(options.rounds, system);
     LoadScene(0);
 
     if (!options.headless) {

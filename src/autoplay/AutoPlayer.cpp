@@ -1,7 +1,10 @@
 #include "autoplay/AutoPlayer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "platform/input/VirtualJoystick.h"
@@ -163,4 +166,17 @@ void AutoPlayer::Report() {
     ++reported;
     if (onRound) onRound(*pending);
     pending.reset();
+}
+
+AutoPlayer* AutoPlayer::Spawn(int rounds, SystemService& system) {
+    GameObject* host = GameObject::Create("AutoPlayer");
+    DontDestroyOnLoad(host);
+    auto* bot = host->AddComponent<AutoPlayer>();
+    bot->rounds = rounds;
+    bot->onRound = [](const RoundSummary& summary) {
+        fmt::print("{}\n", summary.ToJson());
+        std::fflush(stdout);
+    };
+    bot->onDone = [&system] { system.Quit(); };
+    return bot;
 }

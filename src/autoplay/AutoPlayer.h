@@ -10,6 +10,7 @@
 
 class ControllerUI;
 class GameObject;
+class SystemService;
 
 // A bot that plays through the real screens: taps Start, steers the ball toward the holes,
 // takes the reward and goes on to the next round. It lives across scene loads.
@@ -20,6 +21,10 @@ public:
     std::function<void()> onDone;
 
     void Update() override;
+
+    // A bot on an object that lives across scene loads, printing one JSON line per round on stdout
+    // and asking the system to quit after the last round.
+    static AutoPlayer* Spawn(int rounds, SystemService& system);
 
 private:
     void OnNewScene();

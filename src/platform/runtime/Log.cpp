@@ -1,6 +1,6 @@
 #include "platform/runtime/Log.h"
 
-#include <execinfo.h>
+#include "platform/runtime/StackTrace.h"
 
 #include <cstdio>
 #include <mutex>
@@ -41,17 +41,8 @@ void Log::Write(LogLevel level, std::string_view tag, std::string_view message) 
 }
 
 void Log::ErrorWithTrace(std::string_view tag, std::string_view message) {
-    void* frames[32] = {};
-    int count = backtrace(frames, 32);
-    char** names = backtrace_symbols(frames, count);
-    std::string trace(message);
-    // Frame 0 is this function; the caller's stack starts at 1.
-    for (int i = 1; i < count && names != nullptr; ++i) {
-        trace += "\n    at ";
-        trace += names[i];
-    }
-    free(names);
-    Write(LogLevel::Error, tag, trace);
+    // The caller's stack, without this function.
+    Write(LogLevel::Error, tag, std::string(message) + StackTrace::Capture(1));
 }
 
 void Log::SetSink(Sink sink) {

@@ -1,0 +1,43 @@
+# The browser build's program and page: droprace.js, .wasm and .data beside index.html, the web
+# app manifest, icons and the service worker, all in build/web/site.
+set(site ${CMAKE_BINARY_DIR}/site)
+file(GLOB web_srcs CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*.cpp)
+foreach(file ${web_replaced})
+  get_filename_component(name ${file} NAME)
+  get_filename_component(folder ${file} DIRECTORY)
+  list(REMOVE_ITEM web_srcs ${CMAKE_SOURCE_DIR}/src/platform/web/${name})
+  target_sources(pf_${folder} PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/web/${name})
+endforeach()
+add_library(pf_web STATIC ${web_srcs})
+target_link_libraries(pf_web PUBLIC pf_app)
+
+# Font subsets from the game's own texts, so the page downloads only the glyphs it draws.
+file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/stamp
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/web/subset-fonts.py ${CMAKE_BINARY_DIR}/fonts ${text_sources}
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/fonts/stamp
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/subset-fonts.py ${text_sources}
+  COMMENT "Subsetting the fonts to the game's texts")
+add_custom_target(web_fonts DEPENDS ${CMAKE_BINARY_DIR}/fonts/stamp)
+
+add_executable(droprace src/main_web.cpp)
+target_link_libraries(droprace PRIVATE content pf_web)
+add_dependencies(droprace web_fonts)
+set_target_properties(droprace PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
+# Through a response file: CMake would eat the dollar signs and merge repeated options.
+configure_file(${CMAKE_SOURCE_DIR}/web/link.rsp.in ${CMAKE_BINARY_DIR}/link.rsp @ONLY)
+target_link_options(droprace PRIVATE "@${CMAKE_BINARY_DIR}/link.rsp")
+set_property(TARGET droprace APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/link.rsp
+  ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_BINARY_DIR}/fonts/stamp)
+
+file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
+add_custom_command(OUTPUT ${site}/icon-192.png ${site}/icon-512.png
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/web/make-icons.py ${site}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/make-icons.py)
+add_custom_target(web_page ALL
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
+  COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${site}
+  DEPENDS ${page_files} ${site}/icon-192.png ${site}/icon-512.png)
+add_custom_command(TARGET droprace POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
+    -P ${CMAKE_SOURCE_DIR}/web/write-sw.cmake)

@@ -1,0 +1,39 @@
+# The libraries of the browser build, as scripts/web-deps leaves them in build/web-deps, under the
+# names the desktop build finds them by.
+set(WEB_DEPS ${CMAKE_SOURCE_DIR}/build/web-deps CACHE PATH "Prefix that scripts/web-deps filled")
+if(NOT EXISTS ${WEB_DEPS}/lib/libicuuc.a)
+  message(FATAL_ERROR "no browser libraries in ${WEB_DEPS}: run scripts/web-deps first")
+endif()
+
+function(web_library name)
+  add_library(${name} INTERFACE IMPORTED)
+  set(libs)
+  foreach(lib ${ARGN})
+    list(APPEND libs ${WEB_DEPS}/lib/lib${lib}.a)
+  endforeach()
+  target_link_libraries(${name} INTERFACE ${libs})
+  target_include_directories(${name} INTERFACE ${WEB_DEPS}/include)
+endfunction()
+
+web_library(PkgConfig::SDL2 SDL2)
+target_include_directories(PkgConfig::SDL2 INTERFACE ${WEB_DEPS}/include/SDL2)
+web_library(PkgConfig::SDL2_MIXER SDL2_mixer)
+web_library(PkgConfig::BULLET Bullet)
+target_include_directories(PkgConfig::BULLET INTERFACE ${WEB_DEPS}/include/bullet)
+web_library(PkgConfig::SQLITE sqlite3)
+web_library(PkgConfig::FREETYPE freetype)
+target_include_directories(PkgConfig::FREETYPE INTERFACE ${WEB_DEPS}/include/freetype2)
+web_library(PkgConfig::HARFBUZZ harfbuzz)
+target_include_directories(PkgConfig::HARFBUZZ INTERFACE ${WEB_DEPS}/include/harfbuzz)
+web_library(PkgConfig::ICU icuuc icudata)
+web_library(fmt::fmt fmt)
+# WebGL2 and EGL come with the compiler; the rest is headers.
+web_library(PkgConfig::GLES)
+web_library(nlohmann_json::nlohmann_json)
+web_library(CLI11::CLI11)
+web_library(Threads::Threads)
+# No libcurl in a page: HTTP there goes through the browser (a fetch-based service in platform/net).
+web_library(CURL::libcurl)
+
+# Desktop-only sources; src/platform/web/ holds their browser counterparts.
+set(web_replaced analytics/CrashSignalHandler.cpp runtime/StackTrace.cpp system/UrlOpener.cpp)

@@ -1,0 +1,70 @@
+// The game in a browser: the page's address carries the options the desktop takes on its command
+// line, the save lives in the page's IndexedDB, and the browser calls each frame.
+#include <nlohmann/json.hpp>
+
+#include <random>
+
+#include "autoplay/AutoPlayer.h"
+#include "content/Scenes.h"
+#include "platform/analytics/JsonlAnalytics.h"
+#include "platform/app/AppContext.h"
+#include "platform/audio/SdlMixerAudio.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/runtime/Log.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Settings.h"
+#include "platform/system/DesktopSystem.h"
+#include "platform/web/BrowserLoop.h"
+#include "platform/web/BrowserPage.h"
+#include "race/Var.h"
+
+namespace {
+
+// The fonts are subsets packed with the page.
+constexpr const char* kFontFolder = "/fonts";
+
+Backends BrowserBackends(const QueryString& query) {
+    Backends backends;
+    backends.settings = std::make_unique<BuildSettings>(LoadBuildSettings(std::nullopt));
+    backends.settings->fontFolder = kFontFolder;
+    std::filesystem::path dataDir = BrowserPage::SaveDir();
+    backends.prefs = SqlitePreferenceStore::Open(dataDir, {PrefsJournal::Rollback, [] { BrowserPage::SaveSoon(); }});
+    backends.analytics = std::make_unique<JsonlAnalytics>(dataDir / "events.jsonl", [] { return Time::timeAsDouble(); });
+    backends.system = std::make_unique<DesktopSystem>(query.Text("lang"), backends.settings->packageId);
+    backends.audio = std::make_unique<SdlMixerAudio>();
+    return backends;
+}
+
+// What the page's checks read: the frame and game time, the saved purse and rounds, the ball.
+std::string Probe() {
+    nlohmann::json state;
+    state["frame"] = Time::frameCount();
+    state["time"] = Time::timeAsDouble();
+    state["purse"] = Var::allMoney;
+    state["countGame"] = Var::countGame;
+    if (GameObject* ball = FindWithTag("Player")) {
+        Vec3 position = ball->transform().position();
+        state["ball"] = {position.x, position.y, position.z};
+    }
+    return state.dump();
+}
+
+}  // namespace
+
+int main() {
+    QueryString query = BrowserPage::Query();
+    Log::SetDebugEnabled(query.Has("verbose"));
+    std::uint32_t seed = static_cast<std::uint32_t>(query.Number("seed").value_or(std::random_device{}()));
+    auto app = std::make_unique<AppContext>(BrowserBackends(query), seed);
+    RegisterScenes(app->runtime().scenes());
+    if (query.Has("autoplay")) {
+        AutoPlayer::Spawn(static_cast<int>(query.Number("rounds").value_or(1)), *app->backends().system);
+    }
+    LoadScene(0);
+    WindowRun run;
+    PixelSize view = BrowserPage::ViewSize();
+    run.window.width = view.width;
+    run.window.height = view.height;
+    RunInBrowser(std::move(app), std::move(run), Probe);
+    return 0;
+}

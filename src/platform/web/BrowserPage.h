@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/render/Window.h"
+#include "platform/system/QueryString.h"
+
+#include <filesystem>
+
+// What the game reaches of its page: the options in its address, the save folder the page keeps in
+// IndexedDB, and the text field that brings up a phone's on-screen keyboard.
+class BrowserPage {
+public:
+    // The page's "?lang=ar&seed=3".
+    static QueryString Query();
+    // The page's visible area in CSS pixels, which the game's canvas fills.
+    static PixelSize ViewSize();
+    // Mounted and filled from IndexedDB by the page before the game starts.
+    static std::filesystem::path SaveDir();
+    // Copies the save folder out to IndexedDB; calls made while a copy runs are folded into one more.
+    static void SaveSoon();
+    // Focuses the page's hidden text field while the game takes typed text, so that a phone shows
+    // its keyboard; blurs it when typing ends.
+    static void ShowKeyboard(bool shown);
+};

@@ -1,0 +1,5 @@
+#include "platform/analytics/CrashSignalHandler.h"
+
+// A page has no signals to catch: a fault in the game's code becomes an error of the page, which
+// the browser reports. Nothing to install.
+void CrashSignalHandler::Install(const std::filesystem::path&) {}

@@ -1,0 +1,86 @@
+// The page's side of the game: the save kept in IndexedDB, sound after the first touch, the text
+// field that brings up a phone's keyboard. Runs before the game starts.
+Module.preRun = Module.preRun || [];
+Module.preRun.push(function () {
+  FS.mkdir('/save');
+  FS.mount(IDBFS, {}, '/save');
+  addRunDependency('save');
+  FS.syncfs(true, function (error) {
+    if (error) console.warn('droprace: the saved game could not be read back: ' + error);
+    removeRunDependency('save');
+  });
+});
+
+// One copy to IndexedDB at a time; a request during a copy makes one more copy after it.
+var saving = false;
+var saveAgain = false;
+Module.saveSoon = function () {
+  if (saving) {
+    saveAgain = true;
+    return;
+  }
+  saving = true;
+  FS.syncfs(false, function (error) {
+    saving = false;
+    if (error) console.warn('droprace: the game could not be saved: ' + error);
+    if (saveAgain) {
+      saveAgain = false;
+      Module.saveSoon();
+    }
+  });
+};
+document.addEventListener('visibilitychange', function () {
+  if (document.visibilityState === 'hidden') Module.saveSoon();
+});
+window.addEventListener('pagehide', function () { Module.saveSoon(); });
+
+// Browsers keep sound off until a gesture; iOS counts only the end of a touch.
+['touchend', 'pointerup', 'keydown'].forEach(function (type) {
+  window.addEventListener(type, function () {
+    var context = Module.SDL2 && Module.SDL2.audioContext;
+    if (context && context.state === 'suspended') context.resume();
+  }, true);
+});
+
+Module.probe = function () {
+  return JSON.parse(UTF8ToString(Module._droprace_probe()));
+};
+
+Module.noWebGl = function () {
+  var note = document.getElementById('note');
+  if (note) note.textContent = 'This browser cannot show the game: it has no WebGL 2.';
+};
+
+// A phone shows its keyboard only for a focused text field. What it types arrives as input events
+// (often without key events), so the field hands text and deletions to the game and keeps one
+// space, so that a deletion is seen even when the game's name field is not empty.
+var keyboardField = null;
+function keyboardFieldReady() {
+  if (keyboardField) return keyboardField;
+  keyboardField = document.getElementById('keyboard');
+  keyboardField.value = ' ';
+  keyboardField.addEventListener('keypress', function (event) { event.stopPropagation(); });
+  keyboardField.addEventListener('keydown', function (event) {
+    // A real Backspace key reaches the game as a key; keep it from also editing the field.
+    if (event.keyCode === 8) event.preventDefault();
+  });
+  keyboardField.addEventListener('input', function (event) {
+    if (event.inputType && event.inputType.indexOf('delete') === 0) {
+      Module._droprace_press_key(42);
+    } else if (event.data) {
+      var text = stringToNewUTF8(event.data);
+      Module._droprace_type_text(text);
+      _free(text);
+    }
+    keyboardField.value = ' ';
+  });
+  return keyboardField;
+}
+Module.showKeyboard = function (shown) {
+  var field = keyboardFieldReady();
+  if (shown) {
+    field.focus({ preventScroll: true });
+  } else {
+    field.blur();
+  }
+};
