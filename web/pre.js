@@ -42,8 +42,12 @@ window.addEventListener('pagehide', function () { Module.saveSoon(); });
   }, true);
 });
 
+// The game's state for the page's checks; nothing until the game has started.
+var gameStarted = false;
+Module.postRun = Module.postRun || [];
+Module.postRun.push(function () { gameStarted = true; });
 Module.probe = function () {
-  return JSON.parse(UTF8ToString(Module._droprace_probe()));
+  return gameStarted ? JSON.parse(UTF8ToString(Module._droprace_probe())) : { frame: 0 };
 };
 
 Module.noWebGl = function () {

@@ -1,0 +1,208 @@
+// Plays the built page in Debian's Chromium, as a phone (390 x 844 at 2x, touch) with software
+// WebGL, and checks what a player would see. Usage:
+//   node web/checks/check-web.mjs SITE_DIR SCREENS_DIR
+// needs playwright-core where NODE_PATH points; prints one line per check, then "web: N passed, M failed".
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { join, resolve } from 'node:path';
+import { brotliCompressSync, constants } from 'node:zlib';
+import { serve } from '../serve.mjs';
+
+const require = createRequire(join(resolve(process.env.NODE_PATH || '.'), 'x'));
+const { chromium } = require('playwright-core');
+const [site, screens] = process.argv.slice(2);
+mkdirSync(screens, { recursive: true });
+
+// The download a player waits for, as a server with brotli sends it.
+const SIZE_BAR_MB = 2.0;
+const MIN_FPS = 30;
+const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+// Where the menu's start button and the steering area are, in CSS pixels of that screen.
+const START_BUTTON = { x: 195, y: 590 };
+const STEER_FROM = { x: 195, y: 700 };
+
+const server = await serve(site, '127.0.0.1', 0);
+const origin = `http://127.0.0.1:${server.address().port}/`;
+const chromiumPath = execFileSync('sh', ['-c', 'command -v chromium'], { encoding: 'utf8' }).trim();
+const args = ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
+if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
+const browser = await chromium.launch({ executablePath: chromiumPath, args });
+
+const results = [];
+async function check(name, body) {
+  const started = Date.now();
+  try {
+    const note = await body();
+    results.push(true);
+    console.log(`ok   ${name}${note ? ` (${note})` : ''} [${((Date.now() - started) / 1000).toFixed(1)} s]`);
+  } catch (error) {
+    results.push(false);
+    console.log(`FAIL ${name}: ${error.message}`);
+  }
+}
+
+// A page of a new phone context; throws at the end of the check if the page had an error.
+async function openGame(context, query = '') {
+  const page = await context.newPage();
+  page.errors = [];
+  page.on('pageerror', (error) => page.errors.push(error.message));
+  page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });
+  await page.goto(origin + query);
+  await page.waitForFunction(() => window.Module && Module.probe && Module.probe().frame > 10, null, { timeout: 60000 });
+  return page;
+}
+const probe = (page) => page.evaluate(() => Module.probe());
+function noErrors(page) {
+  if (page.errors.length) throw new Error(`page error: ${page.errors.join(' | ')}`);
+}
+function expect(condition, message) {
+  if (!condition) throw new Error(message);
+}
+
+await check('download size (wasm + js + data, brotli)', async () => {
+  let total = 0;
+  const parts = ['droprace.wasm', 'droprace.js', 'droprace.data'].map((file) => {
+    const size = brotliCompressSync(readFileSync(join(site, file)),
+      { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
+    total += size;
+    return `${file.split('.')[1]} ${(size / 1024).toFixed(0)} KB`;
+  });
+  const mb = total / 1024 / 1024;
+  expect(mb <= SIZE_BAR_MB, `${mb.toFixed(2)} MB is over the ${SIZE_BAR_MB} MB bar`);
+  return `${mb.toFixed(2)} MB: ${parts.join(', ')}`;
+});
+
+for (const [language, query, locale] of [['en', '?seed=3', 'en-US'], ['ar', '?lang=ar&seed=3', 'en-US'],
+                                         ['ar from the browser', '?seed=3', 'ar-EG']]) {
+  await check(`start menu in ${language} shows without page errors`, async () => {
+    const context = await browser.newContext({ ...PHONE, locale });
+    const page = await openGame(context, query);
+    await page.waitForTimeout(1000);
+    const file = join(screens, `start-${language.replace(/ /g, '-')}.png`);
+    await page.screenshot({ path: file });
+    noErrors(page);
+    await context.close();
+    return file;
+  });
+}
+
+await check(`at least ${MIN_FPS} frames a second`, async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await openGame(context, '?seed=3');
+  const measure = () => page.evaluate(() => ({ frame: Module.probe().frame, at: performance.now() }));
+  const before = await measure();
+  await page.waitForTimeout(4000);
+  const after = await measure();
+  const fps = ((after.frame - before.frame) * 1000) / (after.at - before.at);
+  noErrors(page);
+  await context.close();
+  expect(fps >= MIN_FPS, `${fps.toFixed(1)} frames a second`);
+  return `${fps.toFixed(1)} frames a second`;
+});
+
+await check('a tap starts the round and a drag steers the ball', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await openGame(context, '?seed=3');
+  await page.touchscreen.tap(START_BUTTON.x, START_BUTTON.y);
+  await page.waitForTimeout(1000);
+  const start = (await probe(page)).ball;
+  const cdp = await context.newCDPSession(page);
+  const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
+    { type, touchPoints: type === 'touchEnd' ? [] : [{ x, y }] });
+  await touch('touchStart', STEER_FROM.x, STEER_FROM.y);
+  for (let step = 1; step <= 20; step++) {
+    await touch('touchMove', STEER_FROM.x + step * 4, STEER_FROM.y);
+    await page.waitForTimeout(40);
+  }
+  await page.waitForTimeout(600);
+  await page.screenshot({ path: join(screens, 'steering.png') });
+  const end = (await probe(page)).ball;
+  await touch('touchEnd');
+  noErrors(page);
+  await context.close();
+  const moved = Math.hypot(end[0] - start[0], end[2] - start[2]);
+  expect(moved > 1.0, `the ball moved ${moved.toFixed(2)} units across the platform`);
+  return `the ball moved ${moved.toFixed(2)} units`;
+});
+
+await check('a hidden tab or a lost focus holds the game', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await openGame(context, '?seed=3');
+  const holds = [
+    ['hidden tab', () => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, () => {
+      delete document.hidden;
+      delete document.visibilityState;
+      document.dispatchEvent(new Event('visibilitychange'));
+    }],
+    ['lost focus', () => window.dispatchEvent(new FocusEvent('blur')),
+     () => window.dispatchEvent(new FocusEvent('focus'))],
+  ];
+  for (const [what, hold, release] of holds) {
+    await page.evaluate(hold);
+    await page.waitForTimeout(300);
+    const held = (await probe(page)).time;
+    await page.waitForTimeout(1000);
+    const stillHeld = (await probe(page)).time;
+    expect(stillHeld === held, `${what}: game time went on from ${held} to ${stillHeld}`);
+    await page.evaluate(release);
+    await page.waitForTimeout(1000);
+    const resumed = (await probe(page)).time;
+    expect(resumed > held + 0.3, `${what}: the game did not resume (${held} -> ${resumed})`);
+  }
+  noErrors(page);
+  await context.close();
+});
+
+await check('a reload keeps the purse and the round count', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await context.newPage();
+  // The bot prints each finished round, its reward saved, as a JSON line.
+  const round = new Promise((resolve) => page.on('console', (message) => {
+    if (message.text().startsWith('{"round"')) resolve(JSON.parse(message.text()));
+  }));
+  await page.goto(origin + '?autoplay&rounds=1&seed=3');
+  const played = await Promise.race([round, page.waitForTimeout(180000).then(() => {
+    throw new Error('the bot did not finish a round in 3 minutes');
+  })]);
+  // The copy to IndexedDB runs after each write; give the last one time to finish.
+  await page.waitForTimeout(1500);
+  await page.goto(origin + '?seed=3');
+  await page.waitForFunction(() => window.Module && Module.probe && Module.probe().frame > 10, null, { timeout: 60000 });
+  const reloaded = await probe(page);
+  await context.close();
+  expect(played.purse > 0, `the round earned nothing (${JSON.stringify(played)})`);
+  // The summary gives the round count the round was played with; the results advance it.
+  expect(reloaded.purse === played.purse && reloaded.countGame === played.countGame + 1,
+    `after the round: purse ${played.purse}, round ${played.countGame}; after the reload: ${reloaded.purse}, ${reloaded.countGame}`);
+  return `purse ${reloaded.purse}, rounds ${reloaded.countGame}`;
+});
+
+await check('once opened, the game starts offline', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await openGame(context, '?seed=3');
+  await page.evaluate(async () => {
+    await navigator.serviceWorker.ready;
+    const wanted = ['droprace.js', 'droprace.wasm', 'droprace.data'];
+    for (let tries = 0; tries < 100; tries++) {
+      const keys = (await Promise.all((await caches.keys()).map(async (name) => (await caches.open(name)).keys()))).flat();
+      if (wanted.every((file) => keys.some((request) => request.url.endsWith(file)))) return;
+      await new Promise((resolve) => setTimeout(resolve, 100));
+    }
+  });
+  await context.setOffline(true);
+  await page.reload();
+  await page.waitForFunction(() => window.Module && Module.probe && Module.probe().frame > 10, null, { timeout: 60000 });
+  noErrors(page);
+  await context.close();
+});
+
+await browser.close();
+server.close();
+const passed = results.filter(Boolean).length;
+console.log(`web: ${passed} passed, ${results.length - passed} failed`);
+process.exit(passed === results.length ? 0 : 1);
