@@ -90,15 +90,25 @@ for (const [language, query, locale] of [['en', '?seed=3', 'en-US'], ['ar', '?la
 await check(`at least ${MIN_FPS} frames a second`, async () => {
   const context = await browser.newContext(PHONE);
   const page = await openGame(context, '?seed=3');
-  const measure = () => page.evaluate(() => ({ frame: Module.probe().frame, at: performance.now() }));
+  const measure = () => page.evaluate(() => ({ frame: Module.probe().frame, at: performance.now(),
+                                               scale: Module.renderScale }));
+  // The page lowers its drawing resolution while frames are slow; let it settle first.
+  let settled = await measure();
+  for (let tries = 0; tries < 8; tries++) {
+    await page.waitForTimeout(4000);
+    const now = await measure();
+    if (now.scale === settled.scale) break;
+    settled = now;
+  }
   const before = await measure();
   await page.waitForTimeout(4000);
   const after = await measure();
   const fps = ((after.frame - before.frame) * 1000) / (after.at - before.at);
   noErrors(page);
   await context.close();
-  expect(fps >= MIN_FPS, `${fps.toFixed(1)} frames a second`);
-  return `${fps.toFixed(1)} frames a second`;
+  const note = `${fps.toFixed(1)} frames a second, drawn at ${after.scale} canvas pixels per CSS pixel`;
+  expect(fps >= MIN_FPS, note);
+  return note;
 });
 
 await check('a tap starts the round and a drag steers the ball', async () => {
@@ -124,6 +134,23 @@ await check('a tap starts the round and a drag steers the ball', async () => {
   const moved = Math.hypot(end[0] - start[0], end[2] - start[2]);
   expect(moved > 1.0, `the ball moved ${moved.toFixed(2)} units across the platform`);
   return `the ball moved ${moved.toFixed(2)} units`;
+});
+
+await check('the page follows the phone turned on its side', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await openGame(context, '?seed=3');
+  await page.setViewportSize({ width: 844, height: 390 });
+  await page.waitForTimeout(1000);
+  const canvas = await page.evaluate(() => ({ width: Module.canvas.width, height: Module.canvas.height,
+                                              ratio: window.devicePixelRatio }));
+  await page.screenshot({ path: join(screens, 'landscape.png') });
+  noErrors(page);
+  await context.close();
+  const expected = { width: 844 * canvas.ratio, height: 390 * canvas.ratio };
+  // Whole pixels: the fraction goes either way.
+  expect(Math.abs(canvas.width - expected.width) < 1 && Math.abs(canvas.height - expected.height) < 1,
+    `the canvas is ${canvas.width} x ${canvas.height}, not ${expected.width} x ${expected.height}`);
+  return `${canvas.width} x ${canvas.height}`;
 });
 
 await check('a hidden tab or a lost focus holds the game', async () => {

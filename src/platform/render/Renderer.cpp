@@ -146,6 +146,12 @@ void Renderer::EndFrame() {
 }
 
 void Renderer::ReportGlErrors() {
+    // Asking for errors waits until the GPU has done all the work so far (in a browser, a round
+    // trip to its GPU process), which would keep the CPU and the GPU from overlapping: ask once a
+    // second, from the first frame on.
+    constexpr int kFramesPerCheck = 60;
+    if (framesToErrorCheck_-- > 0) return;
+    framesToErrorCheck_ = kFramesPerCheck - 1;
     GLenum error = glGetError();
     if (error == GL_NO_ERROR) return;
     if (!warnedGlError_) Log::Error("render", "GL error 0x{:x} while drawing a frame", error);

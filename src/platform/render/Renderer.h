@@ -89,4 +89,5 @@ private:
     FrameStats stats_;
     bool warnedMissing_ = false;
     bool warnedGlError_ = false;
+    int framesToErrorCheck_ = 0;
 };
