@@ -14,7 +14,7 @@ target_link_libraries(pf_web PUBLIC pf_app)
 # Font subsets from the game's own texts, so the page downloads only the glyphs it draws.
 file(GLOB_RECURSE text_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/*.cpp)
 add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/fonts/stamp
-  COMMAND python3 ${CMAKE_SOURCE_DIR}/web/subset-fonts.py ${CMAKE_BINARY_DIR}/fonts ${text_sources}
+  COMMAND python3 ${CMAKE_SOURCE_DIR}/web/subset-fonts.py ${CMAKE_BINARY_DIR}/fonts ${site}/fonts-full ${text_sources}
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/fonts/stamp
   DEPENDS ${CMAKE_SOURCE_DIR}/web/subset-fonts.py ${text_sources}
   COMMENT "Subsetting the fonts to the game's texts")

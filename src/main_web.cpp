@@ -9,6 +9,7 @@
 #include "platform/analytics/JsonlAnalytics.h"
 #include "platform/app/AppContext.h"
 #include "platform/audio/SdlMixerAudio.h"
+#include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
@@ -42,6 +43,7 @@ std::string Probe() {
     state["time"] = Time::timeAsDouble();
     state["purse"] = Var::allMoney;
     state["countGame"] = Var::countGame;
+    state["name"] = Prefs().GetString(Var::PLAYER_NAME, "");
     if (GameObject* ball = FindWithTag("Player")) {
         Vec3 position = ball->transform().position();
         state["ball"] = {position.x, position.y, position.z};

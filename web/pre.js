@@ -93,10 +93,14 @@ Module.noWebGl = function () {
   if (note) note.textContent = 'This browser cannot show the game: it has no WebGL 2.';
 };
 
-// A phone shows its keyboard only for a focused text field. What it types arrives as input events
-// (often without key events), so the field hands text and deletions to the game and keeps one
-// space, so that a deletion is seen even when the game's name field is not empty.
+// A phone shows its keyboard only for a focused text field, and iOS only when the focus comes
+// inside a touch's handler: the field is focused when the game starts taking text and again at
+// the end of the touch that started it. What a phone types arrives as input events (often without
+// key events), so the field hands text and deletions to the game and keeps one space, so that a
+// deletion is seen even when the game's name field is not empty. Closing the keyboard ends the
+// typing as Enter does.
 var keyboardField = null;
+var keyboardWanted = false;
 function keyboardFieldReady() {
   if (keyboardField) return keyboardField;
   keyboardField = document.getElementById('keyboard');
@@ -116,10 +120,19 @@ function keyboardFieldReady() {
     }
     keyboardField.value = ' ';
   });
+  keyboardField.addEventListener('blur', function () {
+    if (keyboardWanted) Module._droprace_press_key(40);
+  });
+  ['touchend', 'pointerup'].forEach(function (type) {
+    window.addEventListener(type, function () {
+      if (keyboardWanted && document.activeElement !== keyboardField) keyboardField.focus({ preventScroll: true });
+    }, true);
+  });
   return keyboardField;
 }
 Module.showKeyboard = function (shown) {
   var field = keyboardFieldReady();
+  keyboardWanted = !!shown;
   if (shown) {
     field.focus({ preventScroll: true });
   } else {

@@ -2,10 +2,12 @@
 """Cuts the Noto faces the text stack names down to the characters of the game's own texts (every
 string in its sources, their capitals, and printable ASCII for typed names), with hb-subset; the
 CJK faces keep only the CJK characters.
-Usage: subset-fonts.py OUT_DIR SOURCE_FILE... ; the faces land in OUT_DIR/files under their own
-file names, so the font library finds them as it finds the full ones."""
+Usage: subset-fonts.py OUT_DIR FULL_DIR SOURCE_FILE... ; the faces land in OUT_DIR/files under
+their own file names, so the font library finds them as it finds the full ones, and the complete
+faces are copied to FULL_DIR for the page to fetch when a typed name needs them."""
 import os
 import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -81,9 +83,13 @@ def collection(fonts, out):
 
 def main():
     out_dir = os.path.join(sys.argv[1], "files")
+    full_dir = sys.argv[2]
     os.makedirs(out_dir, exist_ok=True)
+    os.makedirs(full_dir, exist_ok=True)
+    for name in FACES + CJK:
+        shutil.copyfile(find(name), os.path.join(full_dir, name))
     with tempfile.TemporaryDirectory() as work:
-        text = game_text(sys.argv[2:])
+        text = game_text(sys.argv[3:])
         text_file = os.path.join(work, "text.txt")
         with open(text_file, "w", encoding="utf-8") as f:
             f.write(text)

@@ -21,6 +21,7 @@ const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isM
 // Where the menu's start button and the steering area are, in CSS pixels of that screen.
 const START_BUTTON = { x: 195, y: 590 };
 const STEER_FROM = { x: 195, y: 700 };
+const NAME_FIELD = { x: 195, y: 269 };
 
 const server = await serve(site, '127.0.0.1', 0);
 const origin = `http://127.0.0.1:${server.address().port}/`;
@@ -134,6 +135,38 @@ await check('a tap starts the round and a drag steers the ball', async () => {
   const moved = Math.hypot(end[0] - start[0], end[2] - start[2]);
   expect(moved > 1.0, `the ball moved ${moved.toFixed(2)} units across the platform`);
   return `the ball moved ${moved.toFixed(2)} units`;
+});
+
+await check('the name field brings up the keyboard and takes a name beyond the shipped glyphs', async () => {
+  const context = await browser.newContext(PHONE);
+  const page = await openGame(context, '?seed=3');
+  const lateFaces = [];
+  page.on('requestfinished', (request) => { if (request.url().includes('/fonts-full/')) lateFaces.push(request.url()); });
+  await page.touchscreen.tap(NAME_FIELD.x, NAME_FIELD.y);
+  await page.waitForTimeout(500);
+  const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+  expect(focused === 'keyboard', `the page's text field is not focused (${focused})`);
+  // "Player" away: three keys of a hardware keyboard, three deletions of a phone's keyboard.
+  for (let i = 0; i < 3; i++) await page.keyboard.press('Backspace');
+  for (let i = 0; i < 3; i++) {
+    await page.evaluate(() => document.getElementById('keyboard').dispatchEvent(
+      new InputEvent('input', { inputType: 'deleteContentBackward' })));
+  }
+  await page.waitForTimeout(200);
+  await page.keyboard.insertText('Łucja');
+  await page.waitForTimeout(300);
+  await page.keyboard.press('Enter');
+  await page.waitForTimeout(1500);
+  await page.screenshot({ path: join(screens, 'typed-name.png') });
+  const state = await probe(page);
+  const stillFocused = await page.evaluate(() => document.activeElement && document.activeElement.id);
+  noErrors(page);
+  await context.close();
+  expect(state.name === 'Łucja', `the saved name is "${state.name}"`);
+  expect(stillFocused !== 'keyboard', 'the text field kept the focus after Enter');
+  expect(lateFaces.some((url) => url.endsWith('/NotoSans-Regular.ttf')),
+    `no complete Latin face was fetched for Ł (${lateFaces.join(', ') || 'none'})`);
+  return `saved "${state.name}", fetched ${lateFaces.map((url) => url.split('/').pop()).join(', ')}`;
 });
 
 await check('the page follows the phone turned on its side', async () => {

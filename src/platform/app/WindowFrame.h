@@ -25,6 +25,7 @@ public:
         height_ = height;
     }
     void Draw() override;
+    FontLibrary& fonts() { return text_.fonts(); }
 
 private:
     void DrawTouchStick();

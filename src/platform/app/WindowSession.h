@@ -26,6 +26,8 @@ public:
     std::optional<WindowRunEnd> Step(const std::function<bool()>& done);
     // True while the game is held (out of focus or hidden): only the window's events matter then.
     bool held() const { return !focused_ || !visible_; }
+    // The faces the window's text draws with.
+    FontLibrary& fonts() { return frame_.fonts(); }
 
 private:
     WindowSession(AppContext& app, const WindowRun& run, std::unique_ptr<Window> window,

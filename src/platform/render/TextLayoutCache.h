@@ -15,6 +15,7 @@ public:
 
     // Valid until the next call.
     const TextLayoutResult& Get(std::string_view text, const TextLayoutSettings& settings);
+    void Clear() { entries_.clear(); }
     int misses() const { return misses_; }
     std::size_t size() const { return entries_.size(); }
 

@@ -45,6 +45,11 @@ TextPainter::~TextPainter() {
 }
 
 const TextLayoutResult& TextPainter::Layout(std::string_view text, const TextLayoutSettings& settings) {
+    // Text laid out while a face was missing is laid out again once it has come.
+    if (fonts_.TakeLateFaces()) {
+        shaper_.Forget();
+        cache_.Clear();
+    }
     return cache_.Get(text, settings);
 }
 

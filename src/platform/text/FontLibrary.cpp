@@ -3,6 +3,7 @@
 #include "platform/runtime/Log.h"
 
 #include <unicode/locid.h>
+#include <unicode/uchar.h>
 
 #include <algorithm>
 
@@ -58,7 +59,7 @@ void FontLibrary::AddFamily(Family family, const char* regular, const char* bold
     for (int style = 0; style < 4; ++style) {
         if (names[style] == nullptr) continue;
         variants_[static_cast<int>(family)][style] = static_cast<FaceId>(files_.size());
-        files_.push_back(FaceFile{names[style], collectionFamily, nullptr, false});
+        files_.push_back(FaceFile{names[style], collectionFamily, nullptr, false, {}});
     }
 }
 
@@ -78,7 +79,53 @@ FaceId FontLibrary::FaceFor(std::u32string_view cluster, UScriptCode script, Fon
         if (hasBase == kNoFace && !cluster.empty() && face.Covers(cluster[0])) hasBase = id;
         if (fallback == kNoFace) fallback = id;
     }
+    if (hasBase == kNoFace && fetchLate_ && !cluster.empty() && !u_isWhitespace(static_cast<UChar32>(cluster[0]))) {
+        RequestLateFace(preferred, style);
+    }
     return hasBase != kNoFace ? hasBase : fallback;
+}
+
+void FontLibrary::ExpectLateFaces(std::filesystem::path folder, std::function<void(const std::string&)> fetch) {
+    lateFolder_ = std::move(folder);
+    fetchLate_ = std::move(fetch);
+}
+
+void FontLibrary::RequestLateFace(Family family, FontStyle style) {
+    const FaceId* styles = variants_[static_cast<int>(family)];
+    FaceId id = styles[static_cast<int>(style)] != kNoFace ? styles[static_cast<int>(style)]
+                                                           : styles[static_cast<int>(FontStyle::Regular)];
+    if (id == kNoFace || !files_[id].path.empty()) return;
+    const std::string& name = files_[id].fileName;
+    if (std::find(lateRequested_.begin(), lateRequested_.end(), name) != lateRequested_.end()) return;
+    lateRequested_.push_back(name);
+    latePending_.push_back(name);
+    fetchLate_(name);
+}
+
+bool FontLibrary::TakeLateFaces() {
+    bool changed = false;
+    for (auto pending = latePending_.begin(); pending != latePending_.end();) {
+        std::error_code error;
+        std::filesystem::path path = lateFolder_ / *pending;
+        if (!std::filesystem::is_regular_file(path, error)) {
+            ++pending;
+            continue;
+        }
+        FaceId late = static_cast<FaceId>(files_.size());
+        std::string collectionFamily;
+        for (auto& styles : variants_) {
+            for (FaceId& id : styles) {
+                if (id == kNoFace || files_[id].fileName != *pending) continue;
+                collectionFamily = files_[id].collectionFamily;
+                id = late;
+            }
+        }
+        files_.push_back(FaceFile{*pending, collectionFamily, nullptr, false, path});
+        Log::Debug("text", "the complete face {} has arrived", *pending);
+        pending = latePending_.erase(pending);
+        changed = true;
+    }
+    return changed;
 }
 
 FontLibrary::Family FontLibrary::FamilyOf(UScriptCode script) {
@@ -112,7 +159,7 @@ bool FontLibrary::TryOpen(FaceId id) {
     if (file.tried) return file.face != nullptr;
     file.tried = true;
     if (freeType_ == nullptr) return false;
-    std::filesystem::path path = Locate(file.fileName);
+    std::filesystem::path path = file.path.empty() ? Locate(file.fileName) : file.path;
     if (path.empty()) {
         std::string searched;
         for (const auto& folder : folders_) searched += (searched.empty() ? "" : ", ") + folder.string();

@@ -5,6 +5,8 @@
 
 #include <unicode/uscript.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -41,6 +43,13 @@ public:
     bool IsOpen(FaceId id) const;
     int FaceCount() const { return static_cast<int>(files_.size()); }
 
+    // Complete faces that may arrive later in `folder` (a page fetches them when first needed): a
+    // character that no face covers asks `fetch` once for the complete file of its script's face.
+    void ExpectLateFaces(std::filesystem::path folder, std::function<void(const std::string& fileName)> fetch);
+    // Takes in the complete faces that have arrived, ahead of the ones they complete; true when
+    // the chain changed, so text shaped before must be shaped again.
+    bool TakeLateFaces();
+
     LineMetrics Metrics(float sizePx);
     // The measures of one face; the primary face's for a face that is not open.
     LineMetrics Metrics(float sizePx, FaceId id);
@@ -53,6 +62,8 @@ private:
         std::string collectionFamily;
         std::unique_ptr<FontFace> face;
         bool tried = false;
+        // Set for a late face; the others are looked for in the folders.
+        std::filesystem::path path;
     };
 
     void AddFamily(Family family, const char* regular, const char* bold, const char* italic,
@@ -61,6 +72,7 @@ private:
     FaceId Resolve(Family family, FontStyle style);
     bool TryOpen(FaceId id);
     std::filesystem::path Locate(const std::string& fileName) const;
+    void RequestLateFace(Family family, FontStyle style);
 
     std::vector<std::filesystem::path> folders_;
     std::string language_;
@@ -68,4 +80,8 @@ private:
     std::vector<FaceFile> files_;
     // For each family and style, the file to use, kNoFace when the family has no such variant.
     FaceId variants_[static_cast<int>(Family::Count)][4] = {};
+    std::filesystem::path lateFolder_;
+    std::function<void(const std::string&)> fetchLate_;
+    std::vector<std::string> lateRequested_;
+    std::vector<std::string> latePending_;
 };

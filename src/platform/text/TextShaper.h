@@ -28,6 +28,8 @@ public:
     std::shared_ptr<const ShapedLine> ShapeLine(const StyledText& text, int32_t begin, int32_t end, float sizePx);
 
     FontLibrary& Fonts() const { return fonts_; }
+    // Shapes everything anew from here on, as after the faces changed.
+    void Forget() { cache_.clear(); }
 
 private:
     struct Key {

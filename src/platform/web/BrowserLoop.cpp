@@ -4,6 +4,7 @@
 #include "platform/app/WindowSession.h"
 #include "platform/runtime/Log.h"
 #include "platform/system/SystemService.h"
+#include "platform/text/FontLibrary.h"
 #include "platform/web/BrowserPage.h"
 
 #include <emscripten.h>
@@ -51,6 +52,10 @@ void RunInBrowser(std::unique_ptr<AppContext> app, WindowRun run, std::function<
         EM_ASM({ Module.noWebGl(); });
         return;
     }
+    // The page ships faces cut to the game's texts; a typed name may need a complete one.
+    browser->session->fonts().ExpectLateFaces("/fonts-full", [](const std::string& fileName) {
+        BrowserPage::FetchFile("fonts-full/" + fileName, "/fonts-full/" + fileName);
+    });
     current = browser;
     // The animation frame's own pace, which follows the screen and stops in a hidden tab.
     emscripten_set_main_loop_arg(PlayFrame, browser, 0, 0);

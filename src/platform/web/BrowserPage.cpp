@@ -1,5 +1,7 @@
 #include "platform/web/BrowserPage.h"
 
+#include "platform/runtime/Log.h"
+
 #include <emscripten.h>
 
 #include <cstdlib>
@@ -21,6 +23,14 @@ std::filesystem::path BrowserPage::SaveDir() {
 
 void BrowserPage::SaveSoon() {
     EM_ASM({ Module.saveSoon(); });
+}
+
+void BrowserPage::FetchFile(const std::string& url, const std::filesystem::path& path) {
+    std::error_code error;
+    std::filesystem::create_directories(path.parent_path(), error);
+    // The file appears whole when the download is done; its users look for it.
+    emscripten_async_wget(url.c_str(), path.c_str(), [](const char*) {},
+                          [](const char* file) { Log::Warning("web", "could not fetch {}", file); });
 }
 
 void BrowserPage::ShowKeyboard(bool shown) {

@@ -4,6 +4,7 @@
 #include "platform/system/QueryString.h"
 
 #include <filesystem>
+#include <string>
 
 // What the game reaches of its page: the options in its address, the save folder the page keeps in
 // IndexedDB, and the text field that brings up a phone's on-screen keyboard.
@@ -17,6 +18,9 @@ public:
     static std::filesystem::path SaveDir();
     // Copies the save folder out to IndexedDB; calls made while a copy runs are folded into one more.
     static void SaveSoon();
+    // Fetches url (relative to the page) into the file at path, without waiting; a failure is
+    // logged once.
+    static void FetchFile(const std::string& url, const std::filesystem::path& path);
     // Focuses the page's hidden text field while the game takes typed text, so that a phone shows
     // its keyboard; blurs it when typing ends.
     static void ShowKeyboard(bool shown);

@@ -112,3 +112,37 @@ TEST(FontLibraryTest, CjkFaceOpensOnlyForCjkText) {
     shaper.Shape("点击开始", 24.0f);
     EXPECT_TRUE(AnyCjkOpen(fonts));
 }
+
+// A page ships faces cut to the game's texts and fetches a complete face when a typed name needs
+// a character outside them; once it is there, the same text lays out with that character.
+TEST(FontLibraryTest, LateFaceIsAskedForOnceAndDrawsWhatTheOthersLack) {
+    TempDir shipped;
+    TempDir late;
+    std::filesystem::copy_file(kNotoFolder / "NotoSans-Regular.ttf", shipped / "NotoSans-Regular.ttf");
+    Warnings warnings;
+    FontLibrary fonts(shipped.path().string());
+    std::vector<std::string> asked;
+    fonts.ExpectLateFaces(late.path(), [&](const std::string& fileName) { asked.push_back(fileName); });
+    TextShaper shaper(fonts);
+    GlyphAtlas atlas(fonts);
+    TextLayout layout(shaper, atlas);
+    TextLayoutSettings settings;
+    settings.rectSize = {400.0f, 100.0f};
+    const std::string name = "Ana สมชาย";
+
+    EXPECT_EQ(layout.Layout("Ana", settings).quads.size(), 3u);
+    EXPECT_TRUE(asked.empty()) << "covered text asks for nothing";
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(layout.Layout(name, settings).quads.size(), 3u);
+        shaper.Forget();
+    }
+    EXPECT_EQ(asked, std::vector<std::string>{"NotoSansThai-Regular.ttf"});
+    EXPECT_FALSE(fonts.TakeLateFaces()) << "nothing has arrived yet";
+
+    std::filesystem::copy_file(kNotoFolder / "NotoSansThai-Regular.ttf", late / "NotoSansThai-Regular.ttf");
+    EXPECT_TRUE(fonts.TakeLateFaces());
+    EXPECT_FALSE(fonts.TakeLateFaces());
+    shaper.Forget();
+    EXPECT_EQ(layout.Layout(name, settings).quads.size(), 3u + 5u);
+    EXPECT_EQ(asked.size(), 1u);
+}
