@@ -32,6 +32,18 @@ public:
     std::vector<std::string> lines;
 };
 
+// The text stack over one font folder, laying out into a 400 x 100 box.
+struct TextStack {
+    explicit TextStack(const std::filesystem::path& folder) : fonts(folder.string()) {
+        settings.rectSize = {400.0f, 100.0f};
+    }
+    FontLibrary fonts;
+    TextShaper shaper{fonts};
+    GlyphAtlas atlas{fonts};
+    TextLayout layout{shaper, atlas};
+    TextLayoutSettings settings;
+};
+
 bool AnyCjkOpen(const FontLibrary& fonts) {
     for (FaceId id = 0; id < fonts.FaceCount(); ++id) {
         if (fonts.IsOpen(id) && fonts.FileName(id).find("CJK") != std::string::npos) return true;
@@ -45,20 +57,15 @@ TEST(FontLibraryTest, MissingFileIsReportedOnceAndTheTextStillLaysOut) {
     TempDir folder;
     std::filesystem::copy_file(kNotoFolder / "NotoSans-Regular.ttf", folder / "NotoSans-Regular.ttf");
     Warnings warnings;
-    FontLibrary fonts(folder.path().string());
-    TextShaper shaper(fonts);
-    GlyphAtlas atlas(fonts);
-    TextLayout layout(shaper, atlas);
-    TextLayoutSettings settings;
-    settings.rectSize = {400.0f, 100.0f};
+    TextStack stack(folder.path());
     const std::string text = "Hi สวัสดี";
     for (int round = 0; round < 3; ++round) {
         SCOPED_TRACE(round);
-        TextLayoutResult result = layout.Layout(text, settings);
+        TextLayoutResult result = stack.layout.Layout(text, stack.settings);
         // Latin still draws; Thai takes up room but draws nothing.
         EXPECT_EQ(result.quads.size(), 2u);
         ASSERT_EQ(result.lines.size(), 1u);
-        EXPECT_GT(result.lines[0].width, shaper.Shape("Hi ", settings.fontSize)->advance);
+        EXPECT_GT(result.lines[0].width, stack.shaper.Shape("Hi ", stack.settings.fontSize)->advance);
         EXPECT_EQ(warnings.Mentioning("NotoSansThai-Regular.ttf"), 1u);
     }
     // One line per missing file, each naming the folder searched.
@@ -120,29 +127,24 @@ TEST(FontLibraryTest, LateFaceIsAskedForOnceAndDrawsWhatTheOthersLack) {
     TempDir late;
     std::filesystem::copy_file(kNotoFolder / "NotoSans-Regular.ttf", shipped / "NotoSans-Regular.ttf");
     Warnings warnings;
-    FontLibrary fonts(shipped.path().string());
+    TextStack stack(shipped.path());
     std::vector<std::string> asked;
-    fonts.ExpectLateFaces(late.path(), [&](const std::string& fileName) { asked.push_back(fileName); });
-    TextShaper shaper(fonts);
-    GlyphAtlas atlas(fonts);
-    TextLayout layout(shaper, atlas);
-    TextLayoutSettings settings;
-    settings.rectSize = {400.0f, 100.0f};
+    stack.fonts.ExpectLateFaces(late.path(), [&](const std::string& fileName) { asked.push_back(fileName); });
     const std::string name = "Ana สมชาย";
 
-    EXPECT_EQ(layout.Layout("Ana", settings).quads.size(), 3u);
+    EXPECT_EQ(stack.layout.Layout("Ana", stack.settings).quads.size(), 3u);
     EXPECT_TRUE(asked.empty()) << "covered text asks for nothing";
     for (int round = 0; round < 2; ++round) {
-        EXPECT_EQ(layout.Layout(name, settings).quads.size(), 3u);
-        shaper.Forget();
+        EXPECT_EQ(stack.layout.Layout(name, stack.settings).quads.size(), 3u);
+        stack.shaper.Forget();
     }
     EXPECT_EQ(asked, std::vector<std::string>{"NotoSansThai-Regular.ttf"});
-    EXPECT_FALSE(fonts.TakeLateFaces()) << "nothing has arrived yet";
+    EXPECT_FALSE(stack.fonts.TakeLateFaces()) << "nothing has arrived yet";
 
     std::filesystem::copy_file(kNotoFolder / "NotoSansThai-Regular.ttf", late / "NotoSansThai-Regular.ttf");
-    EXPECT_TRUE(fonts.TakeLateFaces());
-    EXPECT_FALSE(fonts.TakeLateFaces());
-    shaper.Forget();
-    EXPECT_EQ(layout.Layout(name, settings).quads.size(), 3u + 5u);
+    EXPECT_TRUE(stack.fonts.TakeLateFaces());
+    EXPECT_FALSE(stack.fonts.TakeLateFaces());
+    stack.shaper.Forget();
+    EXPECT_EQ(stack.layout.Layout(name, stack.settings).quads.size(), 3u + 5u);
     EXPECT_EQ(asked.size(), 1u);
 }
