@@ -13,12 +13,16 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "race/Player.h"
+#include "texts/PrivacyPolicyApplyWindow.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 }
 
-GameHarness::GameHarness(std::uint32_t seed) : seed_(seed) { Boot(); }
+GameHarness::GameHarness(std::uint32_t seed, SaveStart start) : seed_(seed), start_(start) {
+    Boot();
+    StartSave();
+}
 
 GameHarness::~GameHarness() = default;
 
@@ -51,6 +55,11 @@ void GameHarness::Reinstall(std::uint32_t seed) {
     dir_ = std::make_unique<TempDir>();
     seed_ = seed;
     Boot();
+    StartSave();
+}
+
+void GameHarness::StartSave() {
+    if (start_ == SaveStart::ConsentGiven) Prefs().SetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 1);
 }
 
 void GameHarness::RunFrames(int count) {
