@@ -100,7 +100,11 @@ Text* Label(const std::string& name, Transform* parent, const ui::Place& place, 
 Button* TextButton(const std::string& name, Transform* parent, const ui::Place& place, Color face, Color ink,
                    const std::string& key, std::function<void()> onClick) {
     Image* image = ui::Panel(name, parent, place, face, RoundedPanelSprite(place.size.y * 0.3f));
-    Label("Text", &image->transform(), {{0.5f, 0.5f}, {}, {place.size.x - 48.0f, place.size.y - 24.0f}}, key, 50, ink);
+    // One line that shrinks to fit: a name broken over two lines reads worse on a button.
+    Text* label = Label("Text", &image->transform(), {{0.5f, 0.5f}, {}, {place.size.x - 48.0f, place.size.y - 24.0f}}, key,
+                        50, ink);
+    label->wrap = false;
+    label->minSize = 24;
     auto* button = image->gameObject().AddComponent<Button>();
     button->onClick.AddListener(std::move(onClick));
     return button;

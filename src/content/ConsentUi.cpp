@@ -121,10 +121,10 @@ GameObject* BuildApplyWindow(Transform* layer, bool rightToLeft, std::shared_ptr
                                                      if (owner) owner->ApplyPolicy();
                                                  });
     // The first of the pair on the side the texts start from.
-    float first = rightToLeft ? 190.0f : -190.0f;
-    consent_ui::TextButton("ButtonPolicy", inside, {{0.5f, 0.0f}, {first, 50.0f}, {360.0f, 120.0f}, {0.5f, 0.0f}},
+    float first = rightToLeft ? 212.0f : -212.0f;
+    consent_ui::TextButton("ButtonPolicy", inside, {{0.5f, 0.0f}, {first, 50.0f}, {404.0f, 120.0f}, {0.5f, 0.0f}},
                            palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton", consent_ui::OpenPolicyPage);
-    consent_ui::TextButton("ButtonDecline", inside, {{0.5f, 0.0f}, {-first, 50.0f}, {360.0f, 120.0f}, {0.5f, 0.0f}},
+    consent_ui::TextButton("ButtonDecline", inside, {{0.5f, 0.0f}, {-first, 50.0f}, {404.0f, 120.0f}, {0.5f, 0.0f}},
                            palette::kQuietFace, palette::kInk, "PrivacyPolicy.Decline", [policy] {
                                if (*policy) (*policy)->OpenConfirm();
                            });
