@@ -14,6 +14,7 @@
 
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextShaper.h"
+#include "support/ConsentLanguageTags.h"
 
 namespace {
 
@@ -36,17 +37,6 @@ std::set<UScriptCode> ScriptsOf(ConsentLanguage language) {
         case ConsentLanguage::ChineeseSimplified:
         case ConsentLanguage::ChineseTraditional: return {USCRIPT_HAN};
         default: return {USCRIPT_LATIN};
-    }
-}
-
-// The BCP 47 tag the game draws a language's texts with (it picks the CJK face).
-std::string TagOf(ConsentLanguage language) {
-    switch (language) {
-        case ConsentLanguage::Japan: return "ja";
-        case ConsentLanguage::Korean: return "ko";
-        case ConsentLanguage::ChineeseSimplified: return "zh-Hans";
-        case ConsentLanguage::ChineseTraditional: return "zh-Hant";
-        default: return "en";
     }
 }
 
@@ -120,7 +110,7 @@ TEST(PrivacyLocalizedTextsTest, EveryCharacterFindsAGlyphInTheGamesFaces) {
     std::map<std::string, std::unique_ptr<FontLibrary>> fonts;
     std::map<std::string, std::unique_ptr<TextShaper>> shapers;
     for (const auto& [language, texts] : PrivacyLocalizedTexts()) {
-        std::string tag = TagOf(language);
+        std::string tag = ConsentLanguageTag(language);
         if (!shapers.count(tag)) {
             fonts[tag] = std::make_unique<FontLibrary>("", tag);
             shapers[tag] = std::make_unique<TextShaper>(*fonts[tag]);
