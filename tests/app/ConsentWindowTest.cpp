@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,8 @@ struct ScreenShape {
     int width;
     int height;
 };
+
+void PrintTo(const ScreenShape& shape, std::ostream* out) { *out << shape.name; }
 
 struct Box {
     float left = 1e9f, top = 1e9f, right = -1e9f, bottom = -1e9f;

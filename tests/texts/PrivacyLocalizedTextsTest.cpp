@@ -105,8 +105,9 @@ TEST(PrivacyLocalizedTextsTest, OnlyThePolicyLineCarriesItsBoldItalicWords) {
     }
 }
 
-// A character no face has would be drawn as nothing (or a box): every one must find a glyph.
-TEST(PrivacyLocalizedTextsTest, EveryCharacterFindsAGlyphInTheGamesFaces) {
+// A character no face has would be drawn as nothing (or a box): every one must find a glyph, and
+// the words in the tags take the bold italic face.
+TEST(PrivacyLocalizedTextsTest, EveryCharacterFindsAGlyphAndThePolicyNameItsBoldItalicFace) {
     std::map<std::string, std::unique_ptr<FontLibrary>> fonts;
     std::map<std::string, std::unique_ptr<TextShaper>> shapers;
     for (const auto& [language, texts] : PrivacyLocalizedTexts()) {
@@ -115,14 +116,25 @@ TEST(PrivacyLocalizedTextsTest, EveryCharacterFindsAGlyphInTheGamesFaces) {
             fonts[tag] = std::make_unique<FontLibrary>("", tag);
             shapers[tag] = std::make_unique<TextShaper>(*fonts[tag]);
         }
+        // Scripts with an italic face draw the policy's name in it; the others in their bold.
+        std::set<UScriptCode> scripts = ScriptsOf(language);
+        bool italicFace = scripts.count(USCRIPT_LATIN) || scripts.count(USCRIPT_CYRILLIC) || scripts.count(USCRIPT_GREEK);
         for (const auto& [key, text] : texts) {
             SCOPED_TRACE(Where(language, key) + ": " + text);
             auto line = shapers[tag]->Shape(text, 32.0f);
             ASSERT_FALSE(line->glyphs.empty());
+            size_t styledFrom = key == kPolicyText ? text.find("<i><b>") + 6 : std::string::npos;
+            size_t styledTo = key == kPolicyText ? text.find("</b></i>") : std::string::npos;
             for (const ShapedGlyph& glyph : line->glyphs) {
+                std::string file = fonts[tag]->FileName(glyph.face);
                 EXPECT_NE(glyph.face, kNoFace) << "at byte " << glyph.cluster;
-                EXPECT_NE(glyph.glyph, 0u) << "missing glyph at byte " << glyph.cluster << " in "
-                                           << fonts[tag]->FileName(glyph.face);
+                EXPECT_NE(glyph.glyph, 0u) << "missing glyph at byte " << glyph.cluster << " in " << file;
+                if (glyph.cluster < styledFrom || glyph.cluster >= styledTo) continue;
+                if (italicFace) {
+                    EXPECT_EQ(file, "NotoSans-BoldItalic.ttf") << "at byte " << glyph.cluster;
+                } else {
+                    EXPECT_NE(file.find("Bold"), std::string::npos) << file << " at byte " << glyph.cluster;
+                }
             }
         }
     }
