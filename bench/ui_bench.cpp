@@ -153,7 +153,9 @@ void BM_ConsentTextsWarm(benchmark::State& state) {
     for (auto _ : state) {
         size_t quads = 0;
         for (size_t i = 0; i < stacks.size(); ++i) {
-            for (const std::string& text : all.blocks[i].second) quads += stacks[i].cache->Get(text, CardSettings()).quads.size();
+            for (const std::string& text : all.blocks[i].second) {
+                quads += stacks[i].cache->Get(text, CardSettings()).quads.size();
+            }
         }
         benchmark::DoNotOptimize(quads);
     }

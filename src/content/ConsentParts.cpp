@@ -101,8 +101,8 @@ Button* TextButton(const std::string& name, Transform* parent, const ui::Place& 
                    const std::string& key, std::function<void()> onClick) {
     Image* image = ui::Panel(name, parent, place, face, RoundedPanelSprite(place.size.y * 0.3f));
     // One line that shrinks to fit: a name broken over two lines reads worse on a button.
-    Text* label = Label("Text", &image->transform(), {{0.5f, 0.5f}, {}, {place.size.x - 48.0f, place.size.y - 24.0f}}, key,
-                        50, ink);
+    Vec2 inside{place.size.x - 48.0f, place.size.y - 24.0f};
+    Text* label = Label("Text", &image->transform(), {{0.5f, 0.5f}, {}, inside}, key, 50, ink);
     label->wrap = false;
     label->minSize = 24;
     auto* button = image->gameObject().AddComponent<Button>();
@@ -129,12 +129,13 @@ GameObject* PersonalAdsRow(Transform* parent, const ui::Place& place, bool right
                              RoundedPanelSprite(kTrack.y * 0.5f));
     Image* fill = ui::Panel("On", &track->transform(), {{0.5f, 0.5f}, {}, kTrack}, palette::kStart,
                             RoundedPanelSprite(kTrack.y * 0.5f));
-    Image* knob = ui::Panel("Knob", &track->transform(), {{0.5f, 0.5f}, {}, {68.0f, 68.0f}}, palette::kWhite, CircleSprite());
+    Image* knob =
+        ui::Panel("Knob", &track->transform(), {{0.5f, 0.5f}, {}, {68.0f, 68.0f}}, palette::kWhite, CircleSprite());
     for (Image* part : {track, fill, knob}) part->raycastTarget = false;
     float labelWidth = place.size.x - kTrack.x - 30.0f;
     Vec2 labelSide{rightToLeft ? 1.0f : 0.0f, 0.5f};
-    Label("Text", &row->transform(), {labelSide, {}, {labelWidth, place.size.y}, labelSide}, "PrivacyPolicy.PersonalAds",
-          46, palette::kInk, rightToLeft ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
+    Label("Text", &row->transform(), {labelSide, {}, {labelWidth, place.size.y}, labelSide},
+          "PrivacyPolicy.PersonalAds", 46, palette::kInk, rightToLeft ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
 
     auto* toggle = row->gameObject().AddComponent<Toggle>();
     toggle->targetGraphic = track;

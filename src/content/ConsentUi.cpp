@@ -19,7 +19,7 @@ namespace {
 using ui::Place;
 
 // Below the top edge of a card: anchored there, its own top edge `top` units down.
-Place FromTop(float top, Vec2 size, float x = 0.0f) { return {{0.5f, 1.0f}, {x, -top}, size, {0.5f, 1.0f}}; }
+Place FromTop(float top, Vec2 size) { return {{0.5f, 1.0f}, {0.0f, -top}, size, {0.5f, 1.0f}}; }
 
 Image* Dim(const std::string& name, Transform* layer) {
     Image* dim = ui::Panel(name, layer, {}, palette::kDim);
@@ -123,7 +123,8 @@ GameObject* BuildApplyWindow(Transform* layer, bool rightToLeft, std::shared_ptr
     // The first of the pair on the side the texts start from.
     float first = rightToLeft ? 212.0f : -212.0f;
     consent_ui::TextButton("ButtonPolicy", inside, {{0.5f, 0.0f}, {first, 50.0f}, {404.0f, 120.0f}, {0.5f, 0.0f}},
-                           palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton", consent_ui::OpenPolicyPage);
+                           palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton",
+                           consent_ui::OpenPolicyPage);
     consent_ui::TextButton("ButtonDecline", inside, {{0.5f, 0.0f}, {-first, 50.0f}, {404.0f, 120.0f}, {0.5f, 0.0f}},
                            palette::kQuietFace, palette::kInk, "PrivacyPolicy.Decline", [policy] {
                                if (*policy) (*policy)->OpenConfirm();

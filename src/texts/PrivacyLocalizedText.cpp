@@ -16,4 +16,6 @@ void PrivacyLocalizedText::Awake() {
     if (!key.empty()) Show(*this, PrivacyLocalizator::GetTextValue(key));
 }
 
-void PrivacyLocalizedText::setKey(const std::string& otherKey) { Show(*this, PrivacyLocalizator::GetTextValue(otherKey)); }
+void PrivacyLocalizedText::setKey(const std::string& otherKey) {
+    Show(*this, PrivacyLocalizator::GetTextValue(otherKey));
+}

@@ -188,8 +188,8 @@ void ConsentWindowTest::CheckLanguage(const Language& language) {
         const Image* panel = PanelUnder(*label);
         ASSERT_NE(panel, nullptr);
         Box box = ScreenBox(*panel->rectTransform());
-        float radius = panel->sprite ? panel->sprite->cornerRadius * box.height() / panel->rectTransform()->rect().height
-                                     : 0.0f;
+        float pixelsPerUnit = box.height() / panel->rectTransform()->rect().height;
+        float radius = panel->sprite ? panel->sprite->cornerRadius * pixelsPerUnit : 0.0f;
         Box own = ScreenBox(*label->rectTransform());
         Box ink;
         int inkPixels = 0;
@@ -226,6 +226,8 @@ TEST_P(ConsentWindowTest, EveryLabelFitsItsPanelReadablyAndEveryControlIsBigEnou
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ConsentWindowTest,
                          ::testing::Values(ScreenShape{"portrait", 540, 960}, ScreenShape{"landscape", 1280, 720}),
-                         [](const ::testing::TestParamInfo<ScreenShape>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<ScreenShape>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -61,11 +61,12 @@ TEST(ConsentTest, TheAnswerHoldsAcrossLaunches) {
     const Case cases[] = {
         {"accept", SaveStart::Empty, {"ButtonApply"}, AppBehaviour::Quit, 1, 0, false, {false, true}, {false, true}},
         // Cancelling lets the player in at once and on every later launch, without asking again.
-        {"cancel", SaveStart::Empty, {"ButtonCancelPolicy"}, AppBehaviour::Quit, 0, 1, false, {false, true}, {false, true}},
-        {"decline on the first launch, quit", SaveStart::Empty, {"ButtonDecline", "ButtonDenied"}, AppBehaviour::Quit, 0, 0,
-         true, {true, false}, {true, false}},
-        {"withdrawn in the settings, quit", SaveStart::ConsentGiven, kWithdrawInSettings, AppBehaviour::Quit, 0, 0, true,
-         {false, false}, {true, false}},
+        {"cancel", SaveStart::Empty, {"ButtonCancelPolicy"}, AppBehaviour::Quit, 0, 1, false, {false, true},
+         {false, true}},
+        {"decline on the first launch, quit", SaveStart::Empty, {"ButtonDecline", "ButtonDenied"}, AppBehaviour::Quit,
+         0, 0, true, {true, false}, {true, false}},
+        {"withdrawn in the settings, quit", SaveStart::ConsentGiven, kWithdrawInSettings, AppBehaviour::Quit, 0, 0,
+         true, {false, false}, {true, false}},
         // Starting over from the start scene brings the consent window up in the same run.
         {"withdrawn in the settings, reload", SaveStart::ConsentGiven, kWithdrawInSettings, AppBehaviour::Reload, 0, 0,
          false, {true, false}, {true, false}},
@@ -138,8 +139,9 @@ TEST(ConsentTest, ThePolicyButtonsOpenThePolicyPage) {
         SaveStart save;
         std::vector<std::string> taps;
     };
+    const std::vector<std::string> fromSettings = {"ButtonSettings", "ButtonPrivacy", "ButtonLookPolicy"};
     for (const Case& c : {Case{"consent window", SaveStart::Empty, {"ButtonPolicy"}},
-                          {"settings", SaveStart::ConsentGiven, {"ButtonSettings", "ButtonPrivacy", "ButtonLookPolicy"}}}) {
+                          {"settings", SaveStart::ConsentGiven, fromSettings}}) {
         SCOPED_TRACE(c.name);
         GameHarness game(3, c.save);
         game.LoadGame();
@@ -160,7 +162,8 @@ TEST(ConsentTest, BackingOutOfTheDeclineChangesNothing) {
     for (const Case& c : {Case{"consent window", SaveStart::Empty, {"ButtonDecline", "ButtonCloseConfirm"},
                                "PrivacyPolicyApplyWindow"},
                           {"policy view", SaveStart::ConsentGiven,
-                           {"ButtonSettings", "ButtonPrivacy", "ButtonLookDecline", "ButtonCloseConfirm"}, "PolicyView"}}) {
+                           {"ButtonSettings", "ButtonPrivacy", "ButtonLookDecline", "ButtonCloseConfirm"},
+                           "PolicyView"}}) {
         SCOPED_TRACE(c.name);
         GameHarness game(3, c.save);
         game.LoadGame();

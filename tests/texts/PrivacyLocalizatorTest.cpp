@@ -83,7 +83,8 @@ TEST(PrivacyLocalizatorTest, AMissingKeyGivesEmptyTextAndATracedLogLine) {
         bool next = Report(PrivacyLocalizator::GetTextValue("PrivacyPolicy.Apply"), "Accept");
         Log::SetSink({});
         bool logged = lines.find("PrivacyPolicy.Nowhere") != std::string::npos &&
-                      lines.find("privacypolicy.apply") != std::string::npos && lines.find("\n    at ") != std::string::npos;
+                      lines.find("privacypolicy.apply") != std::string::npos &&
+                      lines.find("\n    at ") != std::string::npos;
         if (!logged) std::fprintf(stderr, "log: %s\n", lines.c_str());
         return missing && otherCase && next && logged;
     });

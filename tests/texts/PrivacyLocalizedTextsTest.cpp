@@ -118,7 +118,8 @@ TEST(PrivacyLocalizedTextsTest, EveryCharacterFindsAGlyphAndThePolicyNameItsBold
         }
         // Scripts with an italic face draw the policy's name in it; the others in their bold.
         std::set<UScriptCode> scripts = ScriptsOf(language);
-        bool italicFace = scripts.count(USCRIPT_LATIN) || scripts.count(USCRIPT_CYRILLIC) || scripts.count(USCRIPT_GREEK);
+        bool italicFace =
+            scripts.count(USCRIPT_LATIN) || scripts.count(USCRIPT_CYRILLIC) || scripts.count(USCRIPT_GREEK);
         for (const auto& [key, text] : texts) {
             SCOPED_TRACE(Where(language, key) + ": " + text);
             auto line = shapers[tag]->Shape(text, 32.0f);
