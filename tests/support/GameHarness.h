@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/Math.h"
+#include "platform/runtime/Settings.h"
 #include "support/TempDir.h"
 
 class AppContext;
@@ -45,6 +46,9 @@ public:
     GameObject* Find(std::string_view objectName) const;
     std::string Text(std::string_view objectName) const;
 
+    // The build settings of this process and of every restart; set before LoadGame.
+    void SetSettings(const BuildSettings& settings);
+
     const std::vector<std::string>& Events() const;
     PreferenceStore& Prefs();
     RecordingAudio& Audio();
@@ -58,5 +62,6 @@ private:
 
     std::unique_ptr<TempDir> dir_ = std::make_unique<TempDir>();
     std::uint32_t seed_;
+    BuildSettings settings_;
     std::unique_ptr<AppContext> app_;
 };

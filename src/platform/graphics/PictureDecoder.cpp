@@ -1,0 +1,72 @@
+#include "platform/graphics/PictureDecoder.h"
+
+#include <fmt/format.h>
+
+#include <cstdlib>
+#include <limits>
+
+namespace {
+
+// stb takes its allocator as macros, which cannot carry a value, so the bound of the picture
+// being decoded is kept here, one per thread.
+thread_local std::size_t allocationLimit = std::numeric_limits<std::size_t>::max();
+
+void* LimitedMalloc(std::size_t size) { return size > allocationLimit ? nullptr : std::malloc(size); }
+void* LimitedRealloc(void* block, std::size_t size) {
+    return size > allocationLimit ? nullptr : std::realloc(block, size);
+}
+
+}  // namespace
+
+// Static, so that another library's copy of the reader cannot clash with this one.
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#define STBI_MALLOC(size) LimitedMalloc(size)
+#define STBI_REALLOC(block, size) LimitedRealloc(block, size)
+#define STBI_FREE(block) std::free(block)
+#include <stb/stb_image.h>
+
+namespace {
+
+// Enough for every buffer a PNG or JPEG of this size and file length needs (16-bit channels,
+// JPEG blocks padded to 16 pixels, the compressed data gathered in one piece), and no more.
+std::size_t LimitFor(int width, int height, std::size_t encodedSize) {
+    std::size_t paddedPixels = static_cast<std::size_t>(width + 16) * static_cast<std::size_t>(height + 16);
+    return paddedPixels * 16 + encodedSize * 2 + 64 * 1024;
+}
+
+struct LimitScope {
+    explicit LimitScope(std::size_t limit) { allocationLimit = limit; }
+    ~LimitScope() { allocationLimit = std::numeric_limits<std::size_t>::max(); }
+};
+
+}  // namespace
+
+PictureDecoder::Result PictureDecoder::Decode(std::span<const std::uint8_t> encoded, std::string name, int maxSide) {
+    if (encoded.empty()) return {nullptr, "no picture data"};
+    if (encoded.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return {nullptr, fmt::format("picture of {} bytes is too large", encoded.size())};
+    }
+    int length = static_cast<int>(encoded.size());
+    int width = 0;
+    int height = 0;
+    int channels = 0;
+    if (stbi_info_from_memory(encoded.data(), length, &width, &height, &channels) == 0) {
+        return {nullptr, fmt::format("not a PNG or JPEG picture ({})", stbi_failure_reason())};
+    }
+    if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) {
+        return {nullptr, fmt::format("picture of {} x {} is larger than {} x {}", width, height, maxSide, maxSide)};
+    }
+    LimitScope limit(LimitFor(width, height, encoded.size()));
+    stbi_uc* data = stbi_load_from_memory(encoded.data(), length, &width, &height, &channels, 4);
+    if (data == nullptr) return {nullptr, fmt::format("picture does not decode ({})", stbi_failure_reason())};
+    TexturePtr texture = std::make_shared<Texture>();
+    texture->name = std::move(name);
+    texture->width = width;
+    texture->height = height;
+    texture->pixels.assign(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
+    stbi_image_free(data);
+    return {texture, {}};
+}
