@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <limits>
 
@@ -37,6 +38,25 @@ std::size_t LimitFor(int width, int height, std::size_t encodedSize) {
     return paddedPixels * 16 + encodedSize * 2 + 64 * 1024;
 }
 
+std::uint32_t BigEndian(std::span<const std::uint8_t> bytes, std::size_t at) {
+    return (std::uint32_t{bytes[at]} << 24) | (std::uint32_t{bytes[at + 1]} << 16) | (std::uint32_t{bytes[at + 2]} << 8) |
+           std::uint32_t{bytes[at + 3]};
+}
+
+// A PNG's size sits at a fixed place in its first chunk; stb's own look refuses sizes past a
+// gigabyte of pixels without naming them.
+bool PngSize(std::span<const std::uint8_t> bytes, std::uint32_t& width, std::uint32_t& height) {
+    static constexpr std::uint8_t kSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (bytes.size() < 24 || !std::equal(std::begin(kSignature), std::end(kSignature), bytes.begin())) return false;
+    width = BigEndian(bytes, 16);
+    height = BigEndian(bytes, 20);
+    return true;
+}
+
+std::string TooLarge(std::uint64_t width, std::uint64_t height, int maxSide) {
+    return fmt::format("picture of {} x {} is larger than {} x {}", width, height, maxSide, maxSide);
+}
+
 struct LimitScope {
     explicit LimitScope(std::size_t limit) { allocationLimit = limit; }
     ~LimitScope() { allocationLimit = std::numeric_limits<std::size_t>::max(); }
@@ -49,6 +69,12 @@ PictureDecoder::Result PictureDecoder::Decode(std::span<const std::uint8_t> enco
     if (encoded.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
         return {nullptr, fmt::format("picture of {} bytes is too large", encoded.size())};
     }
+    std::uint32_t pngWidth = 0;
+    std::uint32_t pngHeight = 0;
+    auto side = static_cast<std::uint32_t>(maxSide);
+    if (PngSize(encoded, pngWidth, pngHeight) && (pngWidth > side || pngHeight > side)) {
+        return {nullptr, TooLarge(pngWidth, pngHeight, maxSide)};
+    }
     int length = static_cast<int>(encoded.size());
     int width = 0;
     int height = 0;
@@ -57,7 +83,7 @@ PictureDecoder::Result PictureDecoder::Decode(std::span<const std::uint8_t> enco
         return {nullptr, fmt::format("not a PNG or JPEG picture ({})", stbi_failure_reason())};
     }
     if (width <= 0 || height <= 0 || width > maxSide || height > maxSide) {
-        return {nullptr, fmt::format("picture of {} x {} is larger than {} x {}", width, height, maxSide, maxSide)};
+        return {nullptr, TooLarge(static_cast<std::uint64_t>(width), static_cast<std::uint64_t>(height), maxSide)};
     }
     LimitScope limit(LimitFor(width, height, encoded.size()));
     stbi_uc* data = stbi_load_from_memory(encoded.data(), length, &width, &height, &channels, 4);

@@ -20,7 +20,10 @@ namespace {
 CURLM* Multi(void* multi) { return static_cast<CURLM*>(multi); }
 
 std::string SizeText(std::size_t bytes) {
-    return bytes % 1024 == 0 ? fmt::format("{} KiB", bytes / 1024) : fmt::format("{} bytes", bytes);
+    constexpr std::size_t kKiB = 1024;
+    if (bytes % (kKiB * kKiB) == 0) return fmt::format("{} MiB", bytes / (kKiB * kKiB));
+    if (bytes % kKiB == 0) return fmt::format("{} KiB", bytes / kKiB);
+    return fmt::format("{} bytes", bytes);
 }
 
 }  // namespace
