@@ -35,7 +35,7 @@ void GameHarness::Boot() {
     backends.system = std::make_unique<RecordingSystem>();
     backends.audio = std::make_unique<RecordingAudio>();
     backends.settings = std::make_unique<BuildSettings>(settings_);
-    backends.http = std::make_unique<CurlHttpService>();
+    backends.http = std::make_unique<CurlHttpService>(httpLimits_);
     app_ = std::make_unique<AppContext>(std::move(backends), seed_);
     RegisterScenes(app_->runtime().scenes());
     RegisterResources(app_->runtime().resources());
@@ -104,6 +104,11 @@ const std::vector<std::string>& GameHarness::Events() const {
 void GameHarness::SetSettings(const BuildSettings& settings) {
     settings_ = settings;
     *app_->backends().settings = settings;
+}
+
+void GameHarness::SetHttpLimits(const HttpLimits& limits) {
+    httpLimits_ = limits;
+    Boot();
 }
 
 PreferenceStore& GameHarness::Prefs() { return *app_->backends().prefs; }

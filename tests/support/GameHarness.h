@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/runtime/Math.h"
+#include "platform/net/CurlHttpService.h"
 #include "platform/runtime/Settings.h"
 #include "support/TempDir.h"
 
@@ -48,6 +49,8 @@ public:
 
     // The build settings of this process and of every restart; set before LoadGame.
     void SetSettings(const BuildSettings& settings);
+    // Starts the process afresh with an HTTP client of these limits.
+    void SetHttpLimits(const HttpLimits& limits);
 
     const std::vector<std::string>& Events() const;
     PreferenceStore& Prefs();
@@ -63,5 +66,6 @@ private:
     std::unique_ptr<TempDir> dir_ = std::make_unique<TempDir>();
     std::uint32_t seed_;
     BuildSettings settings_;
+    HttpLimits httpLimits_;
     std::unique_ptr<AppContext> app_;
 };
