@@ -53,6 +53,37 @@ bool PngSize(std::span<const std::uint8_t> bytes, std::uint32_t& width, std::uin
     return true;
 }
 
+// stb 2.27 trusts the code counts of a JPEG's Huffman tables and writes past its arrays when they
+// add up to more than 256 symbols; such a picture is refused before stb reads it.
+bool JpegTablesFit(std::span<const std::uint8_t> bytes) {
+    // Like stb, a JPEG may start with fill bytes before its start marker.
+    std::size_t at = 0;
+    while (at < bytes.size() && bytes[at] == 0xff) ++at;
+    if (at == 0 || at == bytes.size() || bytes[at] != 0xd8) return true;
+    ++at;
+    while (at + 4 <= bytes.size()) {
+        std::uint8_t marker = bytes[at + 1];
+        // Pixel data, fill bytes and the markers without a length.
+        if (bytes[at] != 0xff || marker == 0xff || marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd8)) {
+            ++at;
+            continue;
+        }
+        if (marker == 0xd9) break;
+        std::size_t end = at + 2 + (std::size_t{bytes[at + 2]} << 8 | bytes[at + 3]);
+        if (marker == 0xc4) {
+            // stb reads a table whenever its segment has a byte left, past the segment if need be.
+            for (std::size_t table = at + 4; table < std::min(end, bytes.size());) {
+                std::size_t symbols = 0;
+                for (std::size_t i = table + 1; i <= table + 16 && i < bytes.size(); ++i) symbols += bytes[i];
+                if (symbols > 256) return false;
+                table += 17 + symbols;
+            }
+        }
+        at = end;
+    }
+    return true;
+}
+
 std::string TooLarge(std::uint64_t width, std::uint64_t height, int maxSide) {
     return fmt::format("picture of {} x {} is larger than {} x {}", width, height, maxSide, maxSide);
 }
@@ -75,6 +106,7 @@ PictureDecoder::Result PictureDecoder::Decode(std::span<const std::uint8_t> enco
     if (PngSize(encoded, pngWidth, pngHeight) && (pngWidth > side || pngHeight > side)) {
         return {nullptr, TooLarge(pngWidth, pngHeight, maxSide)};
     }
+    if (!JpegTablesFit(encoded)) return {nullptr, "picture does not decode (bad JPEG Huffman table)"};
     int length = static_cast<int>(encoded.size());
     int width = 0;
     int height = 0;
