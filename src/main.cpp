@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
     auto started = std::chrono::steady_clock::now();
     Options options;
     CLI::App cli{"Drop Race: steer your ball down the turning platforms, first to the finish."};
+    cli.set_version_flag("--version", "droprace " DROPRACE_VERSION);
     CLI::Option* headless = cli.add_flag("--headless", options.headless, "run without a window or audio device");
     cli.add_flag("--autoplay", options.autoplay, "a bot plays the rounds");
     cli.add_option("--rounds", options.rounds, "rounds the bot plays before the game quits")->check(CLI::PositiveNumber);
