@@ -6,6 +6,7 @@
 #include "content/ConsentUi.h"
 #include "content/LobbyTemplates.h"
 #include "content/Palette.h"
+#include "content/PromotionTemplates.h"
 #include "content/ResultsUi.h"
 #include "content/UiParts.h"
 #include "content/UiSprites.h"
@@ -142,6 +143,8 @@ void BuildGameUi(GameObject* joystick, Camera* camera) {
     layer->FillParent();
     auto* screen = canvas->gameObject().AddComponent<ControllerUI>();
     screen->Joystick = joystick;
+    // First, so that every control of the menu is in front of it.
+    AddPromotionIcon(&layer->transform());
     AddMenu(*screen, &layer->transform(), BuildConsentUi(camera));
     screen->panelEndGame = BuildResultsPanel(&layer->transform());
     screen->panelLoading = LobbyTemplate();

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/runtime/Math.h"
+#include "platform/net/CurlHttpService.h"
+#include "platform/runtime/Settings.h"
 #include "support/TempDir.h"
 
 class AppContext;
@@ -50,6 +52,11 @@ public:
     GameObject* Find(std::string_view objectName) const;
     std::string Text(std::string_view objectName) const;
 
+    // The build settings of this process and of every restart; set before LoadGame.
+    void SetSettings(const BuildSettings& settings);
+    // Starts the process afresh with an HTTP client of these limits.
+    void SetHttpLimits(const HttpLimits& limits);
+
     const std::vector<std::string>& Events() const;
     PreferenceStore& Prefs();
     RecordingAudio& Audio();
@@ -65,5 +72,7 @@ private:
     std::unique_ptr<TempDir> dir_ = std::make_unique<TempDir>();
     std::uint32_t seed_;
     SaveStart start_;
+    BuildSettings settings_;
+    HttpLimits httpLimits_;
     std::unique_ptr<AppContext> app_;
 };
