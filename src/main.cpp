@@ -15,6 +15,7 @@
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlMixerAudio.h"
+#include "platform/net/CurlHttpService.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
@@ -49,6 +50,7 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     } else {
         backends.audio = std::make_unique<SdlMixerAudio>();
     }
+    backends.http = std::make_unique<CurlHttpService>();
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir);
     return backends;
 }
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
     std::uint32_t seed = options.seed.value_or(std::random_device{}());
     AppContext app(DesktopBackends(options, dataDir), seed);
     RegisterScenes(app.runtime().scenes());
+    RegisterResources(app.runtime().resources());
     SystemService& system = *app.backends().system;
     if (options.autoplay) AutoPlayer::Spawn(options.rounds, system);
     LoadScene(0);

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "autoplay/ConsentAnswer.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/system/SystemService.h"
@@ -82,6 +83,7 @@ void AutoPlayer::OnNewScene() {
 }
 
 void AutoPlayer::PlayMenu() {
+    if (AcceptConsentWhenAsked()) return;
     if (tappedStart || ActiveObject("ButtonStart") == nullptr) return;
     tappedStart = Tap("ButtonStart");
 }
