@@ -5,6 +5,10 @@ if(NOT EXISTS ${WEB_DEPS}/lib/libicuuc.a)
   message(FATAL_ERROR "no browser libraries in ${WEB_DEPS}: run scripts/web-deps first")
 endif()
 
+# The browser's C++ library has coroutines only as a technical specification, which its compiler
+# calls deprecated; Coroutine.h is the one place that knows.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
+
 function(web_library name)
   add_library(${name} INTERFACE IMPORTED)
   set(libs)
@@ -35,5 +39,6 @@ web_library(Threads::Threads)
 # No libcurl in a page: HTTP there goes through the browser (a fetch-based service in platform/net).
 web_library(CURL::libcurl)
 
-# Desktop-only sources; src/platform/web/ holds their browser counterparts.
-set(web_replaced analytics/CrashSignalHandler.cpp runtime/StackTrace.cpp system/UrlOpener.cpp)
+# Desktop-only sources; src/platform/web/ holds the browser's counterpart of those that have one
+# (the same class), the others give way to browser classes there (libcurl's to fetch's).
+set(web_replaced analytics/CrashSignalHandler.cpp net/CurlHttpService.cpp runtime/StackTrace.cpp system/UrlOpener.cpp)

@@ -15,6 +15,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
 #include "platform/system/DesktopSystem.h"
+#include "platform/web/BrowserHttpService.h"
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/BrowserPage.h"
 #include "race/Var.h"
@@ -33,6 +34,7 @@ Backends BrowserBackends(const QueryString& query) {
     backends.analytics = std::make_unique<JsonlAnalytics>(dataDir / "events.jsonl", [] { return Time::timeAsDouble(); });
     backends.system = std::make_unique<DesktopSystem>(query.Text("lang"), backends.settings->packageId);
     backends.audio = std::make_unique<SdlMixerAudio>();
+    backends.http = std::make_unique<BrowserHttpService>();
     return backends;
 }
 

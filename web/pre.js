@@ -85,7 +85,11 @@ window.addEventListener('pagehide', function () { Module.saveSoon(); });
 
 // The game's state for the page's checks; nothing until the game has started.
 Module.probe = function () {
-  return gameStarted ? JSON.parse(UTF8ToString(Module._droprace_probe())) : { frame: 0 };
+  if (!gameStarted) return { frame: 0 };
+  var state = JSON.parse(UTF8ToString(Module._droprace_probe()));
+  var late = FS.analyzePath('/fonts-full');
+  state.lateFaces = late.exists ? FS.readdir('/fonts-full').filter(function (name) { return name[0] !== '.'; }) : [];
+  return state;
 };
 
 Module.noWebGl = function () {
@@ -138,4 +142,40 @@ Module.showKeyboard = function (shown) {
   } else {
     field.blur();
   }
+};
+
+// The game's HTTP GETs: fetch with a time limit and a size limit, the outcome handed back to the
+// game, which takes it in at its next frame.
+var httpFetches = {};
+var HTTP_TIME_LIMIT_MS = 15000;
+Module.httpGet = function (id, url, maxBytes) {
+  var abort = new AbortController();
+  var timer = setTimeout(function () { abort.abort(); }, HTTP_TIME_LIMIT_MS);
+  httpFetches[id] = abort;
+  var done = function (status, bytes, error) {
+    clearTimeout(timer);
+    if (!(id in httpFetches)) return;
+    delete httpFetches[id];
+    var body = _malloc(Math.max(1, bytes.length));
+    HEAPU8.set(bytes, body);
+    var text = stringToNewUTF8(error);
+    Module._droprace_http_done(id, status, body, bytes.length, text);
+    _free(body);
+    _free(text);
+  };
+  fetch(url, { credentials: 'omit', redirect: 'follow', signal: abort.signal }).then(function (response) {
+    var declared = Number(response.headers.get('Content-Length') || 0);
+    if (declared > maxBytes) throw new Error('reply longer than ' + maxBytes + ' bytes');
+    return response.arrayBuffer().then(function (buffer) {
+      if (buffer.byteLength > maxBytes) throw new Error('reply longer than ' + maxBytes + ' bytes');
+      done(response.status, new Uint8Array(buffer), '');
+    });
+  }).catch(function (error) {
+    done(0, new Uint8Array(0), abort.signal.aborted ? 'no reply within ' + HTTP_TIME_LIMIT_MS / 1000 + ' s'
+                                                    : String(error.message || error));
+  });
+};
+Module.httpAbort = function (id) {
+  if (httpFetches[id]) httpFetches[id].abort();
+  delete httpFetches[id];
 };

@@ -22,6 +22,8 @@ const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isM
 const START_BUTTON = { x: 195, y: 590 };
 const STEER_FROM = { x: 195, y: 700 };
 const NAME_FIELD = { x: 195, y: 269 };
+// A new player first meets the consent window.
+const ACCEPT_BUTTON = { x: 195, y: 507 };
 
 const server = await serve(site, '127.0.0.1', 0);
 const origin = `http://127.0.0.1:${server.address().port}/`;
@@ -54,6 +56,14 @@ async function openGame(context, query = '') {
   return page;
 }
 const probe = (page) => page.evaluate(() => Module.probe());
+// The start menu of a new player: the consent accepted.
+async function openMenu(context, query = '') {
+  const page = await openGame(context, query);
+  await page.waitForTimeout(500);
+  await page.touchscreen.tap(ACCEPT_BUTTON.x, ACCEPT_BUTTON.y);
+  await page.waitForTimeout(800);
+  return page;
+}
 function noErrors(page) {
   if (page.errors.length) throw new Error(`page error: ${page.errors.join(' | ')}`);
 }
@@ -78,8 +88,7 @@ for (const [language, query, locale] of [['en', '?seed=3', 'en-US'], ['ar', '?la
                                          ['ar from the browser', '?seed=3', 'ar-EG']]) {
   await check(`start menu in ${language} shows without page errors`, async () => {
     const context = await browser.newContext({ ...PHONE, locale });
-    const page = await openGame(context, query);
-    await page.waitForTimeout(1000);
+    const page = await openMenu(context, query);
     const file = join(screens, `start-${language.replace(/ /g, '-')}.png`);
     await page.screenshot({ path: file });
     noErrors(page);
@@ -90,7 +99,7 @@ for (const [language, query, locale] of [['en', '?seed=3', 'en-US'], ['ar', '?la
 
 await check(`at least ${MIN_FPS} frames a second`, async () => {
   const context = await browser.newContext(PHONE);
-  const page = await openGame(context, '?seed=3');
+  const page = await openMenu(context, '?seed=3');
   const measure = () => page.evaluate(() => ({ frame: Module.probe().frame, at: performance.now(),
                                                scale: Module.renderScale }));
   // The page lowers its drawing resolution while frames are slow; let it settle first.
@@ -114,7 +123,7 @@ await check(`at least ${MIN_FPS} frames a second`, async () => {
 
 await check('a tap starts the round and a drag steers the ball', async () => {
   const context = await browser.newContext(PHONE);
-  const page = await openGame(context, '?seed=3');
+  const page = await openMenu(context, '?seed=3');
   await page.touchscreen.tap(START_BUTTON.x, START_BUTTON.y);
   await page.waitForTimeout(1000);
   const start = (await probe(page)).ball;
@@ -139,9 +148,7 @@ await check('a tap starts the round and a drag steers the ball', async () => {
 
 await check('the name field brings up the keyboard and takes a name beyond the shipped glyphs', async () => {
   const context = await browser.newContext(PHONE);
-  const page = await openGame(context, '?seed=3');
-  const lateFaces = [];
-  page.on('requestfinished', (request) => { if (request.url().includes('/fonts-full/')) lateFaces.push(request.url()); });
+  const page = await openMenu(context, '?seed=3');
   await page.touchscreen.tap(NAME_FIELD.x, NAME_FIELD.y);
   await page.waitForTimeout(500);
   const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
@@ -153,7 +160,8 @@ await check('the name field brings up the keyboard and takes a name beyond the s
       new InputEvent('input', { inputType: 'deleteContentBackward' })));
   }
   await page.waitForTimeout(200);
-  await page.keyboard.insertText('Łucja');
+  // An Icelandic name: the game's texts have no Þ, so the shipped Latin face lacks it.
+  await page.keyboard.insertText('Þóra');
   await page.waitForTimeout(300);
   await page.keyboard.press('Enter');
   await page.waitForTimeout(1500);
@@ -162,16 +170,16 @@ await check('the name field brings up the keyboard and takes a name beyond the s
   const stillFocused = await page.evaluate(() => document.activeElement && document.activeElement.id);
   noErrors(page);
   await context.close();
-  expect(state.name === 'Łucja', `the saved name is "${state.name}"`);
+  expect(state.name === 'Þóra', `the saved name is "${state.name}"`);
   expect(stillFocused !== 'keyboard', 'the text field kept the focus after Enter');
-  expect(lateFaces.some((url) => url.endsWith('/NotoSans-Regular.ttf')),
-    `no complete Latin face was fetched for Ł (${lateFaces.join(', ') || 'none'})`);
-  return `saved "${state.name}", fetched ${lateFaces.map((url) => url.split('/').pop()).join(', ')}`;
+  expect(state.lateFaces.includes('NotoSans-Regular.ttf'),
+    `no complete Latin face was fetched for Þ (${state.lateFaces.join(', ') || 'none'})`);
+  return `saved "${state.name}", fetched ${state.lateFaces.join(', ')}`;
 });
 
 await check('the page follows the phone turned on its side', async () => {
   const context = await browser.newContext(PHONE);
-  const page = await openGame(context, '?seed=3');
+  const page = await openMenu(context, '?seed=3');
   await page.setViewportSize({ width: 844, height: 390 });
   await page.waitForTimeout(1000);
   const canvas = await page.evaluate(() => ({ width: Module.canvas.width, height: Module.canvas.height,
@@ -188,7 +196,7 @@ await check('the page follows the phone turned on its side', async () => {
 
 await check('a hidden tab or a lost focus holds the game', async () => {
   const context = await browser.newContext(PHONE);
-  const page = await openGame(context, '?seed=3');
+  const page = await openMenu(context, '?seed=3');
   const holds = [
     ['hidden tab', () => {
       Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
@@ -244,7 +252,7 @@ await check('a reload keeps the purse and the round count', async () => {
 
 await check('once opened, the game starts offline', async () => {
   const context = await browser.newContext(PHONE);
-  const page = await openGame(context, '?seed=3');
+  const page = await openMenu(context, '?seed=3');
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
     const wanted = ['droprace.js', 'droprace.wasm', 'droprace.data'];
