@@ -61,6 +61,7 @@ int main() {
     std::uint32_t seed = static_cast<std::uint32_t>(query.Number("seed").value_or(std::random_device{}()));
     auto app = std::make_unique<AppContext>(BrowserBackends(query), seed);
     RegisterScenes(app->runtime().scenes());
+    RegisterResources(app->runtime().resources());
     if (query.Has("autoplay")) {
         AutoPlayer::Spawn(static_cast<int>(query.Number("rounds").value_or(1)), *app->backends().system);
     }

@@ -22,11 +22,16 @@ CJK_FACES = [0, 1, 2, 3]
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"')
 
 
+ESCAPE = re.compile(r"\\u([0-9a-fA-F]{4})|\\U([0-9a-fA-F]{8})")
+
+
 def game_text(sources):
     text = set(chr(c) for c in range(0x20, 0x7F))
     for path in sources:
         with open(path, encoding="utf-8") as f:
             for literal in LITERAL.findall(f.read()):
+                # Characters written as escapes ("\u00d7") count as the characters they stand for.
+                literal = ESCAPE.sub(lambda m: chr(int(m.group(1) or m.group(2), 16)), literal)
                 text.update(literal)
                 text.update(literal.upper())
     return "".join(sorted(text))

@@ -91,7 +91,10 @@ for (const [language, query, locale] of [['en', '?seed=3', 'en-US'], ['ar', '?la
     const page = await openMenu(context, query);
     const file = join(screens, `start-${language.replace(/ /g, '-')}.png`);
     await page.screenshot({ path: file });
+    const { lateFaces } = await probe(page);
     noErrors(page);
+    // The shipped subsets hold every character of the game's own texts.
+    expect(lateFaces.length === 0, `the game's own texts needed complete faces: ${lateFaces.join(', ')}`);
     await context.close();
     return file;
   });
