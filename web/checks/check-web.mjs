@@ -24,6 +24,7 @@ const STEER_FROM = { x: 195, y: 700 };
 const NAME_FIELD = { x: 195, y: 269 };
 // A new player first meets the consent window.
 const ACCEPT_BUTTON = { x: 195, y: 507 };
+const POLICY_BUTTON = { x: 114, y: 569 };
 
 const server = await serve(site, '127.0.0.1', 0);
 const origin = `http://127.0.0.1:${server.address().port}/`;
@@ -31,6 +32,13 @@ const chromiumPath = execFileSync('sh', ['-c', 'command -v chromium'], { encodin
 const args = ['--use-gl=angle', '--use-angle=swiftshader', '--enable-unsafe-swiftshader'];
 if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 const browser = await chromium.launch({ executablePath: chromiumPath, args });
+
+// A phone of its own for each check; nothing it asks for leaves this machine.
+async function phone(options = {}) {
+  const context = await browser.newContext({ ...PHONE, ...options });
+  await context.route((url) => !url.href.startsWith(origin), (route) => route.abort());
+  return context;
+}
 
 const results = [];
 async function check(name, body) {
@@ -87,7 +95,7 @@ await check('download size (wasm + js + data, brotli)', async () => {
 for (const [language, query, locale] of [['en', '?seed=3', 'en-US'], ['ar', '?lang=ar&seed=3', 'en-US'],
                                          ['ar from the browser', '?seed=3', 'ar-EG']]) {
   await check(`start menu in ${language} shows without page errors`, async () => {
-    const context = await browser.newContext({ ...PHONE, locale });
+    const context = await phone({ locale });
     const page = await openMenu(context, query);
     const file = join(screens, `start-${language.replace(/ /g, '-')}.png`);
     await page.screenshot({ path: file });
@@ -100,8 +108,26 @@ for (const [language, query, locale] of [['en', '?seed=3', 'en-US'], ['ar', '?la
   });
 }
 
+await check('the privacy policy opens in a new tab', async () => {
+  const context = await phone();
+  // The policy's own site, answered here.
+  await context.route(/^https:\/\//, (route) => route.fulfill({ status: 200, contentType: 'text/html', body: 'policy' }));
+  const page = await openGame(context, '?seed=3');
+  await page.waitForTimeout(500);
+  const opened = context.waitForEvent('page', { timeout: 10000 });
+  await page.touchscreen.tap(POLICY_BUTTON.x, POLICY_BUTTON.y);
+  const tab = await opened;
+  await tab.waitForLoadState();
+  const url = tab.url();
+  const stillThere = (await probe(page)).frame > 0;
+  await context.close();
+  expect(/^https:\/\//.test(url), `the new tab shows ${url}`);
+  expect(stillThere, 'the game page went away');
+  return url;
+});
+
 await check(`at least ${MIN_FPS} frames a second`, async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await phone();
   const page = await openMenu(context, '?seed=3');
   const measure = () => page.evaluate(() => ({ frame: Module.probe().frame, at: performance.now(),
                                                scale: Module.renderScale }));
@@ -125,7 +151,7 @@ await check(`at least ${MIN_FPS} frames a second`, async () => {
 });
 
 await check('a tap starts the round and a drag steers the ball', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await phone();
   const page = await openMenu(context, '?seed=3');
   await page.touchscreen.tap(START_BUTTON.x, START_BUTTON.y);
   await page.waitForTimeout(1000);
@@ -150,7 +176,7 @@ await check('a tap starts the round and a drag steers the ball', async () => {
 });
 
 await check('the name field brings up the keyboard and takes a name beyond the shipped glyphs', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await phone();
   const page = await openMenu(context, '?seed=3');
   await page.touchscreen.tap(NAME_FIELD.x, NAME_FIELD.y);
   await page.waitForTimeout(500);
@@ -181,7 +207,7 @@ await check('the name field brings up the keyboard and takes a name beyond the s
 });
 
 await check('the page follows the phone turned on its side', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await phone();
   const page = await openMenu(context, '?seed=3');
   await page.setViewportSize({ width: 844, height: 390 });
   await page.waitForTimeout(1000);
@@ -198,7 +224,7 @@ await check('the page follows the phone turned on its side', async () => {
 });
 
 await check('a hidden tab or a lost focus holds the game', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await phone();
   const page = await openMenu(context, '?seed=3');
   const holds = [
     ['hidden tab', () => {
@@ -230,7 +256,7 @@ await check('a hidden tab or a lost focus holds the game', async () => {
 });
 
 await check('a reload keeps the purse and the round count', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await phone();
   const page = await context.newPage();
   // The bot prints each finished round, its reward saved, as a JSON line.
   const round = new Promise((resolve) => page.on('console', (message) => {
@@ -254,7 +280,7 @@ await check('a reload keeps the purse and the round count', async () => {
 });
 
 await check('once opened, the game starts offline', async () => {
-  const context = await browser.newContext(PHONE);
+  const context = await phone();
   const page = await openMenu(context, '?seed=3');
   await page.evaluate(async () => {
     await navigator.serviceWorker.ready;
