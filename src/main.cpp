@@ -8,6 +8,9 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "content/Scenes.h"
+#include "content/SimulatedAds.h"
+#include "platform/adnet/AdNetworkA.h"
+#include "platform/adnet/AdNetworkB.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/analytics/JsonlAnalytics.h"
 #include "platform/app/AppContext.h"
@@ -20,6 +23,7 @@
 #include "platform/runtime/Settings.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/DesktopSystem.h"
+#include "platform/system/JsonlFeedback.h"
 
 namespace {
 
@@ -36,7 +40,7 @@ struct Options {
     double screenshotAt = 0.0;
 };
 
-Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir) {
+Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir, std::uint32_t seed) {
     Backends backends;
     std::optional<std::filesystem::path> settingsFile;
     if (options.settings) settingsFile = *options.settings;
@@ -49,6 +53,9 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     } else {
         backends.audio = std::make_unique<SdlMixerAudio>();
     }
+    backends.adNetworkA = MakeSimulatedNetworkA(*backends.settings, seed);
+    backends.adNetworkB = MakeSimulatedNetworkB(*backends.settings, seed);
+    backends.feedback = std::make_unique<JsonlFeedback>(dataDir / "feedback.jsonl");
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir);
     return backends;
 }
@@ -114,7 +121,7 @@ int main(int argc, char** argv) {
     if (options.dataDir) dataOverride = *options.dataDir;
     std::filesystem::path dataDir = DataDir::Resolve(dataOverride);
     std::uint32_t seed = options.seed.value_or(std::random_device{}());
-    AppContext app(DesktopBackends(options, dataDir), seed);
+    AppContext app(DesktopBackends(options, dataDir, seed), seed);
     RegisterScenes(app.runtime().scenes());
     SystemService& system = *app.backends().system;
     if (options.autoplay) AddAutoPlayer(options.rounds, system);

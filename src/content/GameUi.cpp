@@ -1,8 +1,11 @@
 #include "content/GameUi.h"
 
 #include "content/LobbyTemplates.h"
+#include "content/OverlayParts.h"
 #include "content/Palette.h"
 #include "content/ResultsUi.h"
+#include "content/ShellUi.h"
+#include "shell/GradientBackground.h"
 #include "content/UiParts.h"
 #include "content/UiSprites.h"
 #include "platform/graphics/Shapes.h"
@@ -26,6 +29,8 @@ constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Vec2 kRoundButton{160.0f, 160.0f};
+// The round buttons at the bottom stand clear of the banner.
+constexpr float kAboveBanner = ui::kBannerHeight + 40.0f;
 
 // Until the privacy window is part of the game, the menu comes up without it; nothing is stored,
 // so that window will still ask on its first run.
@@ -123,10 +128,10 @@ void AddMenu(ControllerUI& screen, Transform* layer) {
                                       if (*settings) (*settings)->SetActive(true);
                                   });
     screen.buttonSettings = Hidden(gear->gameObject());
-    Button* skins = ui::IconButton("ButtonSkins", layer, {kBottomLeft, {60.0f, 80.0f}, kRoundButton, kBottomLeft},
+    Button* skins = ui::IconButton("ButtonSkins", layer, {kBottomLeft, {60.0f, kAboveBanner}, kRoundButton, kBottomLeft},
                                    palette::kRound, IconSprite(Icon::Shirt), call(&ControllerUI::OnClickButtonShop));
     screen.buttonSkins = Hidden(skins->gameObject());
-    Button* rate = ui::IconButton("ButtonRate", layer, {kBottomRight, {-60.0f, 80.0f}, kRoundButton, kBottomRight},
+    Button* rate = ui::IconButton("ButtonRate", layer, {kBottomRight, {-60.0f, kAboveBanner}, kRoundButton, kBottomRight},
                                   palette::kRound, IconSprite(Icon::Star), call(&ControllerUI::ShowDialRate));
     screen.buttonRate = Hidden(rate->gameObject());
     Button* leave = ui::IconButton("ButtonEndGame", layer, {kTopLeft, {40.0f, -50.0f}, kRoundButton, kTopLeft},
@@ -152,5 +157,8 @@ void BuildGameUi(GameObject* joystick, Camera* camera) {
     screen->panelEndGame = BuildResultsPanel(&layer->transform());
     screen->panelLoading = LobbyTemplate();
     screen->panelTutor = TutorialTemplate();
+    screen->dialRate = RatingDialogTemplate();
+    screen->background = BuildBackdrop();
+    BuildMessageBar();
     canvas->gameObject().AddComponent<MenuWithoutConsentWindow>();
 }

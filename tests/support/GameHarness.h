@@ -13,20 +13,27 @@
 class AppContext;
 class GameObject;
 class PreferenceStore;
+class ScriptedNetworkA;
+class ScriptedNetworkB;
+struct BuildSettings;
 class RecordingAnalytics;
 class RecordingAudio;
 class RecordingSystem;
 class Runtime;
 
 // The real game headless: real runtime, Bullet and a SQLite store in a temp folder, with
-// recording analytics, audio and system services.
+// recording analytics, audio and system services and scripted ad networks (nothing fills
+// unless the test says so), feedback kept in the data folder.
 class GameHarness {
 public:
     explicit GameHarness(std::uint32_t seed = 1);
     ~GameHarness();
 
-    // Starts the game as a launch does and runs the Game scene's first frame.
+    // Starts the game as a launch does: the splash, then the Game scene's first frame.
     void LoadGame();
+    // The simulated networks the game runs on, in place of the scripted ones, until the next
+    // restart; call before LoadGame.
+    void UseSimulatedAds(const BuildSettings& settings);
     // A fresh process on the same save: new runtime and services, same data folder.
     void Restart();
     // A fresh install: a new process on an empty save, with its own seed.
@@ -49,6 +56,8 @@ public:
     PreferenceStore& Prefs();
     RecordingAudio& Audio();
     RecordingSystem& System();
+    ScriptedNetworkA& NetworkA();
+    ScriptedNetworkB& NetworkB();
     Runtime& runtime();
     double Now() const;
     const std::filesystem::path& dataDir() const { return dir_->path(); }

@@ -1,0 +1,50 @@
+#include "platform/adnet/AdPlaceholder.h"
+
+#include <cmath>
+
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+AdPlaceholder* AdPlaceholder::Present(const Template& view, Timing timing, const std::string& network,
+                                      std::function<void()> onCompleted, std::function<void(bool)> onClosed) {
+    auto* shown = Instantiate<AdPlaceholder>(view, nullptr);
+    if (shown == nullptr) return nullptr;
+    DontDestroyOnLoad(&shown->gameObject());
+    shown->timing_ = timing;
+    shown->onCompleted_ = std::move(onCompleted);
+    shown->onClosed_ = std::move(onClosed);
+    if (shown->caption) shown->caption->text = network;
+    shown->Refresh();
+    return shown;
+}
+
+AdPlaceholder* AdPlaceholder::Showing() { return FindObjectOfType<AdPlaceholder>(); }
+
+bool AdPlaceholder::closable() const { return elapsed_ >= timing_.closableAfter; }
+
+void AdPlaceholder::Update() {
+    if (closed_) return;
+    elapsed_ += Time::deltaTime();
+    bool video = timing_.videoSeconds > 0.0f;
+    if (video && !completed_ && elapsed_ >= timing_.videoSeconds) {
+        completed_ = true;
+        if (onCompleted_) onCompleted_();
+    }
+    Refresh();
+}
+
+void AdPlaceholder::Refresh() {
+    if (closeButton) closeButton->SetActive(closable());
+    if (timing_.videoSeconds <= 0.0f) return;
+    float left = std::max(0.0f, timing_.videoSeconds - elapsed_);
+    if (countdown) countdown->text = std::to_string(static_cast<int>(std::ceil(left)));
+    if (progress) progress->SetFillAmount(1.0f - left / timing_.videoSeconds);
+}
+
+void AdPlaceholder::Close() {
+    if (closed_ || !closable()) return;
+    closed_ = true;
+    Destroy(&gameObject());
+    if (onClosed_) onClosed_(completed_);
+}
