@@ -47,7 +47,9 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     backends.settings = std::make_unique<BuildSettings>(LoadBuildSettings(settingsFile));
     backends.prefs = SqlitePreferenceStore::Open(dataDir);
     backends.analytics = std::make_unique<JsonlAnalytics>(dataDir / "events.jsonl", [] { return Time::timeAsDouble(); });
-    backends.system = std::make_unique<DesktopSystem>(options.lang, backends.settings->packageId);
+    auto system = std::make_unique<DesktopSystem>(options.lang, backends.settings->packageId);
+    system->opensUrls = !options.autoplay;
+    backends.system = std::move(system);
     if (options.headless) {
         backends.audio = std::make_unique<RecordingAudio>();
     } else {

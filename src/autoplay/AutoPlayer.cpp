@@ -49,6 +49,7 @@ bool AutoPlayer::Tap(const char* objectName) {
 }
 
 void AutoPlayer::Update() {
+    if (ads.Handle() || rating.Handle()) return;
     if (!ControllerUI::instance || !ControllerLvl::instance) return;
     if (scene.get() != ControllerUI::instance.get()) OnNewScene();
     if (ControllerLvl::isGame) {
@@ -138,8 +139,10 @@ void AutoPlayer::PlayResults() {
     double now = Time::timeAsDouble();
     if (ActiveObject("PanelEndGame") == nullptr) return;
     if (resultsShownAt < 0.0) resultsShownAt = now;
+    if (paidAt < 0.0 && ads.bonusWatched()) paidAt = now;
     if (paidAt < 0.0) {
         if (ActiveObject("ButtonGetx5") != nullptr) {
+            if (ads.AskForBonus()) return;
             if (ActiveObject("ButtonNo") != nullptr && Tap("ButtonNo")) paidAt = now;
         } else if (now - resultsShownAt > 0.5 && Tap("ButtonGet")) {
             paidAt = now;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "autoplay/BotAds.h"
+#include "autoplay/BotRating.h"
 #include "autoplay/RoundSummary.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Math.h"
@@ -46,4 +48,6 @@ private:
     double paidAt = -1.0;
     std::optional<RoundSummary> pending;
     int reported = 0;
+    BotAds ads;
+    BotRating rating;
 };

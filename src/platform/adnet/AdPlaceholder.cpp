@@ -19,7 +19,13 @@ AdPlaceholder* AdPlaceholder::Present(const Template& view, Timing timing, const
     return shown;
 }
 
-AdPlaceholder* AdPlaceholder::Showing() { return FindObjectOfType<AdPlaceholder>(); }
+// One closed this frame is still there until the frame's end, but no longer showing.
+AdPlaceholder* AdPlaceholder::Showing() {
+    for (AdPlaceholder* shown : FindObjectsOfType<AdPlaceholder>()) {
+        if (!shown->closed_) return shown;
+    }
+    return nullptr;
+}
 
 bool AdPlaceholder::closable() const { return elapsed_ >= timing_.closableAfter; }
 

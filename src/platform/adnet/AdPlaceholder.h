@@ -43,6 +43,7 @@ public:
 
     void Update() override;
     void Close();
+    bool video() const { return timing_.videoSeconds > 0.0f; }
     bool completed() const { return completed_; }
     bool closable() const;
 

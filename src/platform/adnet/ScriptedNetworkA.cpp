@@ -100,7 +100,7 @@ void ScriptedNetworkA::Record(Kind kind, const std::string& unitId, const AdRequ
     loads_.push_back({kind, unitId, request});
 }
 
-void ScriptedNetworkA::Answer(Kind kind, bool filled) {
+void ScriptedNetworkA::AnswerLoad(Kind kind, bool filled) {
     switch (kind) {
         case Kind::Banner:
             if (banner_ != nullptr) banner_->Answer(filled);

@@ -31,7 +31,7 @@ public:
     RewardBasedVideoAd& RewardedVideo() override;
 
     // Answers the waiting load of the live banner, the current interstitial, or the video.
-    void Answer(Kind kind, bool filled);
+    void AnswerLoad(Kind kind, bool filled);
     void FinishVideo();
     void CloseVideoEarly();
 

@@ -83,12 +83,12 @@ void Renderer::DrawWorldGlyphs(TextureHandle sdfPage, std::span<const ColoredGly
     worldQuads_.AddGlyphs(device_.TextureId(sdfPage), glyphs, model);
 }
 
-void Renderer::DrawScreenRect(const ScreenRect& rect, ScreenLayer layer) {
+void Renderer::DrawScreenRect(const ScreenRect& rect, ScreenPass layer) {
     Screen(layer).AddRect(device_.TextureId(rect.texture), rect);
 }
 
 void Renderer::DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model,
-                                ScreenLayer layer) {
+                                ScreenPass layer) {
     Screen(layer).AddGlyphs(device_.TextureId(sdfPage), glyphs, model);
 }
 

@@ -16,7 +16,7 @@
 #include <string>
 
 // Where a screen draw goes: behind the scene (a backdrop) or over it.
-enum class ScreenLayer { Backdrop, Overlay };
+enum class ScreenPass { Backdrop, Overlay };
 
 // What the last frame cost.
 struct FrameStats {
@@ -45,9 +45,9 @@ public:
     // Glyphs in their text's plane, placed in the world by model.
     void DrawWorldGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model);
     // Screen layer, drawable pixels from the top-left, y down.
-    void DrawScreenRect(const ScreenRect& rect, ScreenLayer layer = ScreenLayer::Overlay);
+    void DrawScreenRect(const ScreenRect& rect, ScreenPass layer = ScreenPass::Overlay);
     void DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model,
-                          ScreenLayer layer = ScreenLayer::Overlay);
+                          ScreenPass layer = ScreenPass::Overlay);
     void EndFrame();
 
     const FrameStats& stats() const { return stats_; }
@@ -78,7 +78,7 @@ private:
     void DrawMeshes();
     void DrawQuads();
     void DrawScreenQuads(QuadBatch& batch);
-    QuadBatch& Screen(ScreenLayer layer) { return layer == ScreenLayer::Backdrop ? backdropQuads_ : screenQuads_; }
+    QuadBatch& Screen(ScreenPass layer) { return layer == ScreenPass::Backdrop ? backdropQuads_ : screenQuads_; }
     void ReportGlErrors();
 
     RenderDevice& device_;

@@ -131,7 +131,7 @@ std::vector<const UiDrawList::Item*> UiDrawList::Ordered() const {
     return ordered;
 }
 
-void UiDrawList::Submit(Renderer& renderer, ScreenLayer layer) const {
+void UiDrawList::Submit(Renderer& renderer, ScreenPass layer) const {
     for (const Item* item : Ordered()) {
         if (const auto* rect = std::get_if<ScreenRect>(&item->draw)) {
             renderer.DrawScreenRect(*rect, layer);

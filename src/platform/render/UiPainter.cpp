@@ -115,8 +115,8 @@ void UiPainter::Draw(Renderer& renderer, const Runtime& runtime) {
             if (const auto* text = dynamic_cast<const Text*>(graphic)) AddText(*text, clip);
         }
     }
-    backdrop_.Submit(renderer, ScreenLayer::Backdrop);
-    list_.Submit(renderer, ScreenLayer::Overlay);
+    backdrop_.Submit(renderer, ScreenPass::Backdrop);
+    list_.Submit(renderer, ScreenPass::Overlay);
     text_.UploadChangedPages();
     textures_.Sweep();
 }
