@@ -44,7 +44,8 @@ void AdPlaceholder::Refresh() {
     if (closeButton) closeButton->SetActive(closable());
     if (timing_.videoSeconds <= 0.0f) return;
     float left = std::max(0.0f, timing_.videoSeconds - elapsed_);
-    if (countdown) countdown->text = std::to_string(static_cast<int>(std::ceil(left)));
+    // Frame steps add up in floats: a hair over a whole second still reads as that second.
+    if (countdown) countdown->text = std::to_string(static_cast<int>(std::ceil(left - 1e-3f)));
     if (progress) progress->SetFillAmount(1.0f - left / timing_.videoSeconds);
 }
 
