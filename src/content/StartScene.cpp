@@ -5,6 +5,7 @@
 #include "ads/ADS.h"
 #include "content/OverlayParts.h"
 #include "content/Palette.h"
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Image.h"
@@ -35,15 +36,23 @@ GameObject* AddSpinner(Transform* layer) {
 }  // namespace
 
 // The ad manager lives here, once per run, and stays for every Game scene after; the splash
-// hands over to the Game scene.
+// hands over to the Game scene. The first frame is the camera's clear alone, in the splash's
+// colour, as quick as a frame can be; the splash's pictures come with the second.
 void BuildStartScene() {
     GameObject::Create("ADS")->AddComponent<ADS>();
-    RectTransform* layer = ui::OwnCanvas("Splash", nullptr, 0);
+    GameObject* eye = GameObject::Create("Main Camera");
+    eye->tag = "MainCamera";
+    auto* camera = eye->AddComponent<Camera>();
+    camera->backgroundColor = Lerp(palette::kBackdropStart[0], palette::kBackdropFinish[0], 0.5f);
+    RectTransform* layer = ui::OwnCanvas("SplashArt", nullptr, 0);
     static const SpritePtr sky = VerticalGradientSprite(palette::kBackdropStart[0], palette::kBackdropFinish[0]);
     ui::Panel("Backdrop", &layer->transform(), {}, palette::kWhite, sky)->rectTransform()->FillParent();
     Text* title = ui::Label("Title", &layer->transform(), {{0.5f, 0.56f}, {}, {900.0f, 200.0f}}, "DROP RACE", 130,
                             palette::kWhite);
     title->fontStyle = FontStyle::Bold;
-    auto* splash = layer->transform().parent()->gameObject().AddComponent<Splash>();
+    GameObject* art = &layer->transform().parent()->gameObject();
+    art->SetActive(false);
+    auto* splash = GameObject::Create("Splash")->AddComponent<Splash>();
+    splash->art = art;
     splash->loading = AddSpinner(&layer->transform());
 }

@@ -7,12 +7,15 @@
 // to load, then loads the Game scene and offers that interstitial.
 class Splash : public Component {
 public:
+    // The pictures, shown from the second frame on.
+    Ref<GameObject> art;
     Ref<GameObject> loading;
 
     void Start() override;
 
 private:
     Routine WaitForInterstitial();
+    Routine ShowArt();
 
     // Waits left, of 0.5 s each.
     int timer = 6;

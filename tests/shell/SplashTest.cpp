@@ -50,18 +50,23 @@ TEST(SplashTest, WaitsForTheInterstitialAtMostThreeAndAHalfSeconds) {
     }
 }
 
-TEST(SplashTest, SpinsItsIconWhileItWaits) {
+// The first frame is the bare clear; the pictures come with the second, the icon turning.
+TEST(SplashTest, ShowsItsPicturesFromTheSecondFrameAndSpinsItsIcon) {
     GameHarness game(3);
     game.runtime().scenes().LoadScene("Start");
     game.RunFrames(1);
+    EXPECT_EQ(game.Find("SplashArt"), nullptr);
+    game.RunFrames(1);
+    EXPECT_NE(game.Find("SplashArt"), nullptr);
     GameObject* loading = game.Find("Loading");
     ASSERT_NE(loading, nullptr);
-    Quat before = loading->transform().localRotation();
+    Vec3 before = loading->transform().localRotation() * Vec3{1.0f, 0.0f, 0.0f};
     game.RunSeconds(0.25);
     Vec3 quarter = loading->transform().localRotation() * Vec3{1.0f, 0.0f, 0.0f};
-    EXPECT_NEAR(quarter.y, 1.0f, 0.05f) << "a quarter turn about z in a quarter second";
+    EXPECT_NEAR(Dot(quarter, before), 0.0f, 0.05f) << "a quarter turn about z in a quarter second";
+    EXPECT_NEAR(quarter.z, 0.0f, 1e-4f);
     game.RunSeconds(0.75);
-    EXPECT_NEAR(Dot(loading->transform().localRotation() * Vec3{1.0f, 0.0f, 0.0f}, before * Vec3{1.0f, 0.0f, 0.0f}), 1.0f, 0.01f);
+    EXPECT_NEAR(Dot(loading->transform().localRotation() * Vec3{1.0f, 0.0f, 0.0f}, before), 1.0f, 0.01f) << "a whole turn a second";
 }
 
 // Only a player who accepted the privacy terms in an earlier run gets the banner asked for.
