@@ -20,6 +20,7 @@
 #include "race/Var.h"
 #include "screens/ControllerUI.h"
 #include "shell/DialogRating.h"
+#include "shell/Snackbox.h"
 #include "support/GameHarness.h"
 
 namespace {
@@ -150,6 +151,18 @@ TEST_P(OverlayScreensTest, RatingDialogAfterALowStar) {
         EXPECT_NE(game.Find(shown), nullptr) << shown;
     }
     screen_checks::ExpectPlayable(image, *game.Find("Card"), {"Star1", "Star2", "Star3", "Star4", "Star5", "Cross"});
+}
+
+// The message bar in view, its longest line in Russian fitted to it.
+TEST_P(OverlayScreensTest, MessageBarInView) {
+    Launch(1, false);
+    Snackbox::Instance->ShowMessage("Реклама загружается. Попробуйте через несколько секунд");
+    game.RunSeconds(0.6);
+    RgbaImage image = Shot("message_bar");
+    GameObject* bar = game.Find("Snackbox");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_NEAR(ScreenBox(*bar->GetComponent<RectTransform>()).top, 0.0f, 0.5f) << "dropped to the top edge";
+    screen_checks::ExpectPlayable(image, *bar, {});
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, OverlayScreensTest,

@@ -31,6 +31,13 @@ bool AdPlaceholder::closable() const { return elapsed_ >= timing_.closableAfter;
 
 void AdPlaceholder::Update() {
     if (closed_) return;
+    // The back key is the ad's while it covers the screen, as an ad's own window takes it: it
+    // closes the ad once that may be closed, and never reaches the game below.
+    if (Input::GetKey(KeyCode::Escape)) {
+        Runtime::Current().keys().Set(KeyCode::Escape, false);
+        Close();
+        if (closed_) return;
+    }
     elapsed_ += Time::deltaTime();
     bool video = timing_.videoSeconds > 0.0f;
     if (video && !completed_ && elapsed_ >= timing_.videoSeconds) {

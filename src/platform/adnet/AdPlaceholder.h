@@ -12,7 +12,8 @@ class Image;
 class Text;
 
 // What a simulated network shows in place of a full-screen ad, on game time. The look is the
-// template's (the game builds it); the template binds its close button to Close().
+// template's (the game builds it); the template binds its close button to Close(). The back key
+// closes it too, and the game below does not see that key meanwhile.
 class AdPlaceholder : public Component {
 public:
     struct Timing {

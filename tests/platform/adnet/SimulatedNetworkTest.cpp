@@ -145,6 +145,27 @@ TEST_F(SimulatedNetworkTest, PlaceholdersRunOnGameTime) {
     EXPECT_EQ(AdPlaceholder::Showing(), nullptr);
 }
 
+// The back key goes to the ad on screen: it closes it once that may be, and the game below never
+// sees the key held.
+TEST_F(SimulatedNetworkTest, TheBackKeyIsTheAdsWhileItShows) {
+    BuildSettings settings;
+    settings.adNetworkAInterstitialFill = {0.0f, 1.0f};
+    SimulatedNetworkA network(settings, Views(), 1);
+    std::unique_ptr<InterstitialAd> interstitial = network.CreateInterstitial("unit");
+    interstitial->LoadAd({});
+    Run(0.05);
+    interstitial->Show();
+    for (double at : {1.0, 2.5}) {
+        SCOPED_TRACE(at);
+        Run(at - (at > 2.0 ? 1.0 : 0.0));
+        runtime.keys().Set(KeyCode::Escape, true);
+        Run(1.0 / 60.0);
+        EXPECT_FALSE(runtime.keys().Held(KeyCode::Escape));
+        Run(1.0 / 60.0);
+        EXPECT_EQ(AdPlaceholder::Showing() == nullptr, at > 2.0);
+    }
+}
+
 TEST_F(SimulatedNetworkTest, NetworkBKeepsItsPlacementsLoadedAndReportsHowAShowEnded) {
     std::vector<SimulatedNetworkB::Placement> placements{{"video", true, {0.5f, 1.0f}}, {"still", false, {0.5f, 1.0f}}};
     SimulatedNetworkB network(placements, Views(), 1);
