@@ -18,6 +18,7 @@
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlMixerAudio.h"
+#include "platform/net/CurlHttpService.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
@@ -58,6 +59,7 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     backends.adNetworkA = MakeSimulatedNetworkA(*backends.settings, seed);
     backends.adNetworkB = MakeSimulatedNetworkB(*backends.settings, seed);
     backends.feedback = std::make_unique<JsonlFeedback>(dataDir / "feedback.jsonl");
+    backends.http = std::make_unique<CurlHttpService>();
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir);
     return backends;
 }
@@ -105,6 +107,7 @@ int main(int argc, char** argv) {
     auto started = std::chrono::steady_clock::now();
     Options options;
     CLI::App cli{"Drop Race: steer your ball down the turning platforms, first to the finish."};
+    cli.set_version_flag("--version", "droprace " DROPRACE_VERSION);
     CLI::Option* headless = cli.add_flag("--headless", options.headless, "run without a window or audio device");
     cli.add_flag("--autoplay", options.autoplay, "a bot plays the rounds");
     cli.add_option("--rounds", options.rounds, "rounds the bot plays before the game quits")->check(CLI::PositiveNumber);
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
     std::uint32_t seed = options.seed.value_or(std::random_device{}());
     AppContext app(DesktopBackends(options, dataDir, seed), seed);
     RegisterScenes(app.runtime().scenes());
+    RegisterResources(app.runtime().resources());
     SystemService& system = *app.backends().system;
     if (options.autoplay) AddAutoPlayer(options.rounds, system);
     LoadScene(0);

@@ -43,4 +43,10 @@ constexpr Color kBackdropFinish[] = {{0.17f, 0.24f, 0.52f, 1.0f}, {0.10f, 0.28f,
 constexpr Color kActionDeep{0.10f, 0.42f, 0.82f, 1.0f};
 // Hints and placeholders on white: 4.5:1 and more.
 constexpr Color kHint{0.40f, 0.42f, 0.50f, 1.0f};
+// The consent windows: faces deep enough for white text at 4.5:1, a quiet face for ink text, and
+// the tint of the soft shadow under a card.
+constexpr Color kAccept{0.11f, 0.50f, 0.24f, 1.0f};
+constexpr Color kDecline{0.72f, 0.16f, 0.18f, 1.0f};
+constexpr Color kQuietFace{0.91f, 0.92f, 0.96f, 1.0f};
+constexpr Color kShadow{0.03f, 0.04f, 0.10f, 1.0f};
 }  // namespace palette

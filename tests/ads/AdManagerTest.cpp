@@ -256,7 +256,9 @@ TEST_F(AdManagerTest, MalformedIdentifiersLeaveThatNetworkOffAndTheGameGoesOn) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         game.Reinstall(5);
-        c.spoil(*game.runtime().services().Get<BuildSettings>());
+        BuildSettings settings;
+        c.spoil(settings);
+        game.SetSettings(settings);
         game.NetworkA().interstitialAnswer = Answer::Fill;
         LogCapture log;
         Launch(1);

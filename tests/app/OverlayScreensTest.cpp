@@ -34,6 +34,8 @@ struct Shape {
     int height;
 };
 
+void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+
 // The game with the simulated networks, every ad filling at once (but no interstitial, so that
 // nothing covers the screens), drawn into a hidden window of the shape under test.
 class OverlayScreensTest : public ::testing::TestWithParam<Shape> {
@@ -61,10 +63,10 @@ protected:
         device.reset();
         window.reset();
     }
-    // Launches to the start menu, then draws every frame.
-    void Launch(int countGame, bool consent) {
+    // Launches a player who accepted the privacy terms before to the start menu, with the
+    // banner, then draws every frame.
+    void Launch(int countGame) {
         game.Prefs().SetInt(Var::COUNT_GAME, countGame);
-        game.Prefs().SetInt("PrivacyPolicyApplyWindow.Appear", consent ? 1 : 0);
         game.LoadGame();
         frame = std::make_unique<WindowFrame>(*device, *renderer, "en", touchStick);
         PixelSize size = window->DrawableSize();
@@ -94,7 +96,7 @@ protected:
 // Two seconds into a rewarded video: the countdown and the bar show what is left, the close
 // button is there from the start, and nothing of the game shows through.
 TEST_P(OverlayScreensTest, RewardedVideoPlaceholder) {
-    Launch(2, false);
+    Launch(2);
     ASSERT_TRUE(ADS::Instance->IsRewardedReady());
     ADS::Instance->ShowVideoAds();
     game.RunSeconds(2.0);
@@ -112,7 +114,7 @@ TEST_P(OverlayScreensTest, RewardedVideoPlaceholder) {
 
 // The banner: the full width along the bottom, 50 dp high, and the start menu clear of it.
 TEST_P(OverlayScreensTest, BannerAlongTheBottom) {
-    Launch(1, true);
+    Launch(1);
     GameObject* strip = game.Find("Strip");
     ASSERT_NE(strip, nullptr) << "the banner loaded and shows";
     RgbaImage image = Shot("ad_banner");
@@ -140,7 +142,7 @@ TEST_P(OverlayScreensTest, BannerAlongTheBottom) {
 
 // After a low rating: five stars, the comment box, the send button, and the ways out.
 TEST_P(OverlayScreensTest, RatingDialogAfterALowStar) {
-    Launch(3, false);
+    Launch(3);
     ASSERT_TRUE(game.Tap("ButtonRate"));
     ASSERT_TRUE(game.Tap("Star2"));
     game.RunFrames(2);
@@ -155,7 +157,7 @@ TEST_P(OverlayScreensTest, RatingDialogAfterALowStar) {
 
 // The message bar in view, its longest line in Russian fitted to it.
 TEST_P(OverlayScreensTest, MessageBarInView) {
-    Launch(1, false);
+    Launch(1);
     Snackbox::Instance->ShowMessage("Реклама загружается. Попробуйте через несколько секунд");
     game.RunSeconds(0.6);
     RgbaImage image = Shot("message_bar");

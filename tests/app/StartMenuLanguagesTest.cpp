@@ -10,15 +10,18 @@
 #include <vector>
 
 #include "content/Palette.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/render/RgbaImage.h"
 #include "support/TempDir.h"
+#include "texts/PrivacyPolicyApplyWindow.h"
 
 namespace {
 
 // The language is chosen once per process, so each language runs the game binary on its own and
-// looks at the start menu it saved. No interstitial fills, so the splash hands over after its
-// 3.5 s and nothing covers the menu.
+// looks at the start menu it saved: the menu of a player who accepted the privacy policy before.
+// No interstitial fills, so the splash hands over after its 3.5 s and nothing covers the menu.
 std::optional<RgbaImage> StartMenuIn(const std::string& language, const TempDir& dir) {
+    SqlitePreferenceStore::Open(dir / "data")->SetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 1);
     std::string shot = (dir / ("start_menu_" + language + ".png")).string();
     std::string settings = (dir / "no_interstitials.json").string();
     std::ofstream(settings) << R"({"adNetworkAInterstitialFill": {"loadSeconds": 0, "fillRate": 0},

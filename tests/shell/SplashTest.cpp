@@ -86,7 +86,7 @@ TEST(SplashTest, AsksForTheBannerOnlyWithConsent) {
 // Loading the start scene again (as the consent window's decline does) keeps the one manager;
 // the new copy removes itself and never touches the networks.
 TEST(SplashTest, AStartSceneLoadedAgainKeepsTheOneAdManager) {
-    GameHarness game(3);
+    GameHarness game(3, SaveStart::Empty);
     game.LoadGame();
     ADS* manager = ADS::Instance.get();
     size_t loads = game.NetworkA().loads().size();

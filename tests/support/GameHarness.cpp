@@ -1,6 +1,7 @@
 #include "support/GameHarness.h"
 
 #include "ads/ADS.h"
+#include "ads/KorvaneAdsIcon.h"
 #include "content/Scenes.h"
 #include "content/SimulatedAds.h"
 #include "platform/adnet/ScriptedNetworkA.h"
@@ -9,6 +10,7 @@
 #include "platform/app/AppContext.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/net/CurlHttpService.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
@@ -17,12 +19,16 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "race/Player.h"
+#include "texts/PrivacyPolicyApplyWindow.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 }
 
-GameHarness::GameHarness(std::uint32_t seed) : seed_(seed) { Boot(); }
+GameHarness::GameHarness(std::uint32_t seed, SaveStart start) : seed_(seed), start_(start) {
+    Boot();
+    StartSave();
+}
 
 GameHarness::~GameHarness() = default;
 
@@ -30,17 +36,20 @@ void GameHarness::Boot() {
     app_.reset();
     // A new process starts its ad counter afresh.
     ADS::countADS = 0;
+    KorvaneAdsIcon::Clear();
     Backends backends;
     backends.prefs = SqlitePreferenceStore::Open(dir_->path());
     backends.analytics = std::make_unique<RecordingAnalytics>();
     backends.system = std::make_unique<RecordingSystem>();
     backends.audio = std::make_unique<RecordingAudio>();
-    backends.settings = std::make_unique<BuildSettings>();
+    backends.settings = std::make_unique<BuildSettings>(settings_);
+    backends.http = std::make_unique<CurlHttpService>(httpLimits_);
     backends.adNetworkA = std::make_unique<ScriptedNetworkA>();
     backends.adNetworkB = std::make_unique<ScriptedNetworkB>();
     backends.feedback = std::make_unique<JsonlFeedback>(dir_->path() / "feedback.jsonl");
     app_ = std::make_unique<AppContext>(std::move(backends), seed_);
     RegisterScenes(app_->runtime().scenes());
+    RegisterResources(app_->runtime().resources());
 }
 
 // As the game starts: the start scene brings the ad manager and the splash, which hands over to
@@ -67,6 +76,11 @@ void GameHarness::Reinstall(std::uint32_t seed) {
     dir_ = std::make_unique<TempDir>();
     seed_ = seed;
     Boot();
+    StartSave();
+}
+
+void GameHarness::StartSave() {
+    if (start_ == SaveStart::ConsentGiven) Prefs().SetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 1);
 }
 
 void GameHarness::RunFrames(int count) {
@@ -110,6 +124,16 @@ std::string GameHarness::Text(std::string_view objectName) const {
 
 const std::vector<std::string>& GameHarness::Events() const {
     return static_cast<RecordingAnalytics&>(*app_->backends().analytics).events();
+}
+
+void GameHarness::SetSettings(const BuildSettings& settings) {
+    settings_ = settings;
+    *app_->backends().settings = settings;
+}
+
+void GameHarness::SetHttpLimits(const HttpLimits& limits) {
+    httpLimits_ = limits;
+    Boot();
 }
 
 PreferenceStore& GameHarness::Prefs() { return *app_->backends().prefs; }

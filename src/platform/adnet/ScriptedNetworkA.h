@@ -18,7 +18,8 @@ public:
         AdRequest request;
     };
 
-    Answer bannerAnswer = Answer::Fail;
+    // A banner waits, so a test sees the personalised-ads switch locked until it answers.
+    Answer bannerAnswer = Answer::Wait;
     Answer interstitialAnswer = Answer::Fail;
     Answer videoAnswer = Answer::Fail;
 

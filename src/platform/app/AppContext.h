@@ -13,6 +13,7 @@ class AudioService;
 class CrashReporter;
 class FeedbackService;
 class EventSystem;
+class HttpService;
 class PhysicsWorld;
 class PreferenceStore;
 class SystemService;
@@ -35,6 +36,8 @@ struct Backends {
     std::unique_ptr<AdNetworkA> adNetworkA;
     std::unique_ptr<AdNetworkB> adNetworkB;
     std::unique_ptr<FeedbackService> feedback;
+    // None where nothing goes out on the network.
+    std::unique_ptr<HttpService> http;
     // None in tests: a reporter installs process-wide signal handlers.
     std::unique_ptr<CrashReporter> crashReporter;
 };
