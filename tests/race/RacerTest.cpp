@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/audio/RecordingAudio.h"
 #include "platform/physics/Rigidbody.h"
 #include "platform/runtime/Runtime.h"
@@ -83,6 +86,64 @@ TEST_F(RacerTest, DroppingThroughAHoleScoresAndClicksOnceAfterADelay) {
     // Where it lands on the turning platform below is chance, so only the fall itself is checked.
     ASSERT_TRUE(game.RunUntil([&] { return player->transform().position().y < -3.0f; }, 3.0));
     EXPECT_EQ(player->currentScore, 1) << "the hole's trigger counted once";
+}
+
+// A hole counts for the racer whose platform it is in, and only on the way down: a ball thrown up
+// from the platform below into the start platform's hole, or dropping through it again, keeps its
+// score and makes no click.
+TEST_F(RacerTest, OnlyADropThroughAHoleOfItsOwnPlatformScores) {
+    struct Case {
+        const char* name;
+        int score;
+        float startY;
+        float upSpeed;
+        int expected;
+    };
+    Vec3 hole = ControllerLvl::instance->targetArray[0][0]->transform().position();
+    auto* body = player->GetComponent<Rigidbody>();
+    // From above the cubes of the platform below, once they have come to rest, up into the hole
+    // trigger but not out of its top.
+    game.RunSeconds(1.5);
+    for (const Case& c : {Case{"thrown up from the platform below", 1, -2.2f, 5.9f, 1},
+                          Case{"thrown up into its own hole", 0, -2.2f, 5.9f, 0},
+                          Case{"dropping through its own hole", 0, 0.6f, 0.0f, 1},
+                          Case{"dropping through a hole it has passed", 1, 0.6f, 0.0f, 1}}) {
+        SCOPED_TRACE(c.name);
+        player->currentScore = c.score;
+        player->transform().SetPosition({hole.x, c.startY, hole.z});
+        body->SetVelocity({0.0f, c.upSpeed, 0.0f});
+        int clicks = Clicks();
+        int highest = c.score;
+        // Until it is on its way down between the two platforms, past the start platform's hole.
+        ASSERT_TRUE(game.RunUntil(
+            [&] {
+                highest = std::max(highest, player->currentScore);
+                float y = player->transform().position().y;
+                return body->velocity().y < 0.0f && y < -1.6f && y > -3.0f;
+            },
+            3.0));
+        EXPECT_EQ(highest, c.expected);
+        game.RunSeconds(0.5);
+        EXPECT_EQ(Clicks() - clicks, c.expected - c.score);
+    }
+}
+
+TEST_F(RacerTest, ScoreStopsAtTheFinish) {
+    const auto& course = ControllerLvl::instance->targetArray;
+    int last = static_cast<int>(course.size()) - 1;
+    player->currentScore = last - 1;
+    for (int hole = 0; hole < 2; ++hole) {
+        player->UpdateProgress();
+        EXPECT_EQ(player->currentScore, last);
+        // Measured to one of the finish's aim points.
+        float distance = player->GetDistanceToTarget();
+        bool toTheFinish = false;
+        for (const Ref<GameObject>& goal : course.back()) {
+            toTheFinish = toTheFinish ||
+                          std::fabs(Distance(player->transform().position(), goal->transform().position()) - distance) < 1e-4f;
+        }
+        EXPECT_TRUE(toTheFinish);
+    }
 }
 
 TEST_F(RacerTest, LabelShowsPlaceAndNameAboveItsRacer) {
