@@ -128,6 +128,31 @@ TEST_F(RacerTest, OnlyADropThroughAHoleOfItsOwnPlatformScores) {
     }
 }
 
+// Down a column of aligned holes a ball reaches 19 m/s, 0.39 a physics step, more than a platform's
+// slab is thick. Meeting the edge of a hole that fast, it may drop through the hole and score, or
+// stay on top; it never passes through the slab beside the hole, whatever the phase of its steps.
+TEST_F(RacerTest, AFastBallAtAHolesEdgeNeverPassesThroughTheSlab) {
+    auto* body = player->GetComponent<Rigidbody>();
+    for (const Ref<GameObject>& marker : ControllerLvl::instance->targetArray[0]) {
+        Vec3 hole = marker->transform().position();
+        for (float degrees = 0.0f; degrees < 360.0f; degrees += 30.0f) {
+            Vec3 outward{std::cos(degrees * kDegToRad), 0.0f, std::sin(degrees * kDegToRad)};
+            for (float off : {0.74f, 0.78f, 0.82f}) {
+                for (float above : {0.69f, 0.72f, 0.75f}) {
+                    player->currentScore = 0;
+                    player->transform().SetPosition(hole + outward * off + Vec3{0.0f, above, 0.0f});
+                    body->SetVelocity({0.0f, -19.5f, 0.0f});
+                    game.RunSeconds(0.25);
+                    float y = player->transform().position().y;
+                    EXPECT_FALSE(y < -1.2f && player->currentScore == 0)
+                        << "fell to " << y << " from " << off << " off the hole's centre at " << degrees << " degrees, "
+                        << above << " above";
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RacerTest, ScoreStopsAtTheFinish) {
     const auto& course = ControllerLvl::instance->targetArray;
     int last = static_cast<int>(course.size()) - 1;
