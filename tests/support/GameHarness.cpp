@@ -22,7 +22,7 @@ GameHarness::GameHarness(std::uint32_t seed) : seed_(seed) { Boot(); }
 
 GameHarness::~GameHarness() = default;
 
-void GameHarness::Boot() {
+void GameHarness::Boot(std::unique_ptr<CrashReporter> crashReporter) {
     app_.reset();
     // A new process starts its ad counter afresh.
     ADS::countADS = 0;
@@ -32,6 +32,7 @@ void GameHarness::Boot() {
     backends.system = std::make_unique<RecordingSystem>();
     backends.audio = std::make_unique<RecordingAudio>();
     backends.settings = std::make_unique<BuildSettings>();
+    backends.crashReporter = std::move(crashReporter);
     app_ = std::make_unique<AppContext>(std::move(backends), seed_);
     RegisterScenes(app_->runtime().scenes());
 }
@@ -44,7 +45,7 @@ void GameHarness::LoadGame() {
     RunFrames(1);
 }
 
-void GameHarness::Restart() { Boot(); }
+void GameHarness::Restart(std::unique_ptr<CrashReporter> crashReporter) { Boot(std::move(crashReporter)); }
 
 void GameHarness::Reinstall(std::uint32_t seed) {
     app_.reset();

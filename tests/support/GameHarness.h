@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/analytics/CrashReporter.h"
 #include "platform/runtime/Math.h"
 #include "support/TempDir.h"
 
@@ -27,8 +28,9 @@ public:
 
     // Starts the game as a launch does and runs the Game scene's first frame.
     void LoadGame();
-    // A fresh process on the same save: new runtime and services, same data folder.
-    void Restart();
+    // A fresh process on the same save: new runtime and services, same data folder; with a crash
+    // reporter when one is given (none by default: it installs process-wide signal handlers).
+    void Restart(std::unique_ptr<CrashReporter> crashReporter = nullptr);
     // A fresh install: a new process on an empty save, with its own seed.
     void Reinstall(std::uint32_t seed);
 
@@ -54,7 +56,7 @@ public:
     const std::filesystem::path& dataDir() const { return dir_->path(); }
 
 private:
-    void Boot();
+    void Boot(std::unique_ptr<CrashReporter> crashReporter = nullptr);
 
     std::unique_ptr<TempDir> dir_ = std::make_unique<TempDir>();
     std::uint32_t seed_;
