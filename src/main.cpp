@@ -16,6 +16,7 @@
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlMixerAudio.h"
+#include "platform/net/CurlHttpService.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
@@ -50,6 +51,7 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     } else {
         backends.audio = std::make_unique<SdlMixerAudio>();
     }
+    backends.http = std::make_unique<CurlHttpService>();
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir);
     return backends;
 }
@@ -103,6 +105,7 @@ int main(int argc, char** argv) {
     auto started = std::chrono::steady_clock::now();
     Options options;
     CLI::App cli{"Drop Race: steer your ball down the turning platforms, first to the finish."};
+    cli.set_version_flag("--version", "droprace " DROPRACE_VERSION);
     CLI::Option* headless = cli.add_flag("--headless", options.headless, "run without a window or audio device");
     cli.add_flag("--autoplay", options.autoplay, "a bot plays the rounds");
     cli.add_option("--rounds", options.rounds, "rounds the bot plays before the game quits")->check(CLI::PositiveNumber);
@@ -123,6 +126,7 @@ int main(int argc, char** argv) {
     std::uint32_t seed = options.seed.value_or(std::random_device{}());
     AppContext app(DesktopBackends(options, dataDir), seed);
     RegisterScenes(app.runtime().scenes());
+    RegisterResources(app.runtime().resources());
     SystemService& system = *app.backends().system;
     // Set when a bot round does not end; the bot logs it and quits.
     bool stuck = false;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "autoplay/ConsentAnswer.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Log.h"
@@ -105,6 +106,7 @@ void AutoPlayer::OnNewScene() {
 }
 
 void AutoPlayer::PlayMenu() {
+    if (AcceptConsentWhenAsked()) return;
     if (tappedStart || ActiveObject("ButtonStart") == nullptr) return;
     tappedStart = Tap("ButtonStart");
 }

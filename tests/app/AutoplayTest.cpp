@@ -13,6 +13,7 @@
 #include "race/Var.h"
 #include "support/CourseSeeds.h"
 #include "support/GameHarness.h"
+#include "texts/PrivacyPolicyApplyWindow.h"
 
 namespace {
 
@@ -33,12 +34,13 @@ AutoPlayer* AddBot(Played& played, int rounds) {
     return bot;
 }
 
-TEST(AutoplayTest, TutorialThenARaceOnTheRealScreens) {
-    GameHarness game(3);
+TEST(AutoplayTest, AcceptsConsentThenPlaysTheTutorialThenARaceOnTheRealScreens) {
+    GameHarness game(3, SaveStart::Empty);
     Played played;
     AddBot(played, 2);
     game.LoadGame();
     ASSERT_TRUE(game.RunUntil([&] { return played.done; }, 400.0));
+    EXPECT_EQ(game.Prefs().GetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 0), 1);
     ASSERT_EQ(played.rounds.size(), 2u);
     const RoundSummary& tutorial = played.rounds[0];
     EXPECT_EQ(tutorial.countGame, 0);
@@ -75,16 +77,17 @@ TEST(AutoplayTest, BotFinishesTheLongestCourse) {
 TEST(AutoplayTest, PlaysExactlyTheRoundsAskedFromAnySave) {
     struct Case {
         const char* save;
+        SaveStart start;
         std::optional<int> countGame;
         int rounds;
         std::vector<int> played;
     };
-    for (const Case& c : {Case{"fresh", std::nullopt, 1, {0}},
-                          {"tutorial done", 1, 1, {1}},
-                          {"later", 3, 2, {3, 4}},
-                          {"negative count", -1, 1, {-1}}}) {
+    for (const Case& c : {Case{"fresh", SaveStart::Empty, std::nullopt, 1, {0}},
+                          {"tutorial done", SaveStart::ConsentGiven, 1, 1, {1}},
+                          {"later", SaveStart::ConsentGiven, 3, 2, {3, 4}},
+                          {"negative count", SaveStart::ConsentGiven, -1, 1, {-1}}}) {
         SCOPED_TRACE(c.save);
-        GameHarness game(3);
+        GameHarness game(3, c.start);
         if (c.countGame) game.Prefs().SetInt(Var::COUNT_GAME, *c.countGame);
         Played played;
         AddBot(played, c.rounds);
