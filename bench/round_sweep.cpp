@@ -1,5 +1,6 @@
 // The soak: seeded bot runs from every saved round count, each several rounds long, with every
-// racer's score held against its height every frame. It counts the rounds that ended.
+// racer's score held against its height every frame. It counts the rounds that ended. Each run has
+// a seed of its own, so that round counts from 5 on, which draw alike, still play other courses.
 //   build/release/round_sweep [--seeds N] [--first-seed S] [--from C] [--to C] [--rounds R]
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -18,7 +19,7 @@ int main(int argc, char** argv) {
     int rounds = 3;
     CLI::App cli{"Seeded headless bot rounds across saved round counts"};
     cli.add_option("--seeds", seeds, "seeds per saved round count")->check(CLI::PositiveNumber);
-    cli.add_option("--first-seed", firstSeed, "the first seed");
+    cli.add_option("--first-seed", firstSeed, "the seed of the first run; each run takes the next");
     cli.add_option("--from", from, "the lowest saved round count");
     cli.add_option("--to", to, "the highest saved round count");
     cli.add_option("--rounds", rounds, "rounds each run plays")->check(CLI::PositiveNumber);
@@ -36,7 +37,8 @@ int main(int argc, char** argv) {
     int faultyRounds = 0;
     double gameSeconds = 0.0;
     for (int count = from; count <= to; ++count) {
-        for (std::uint32_t seed = firstSeed; seed < firstSeed + static_cast<std::uint32_t>(seeds); ++seed) {
+        for (int i = 0; i < seeds; ++i) {
+            auto seed = firstSeed + static_cast<std::uint32_t>(count * seeds + i);
             SweepResult result = PlaySweep({seed, count, rounds, 600.0});
             ++runs;
             int played = static_cast<int>(result.rounds.size());
