@@ -36,20 +36,14 @@ bool BotAds::Handle() {
         closeEarly = ad->video() && Random::Range(0, kCloseEarlyOneIn) == 0;
     }
     bool done = !ad->video() || ad->completed() || (closeEarly && now - seenAt > kPatienceSeconds);
-    if (done && ad->closable() && Tap("AdClose") && ad->video() && ad->completed() && bonusAsked) watched = true;
+    if (done && ad->closable()) Tap("AdClose");
     return true;
 }
 
 bool BotAds::AskForBonus() {
     GameObject* results = Results();
     if (results == nullptr) return false;
-    if (bonusResults.get() != results) {
-        bonusResults = results;
-        watched = false;
-        bonusAsked = Random::Range(0, kSkipBonusOneIn) != 0;
-        return bonusAsked && Tap("ButtonGetx5");
-    }
-    return false;
+    if (bonusResults.get() == results) return false;
+    bonusResults = results;
+    return Random::Range(0, kSkipBonusOneIn) != 0 && Tap("ButtonGetx5");
 }
-
-bool BotAds::bonusWatched() const { return watched && bonusResults && bonusResults.get() == Results(); }

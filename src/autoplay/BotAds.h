@@ -14,15 +14,11 @@ public:
     bool Handle();
     // On results that offer the bonus: asks for its video once, by the seed; true when it did now.
     bool AskForBonus();
-    // The bonus video of these results was watched to its end, so they have paid.
-    bool bonusWatched() const;
 
 private:
     Ref<AdPlaceholder> seen;
     double seenAt = 0.0;
     bool closeEarly = false;
-    // The results panel the bonus was decided for, and whether its video was watched.
+    // The results panel the bonus was decided for.
     Ref<GameObject> bonusResults;
-    bool bonusAsked = false;
-    bool watched = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
+#include "screens/ControllerUI.h"
 #include "shell/DialogRating.h"
 
 namespace {
@@ -37,3 +38,5 @@ bool BotRating::Handle() {
     Tap("ButtonSend");
     return true;
 }
+
+bool BotRating::Due() const { return ControllerUI::instance && ControllerUI::instance->IsInvoking("ShowDialRate"); }

@@ -12,6 +12,8 @@ class BotRating {
 public:
     // True while the dialog is up.
     bool Handle();
+    // The results have asked for the dialog, to come shortly.
+    bool Due() const;
 
 private:
     Ref<DialogRating> seen;

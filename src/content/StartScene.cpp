@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "ads/ADS.h"
+#include "ads/CrashlyticsInit.h"
 #include "content/OverlayParts.h"
 #include "content/Palette.h"
 #include "platform/graphics/Camera.h"
@@ -35,11 +36,12 @@ GameObject* AddSpinner(Transform* layer) {
 
 }  // namespace
 
-// The ad manager lives here, once per run, and stays for every Game scene after; the splash
-// hands over to the Game scene. The first frame is the camera's clear alone, in the splash's
+// The ad manager and the crash reporter's start live here, once per run, and stay for every Game
+// scene after; the splash hands over to the Game scene. The first frame is the camera's clear alone, in the splash's
 // colour, as quick as a frame can be; the splash's pictures come with the second.
 void BuildStartScene() {
     GameObject::Create("ADS")->AddComponent<ADS>();
+    GameObject::Create("CrashlyticsInit")->AddComponent<CrashlyticsInit>();
     GameObject* eye = GameObject::Create("Main Camera");
     eye->tag = "MainCamera";
     auto* camera = eye->AddComponent<Camera>();

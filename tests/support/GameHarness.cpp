@@ -32,7 +32,7 @@ GameHarness::GameHarness(std::uint32_t seed, SaveStart start) : seed_(seed), sta
 
 GameHarness::~GameHarness() = default;
 
-void GameHarness::Boot() {
+void GameHarness::Boot(std::unique_ptr<CrashReporter> crashReporter) {
     app_.reset();
     // A new process starts its ad counter afresh.
     ADS::countADS = 0;
@@ -47,6 +47,7 @@ void GameHarness::Boot() {
     backends.adNetworkA = std::make_unique<ScriptedNetworkA>();
     backends.adNetworkB = std::make_unique<ScriptedNetworkB>();
     backends.feedback = std::make_unique<JsonlFeedback>(dir_->path() / "feedback.jsonl");
+    backends.crashReporter = std::move(crashReporter);
     app_ = std::make_unique<AppContext>(std::move(backends), seed_);
     RegisterScenes(app_->runtime().scenes());
     RegisterResources(app_->runtime().resources());
@@ -69,7 +70,7 @@ void GameHarness::UseSimulatedAds(const BuildSettings& settings) {
     app_->runtime().services().Set<AdNetworkB>(backends.adNetworkB.get());
 }
 
-void GameHarness::Restart() { Boot(); }
+void GameHarness::Restart(std::unique_ptr<CrashReporter> crashReporter) { Boot(std::move(crashReporter)); }
 
 void GameHarness::Reinstall(std::uint32_t seed) {
     app_.reset();

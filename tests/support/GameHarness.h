@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/analytics/CrashReporter.h"
 #include "platform/runtime/Math.h"
 #include "platform/net/CurlHttpService.h"
 #include "platform/runtime/Settings.h"
@@ -40,8 +41,9 @@ public:
     // The simulated networks the game runs on, in place of the scripted ones, until the next
     // restart; call before LoadGame.
     void UseSimulatedAds(const BuildSettings& settings);
-    // A fresh process on the same save: new runtime and services, same data folder.
-    void Restart();
+    // A fresh process on the same save: new runtime and services, same data folder; with a crash
+    // reporter when one is given (none by default: it installs process-wide signal handlers).
+    void Restart(std::unique_ptr<CrashReporter> crashReporter = nullptr);
     // A fresh install: a new process on a new save (as the harness's SaveStart says), with its own seed.
     void Reinstall(std::uint32_t seed);
 
@@ -74,7 +76,7 @@ public:
     const std::filesystem::path& dataDir() const { return dir_->path(); }
 
 private:
-    void Boot();
+    void Boot(std::unique_ptr<CrashReporter> crashReporter = nullptr);
     void StartSave();
 
     std::unique_ptr<TempDir> dir_ = std::make_unique<TempDir>();
