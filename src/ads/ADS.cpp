@@ -2,6 +2,7 @@
 
 #include "ads/AnalHelper.h"
 #include "ads/KorvaneAdsIcon.h"
+#include "ads/RewardPayment.h"
 #include "platform/adnet/AdIdentifiers.h"
 #include "platform/adnet/AdNetworkA.h"
 #include "platform/adnet/AdNetworkB.h"
@@ -10,8 +11,6 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
 #include "race/Var.h"
-#include "screens/ControllerUI.h"
-#include "screens/PanelEndGame.h"
 #include "shell/Snackbox.h"
 #include "texts/Localizator.h"
 #include "texts/PersonolizedAdsCheck.h"
@@ -217,17 +216,5 @@ void ADS::HandleShowResult(ShowResult result) {
 // so a payee that has gone only means nothing is paid.
 Routine ADS::RewardToUser() {
     co_await NextFrame{};
-    switch (Var::modeAds) {
-        case Var::AdsType::DOUBLE_MONEY:
-            if (auto* results = FindObjectOfType<PanelEndGame>()) results->getScoreX5();
-            break;
-        case Var::AdsType::GET_COINS:
-            if (ControllerUI::instance) ControllerUI::instance->UpdateScoreInfo(Var::COINS_ADS_REWARD);
-            break;
-        // The rows of the coin gift, the skin shop and the skin gift go here with those screens.
-        case Var::AdsType::GET_GIFT:
-        case Var::AdsType::GET_SKIN:
-        case Var::AdsType::GET_GIFT_SKIN:
-            break;
-    }
+    RewardPayment::Pay(Var::modeAds);
 }
