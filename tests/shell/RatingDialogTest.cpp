@@ -6,6 +6,7 @@
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Settings.h"
 #include "platform/system/RecordingSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
@@ -73,8 +74,8 @@ TEST_F(RatingDialogTest, LowStarsAskForACommentHighStarsGoToTheStore) {
         EXPECT_EQ(game.Prefs().GetInt(Var::COUNT_RATE, 1), c.countRate);
         EXPECT_EQ(Var::countRate, c.countRate);
         std::vector<std::string> opened = game.System().openedUrls();
-        EXPECT_EQ(opened, c.storeOpened ? std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.droprace.game"}
-                                        : std::vector<std::string>{});
+        std::string page = BuildSettings{}.storeBaseUrl + "/store/apps/details?id=com.droprace.game";
+        EXPECT_EQ(opened, c.storeOpened ? std::vector<std::string>{page} : std::vector<std::string>{});
     }
 }
 
