@@ -3,11 +3,15 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <random>
 
 #include "autoplay/AutoPlayer.h"
 #include "content/Scenes.h"
+#include "content/SimulatedAds.h"
+#include "platform/adnet/AdNetworkA.h"
+#include "platform/adnet/AdNetworkB.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/analytics/JsonlAnalytics.h"
 #include "platform/app/AppContext.h"
@@ -21,6 +25,7 @@
 #include "platform/runtime/Settings.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/DesktopSystem.h"
+#include "platform/system/JsonlFeedback.h"
 
 namespace {
 
@@ -37,26 +42,32 @@ struct Options {
     double screenshotAt = 0.0;
 };
 
-Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir) {
+Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir, std::uint32_t seed) {
     Backends backends;
     std::optional<std::filesystem::path> settingsFile;
     if (options.settings) settingsFile = *options.settings;
     backends.settings = std::make_unique<BuildSettings>(LoadBuildSettings(settingsFile));
     backends.prefs = SqlitePreferenceStore::Open(dataDir);
     backends.analytics = std::make_unique<JsonlAnalytics>(dataDir / "events.jsonl", [] { return Time::timeAsDouble(); });
-    backends.system = std::make_unique<DesktopSystem>(options.lang, backends.settings->packageId);
+    auto system = std::make_unique<DesktopSystem>(options.lang, backends.settings->packageId);
+    system->opensUrls = !options.autoplay;
+    backends.system = std::move(system);
     if (options.headless) {
         backends.audio = std::make_unique<RecordingAudio>();
     } else {
         backends.audio = std::make_unique<SdlMixerAudio>();
     }
+    backends.adNetworkA = MakeSimulatedNetworkA(*backends.settings, seed);
+    backends.adNetworkB = MakeSimulatedNetworkB(*backends.settings, seed);
+    backends.feedback = std::make_unique<JsonlFeedback>(dataDir / "feedback.jsonl");
     backends.http = std::make_unique<CurlHttpService>();
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir);
     return backends;
 }
 
 // The exit code once the window run is over; nothing when the bot should play on headless.
-std::optional<int> RunInWindow(AppContext& app, const Options& options, std::chrono::steady_clock::time_point started) {
+std::optional<int> RunInWindow(AppContext& app, const Options& options, std::chrono::steady_clock::time_point started,
+                               const bool& stuck) {
     WindowRun run;
     run.screenshotPath = options.screenshot;
     run.screenshotAt = options.screenshotAt;
@@ -65,6 +76,7 @@ std::optional<int> RunInWindow(AppContext& app, const Options& options, std::chr
     SystemService& system = *app.backends().system;
     switch (RunWindowed(app, run, [&system] { return system.QuitRequested(); })) {
         case WindowRunEnd::Quit:
+            return stuck ? 1 : 0;
         case WindowRunEnd::ScreenshotSaved:
             return 0;
         case WindowRunEnd::ScreenshotFailed:
@@ -105,21 +117,25 @@ int main(int argc, char** argv) {
     if (options.dataDir) dataOverride = *options.dataDir;
     std::filesystem::path dataDir = DataDir::Resolve(dataOverride);
     std::uint32_t seed = options.seed.value_or(std::random_device{}());
-    AppContext app(DesktopBackends(options, dataDir), seed);
+    AppContext app(DesktopBackends(options, dataDir, seed), seed);
     RegisterScenes(app.runtime().scenes());
     RegisterResources(app.runtime().resources());
     SystemService& system = *app.backends().system;
-    if (options.autoplay) AutoPlayer::Spawn(options.rounds, system);
+    // Set when a bot round does not end; the bot logs it and quits.
+    bool stuck = false;
+    if (options.autoplay) {
+        AutoPlayer* bot = AutoPlayer::Spawn(options.rounds, system);
+        bot->onStuck = [&system, &stuck] {
+            stuck = true;
+            system.Quit();
+        };
+    }
     LoadScene(0);
 
     if (!options.headless) {
-        if (std::optional<int> exitCode = RunInWindow(app, options, started)) return *exitCode;
+        if (std::optional<int> exitCode = RunInWindow(app, options, started, stuck)) return *exitCode;
     }
-    // A bot round that has not ended after ten minutes of game time is stuck.
-    double limit = options.autoplay ? 600.0 * options.rounds : 1e12;
-    if (!RunHeadless(app.runtime(), [&system] { return system.QuitRequested(); }, limit)) {
-        Log::Error("app", "autoplay did not finish within {} s of game time", limit);
-        return 1;
-    }
-    return 0;
+    // The bot watches each round's time itself; without it the game runs until it is quit.
+    RunHeadless(app.runtime(), [&system] { return system.QuitRequested(); }, std::numeric_limits<double>::infinity());
+    return stuck ? 1 : 0;
 }

@@ -6,6 +6,9 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "content/Scenes.h"
+#include "content/SimulatedAds.h"
+#include "platform/adnet/AdNetworkA.h"
+#include "platform/adnet/AdNetworkB.h"
 #include "platform/analytics/JsonlAnalytics.h"
 #include "platform/app/AppContext.h"
 #include "platform/audio/SdlMixerAudio.h"
@@ -15,6 +18,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
 #include "platform/system/DesktopSystem.h"
+#include "platform/system/JsonlFeedback.h"
 #include "platform/web/BrowserHttpService.h"
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/BrowserPage.h"
@@ -25,15 +29,20 @@ namespace {
 // The fonts are subsets packed with the page.
 constexpr const char* kFontFolder = "/fonts";
 
-Backends BrowserBackends(const QueryString& query) {
+Backends BrowserBackends(const QueryString& query, std::uint32_t seed) {
     Backends backends;
     backends.settings = std::make_unique<BuildSettings>(LoadBuildSettings(std::nullopt));
     backends.settings->fontFolder = kFontFolder;
     std::filesystem::path dataDir = BrowserPage::SaveDir();
     backends.prefs = SqlitePreferenceStore::Open(dataDir, {PrefsJournal::Rollback, [] { BrowserPage::SaveSoon(); }});
     backends.analytics = std::make_unique<JsonlAnalytics>(dataDir / "events.jsonl", [] { return Time::timeAsDouble(); });
-    backends.system = std::make_unique<DesktopSystem>(query.Text("lang"), backends.settings->packageId);
+    auto system = std::make_unique<DesktopSystem>(query.Text("lang"), backends.settings->packageId);
+    system->opensUrls = !query.Has("autoplay");
+    backends.system = std::move(system);
     backends.audio = std::make_unique<SdlMixerAudio>();
+    backends.adNetworkA = MakeSimulatedNetworkA(*backends.settings, seed);
+    backends.adNetworkB = MakeSimulatedNetworkB(*backends.settings, seed);
+    backends.feedback = std::make_unique<JsonlFeedback>(dataDir / "feedback.jsonl");
     backends.http = std::make_unique<BrowserHttpService>();
     return backends;
 }
@@ -59,7 +68,7 @@ int main() {
     QueryString query = BrowserPage::Query();
     Log::SetDebugEnabled(query.Has("verbose"));
     std::uint32_t seed = static_cast<std::uint32_t>(query.Number("seed").value_or(std::random_device{}()));
-    auto app = std::make_unique<AppContext>(BrowserBackends(query), seed);
+    auto app = std::make_unique<AppContext>(BrowserBackends(query, seed), seed);
     RegisterScenes(app->runtime().scenes());
     RegisterResources(app->runtime().resources());
     if (query.Has("autoplay")) {
