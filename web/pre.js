@@ -33,6 +33,7 @@ Module.saveSoon = function () {
     }
   });
 };
+Module.saveIdle = function () { return !saving && !saveAgain; };
 document.addEventListener('visibilitychange', function () {
   if (document.visibilityState === 'hidden') Module.saveSoon();
 });

@@ -64,12 +64,17 @@ async function openGame(context, query = '') {
   return page;
 }
 const probe = (page) => page.evaluate(() => Module.probe());
+// Waits for the game to play `count` more frames: a slow machine gets as many frames as a fast one.
+async function waitFrames(page, count) {
+  const target = (await probe(page)).frame + count;
+  await page.waitForFunction((frame) => Module.probe().frame >= frame, target, { timeout: 120000, polling: 50 });
+}
 // The start menu of a new player: the consent accepted.
 async function openMenu(context, query = '') {
   const page = await openGame(context, query);
-  await page.waitForTimeout(500);
+  await waitFrames(page, 30);
   await page.touchscreen.tap(ACCEPT_BUTTON.x, ACCEPT_BUTTON.y);
-  await page.waitForTimeout(800);
+  await waitFrames(page, 40);
   return page;
 }
 function noErrors(page) {
@@ -113,7 +118,7 @@ await check('the privacy policy opens in a new tab', async () => {
   // The policy's own site, answered here.
   await context.route(/^https:\/\//, (route) => route.fulfill({ status: 200, contentType: 'text/html', body: 'policy' }));
   const page = await openGame(context, '?seed=3');
-  await page.waitForTimeout(500);
+  await waitFrames(page, 30);
   const opened = context.waitForEvent('page', { timeout: 10000 });
   await page.touchscreen.tap(POLICY_BUTTON.x, POLICY_BUTTON.y);
   const tab = await opened;
@@ -154,7 +159,7 @@ await check('a tap starts the round and a drag steers the ball', async () => {
   const context = await phone();
   const page = await openMenu(context, '?seed=3');
   await page.touchscreen.tap(START_BUTTON.x, START_BUTTON.y);
-  await page.waitForTimeout(1000);
+  await waitFrames(page, 60);
   const start = (await probe(page)).ball;
   const cdp = await context.newCDPSession(page);
   const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent',
@@ -164,7 +169,7 @@ await check('a tap starts the round and a drag steers the ball', async () => {
     await touch('touchMove', STEER_FROM.x + step * 4, STEER_FROM.y);
     await page.waitForTimeout(40);
   }
-  await page.waitForTimeout(600);
+  await waitFrames(page, 40);
   await page.screenshot({ path: join(screens, 'steering.png') });
   const end = (await probe(page)).ball;
   await touch('touchEnd');
@@ -179,7 +184,7 @@ await check('the name field brings up the keyboard and takes a name beyond the s
   const context = await phone();
   const page = await openMenu(context, '?seed=3');
   await page.touchscreen.tap(NAME_FIELD.x, NAME_FIELD.y);
-  await page.waitForTimeout(500);
+  await waitFrames(page, 30);
   const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
   expect(focused === 'keyboard', `the page's text field is not focused (${focused})`);
   // "Player" away: three keys of a hardware keyboard, three deletions of a phone's keyboard.
@@ -188,12 +193,14 @@ await check('the name field brings up the keyboard and takes a name beyond the s
     await page.evaluate(() => document.getElementById('keyboard').dispatchEvent(
       new InputEvent('input', { inputType: 'deleteContentBackward' })));
   }
-  await page.waitForTimeout(200);
+  await waitFrames(page, 10);
   // An Icelandic name: the game's texts have no Þ, so the shipped Latin face lacks it.
   await page.keyboard.insertText('Þóra');
-  await page.waitForTimeout(300);
+  await waitFrames(page, 10);
   await page.keyboard.press('Enter');
-  await page.waitForTimeout(1500);
+  await page.waitForFunction(() => Module.probe().lateFaces.includes('NotoSans-Regular.ttf'), null,
+    { timeout: 60000, polling: 100 }).catch(() => {});
+  await waitFrames(page, 30);
   await page.screenshot({ path: join(screens, 'typed-name.png') });
   const state = await probe(page);
   const stillFocused = await page.evaluate(() => document.activeElement && document.activeElement.id);
@@ -210,7 +217,7 @@ await check('the page follows the phone turned on its side', async () => {
   const context = await phone();
   const page = await openMenu(context, '?seed=3');
   await page.setViewportSize({ width: 844, height: 390 });
-  await page.waitForTimeout(1000);
+  await waitFrames(page, 60);
   const canvas = await page.evaluate(() => ({ width: Module.canvas.width, height: Module.canvas.height,
                                               ratio: window.devicePixelRatio }));
   await page.screenshot({ path: join(screens, 'landscape.png') });
@@ -241,13 +248,14 @@ await check('a hidden tab or a lost focus holds the game', async () => {
   ];
   for (const [what, hold, release] of holds) {
     await page.evaluate(hold);
-    await page.waitForTimeout(300);
+    // The hold takes effect with the next frame's events.
+    await page.waitForTimeout(1000);
     const held = (await probe(page)).time;
     await page.waitForTimeout(1000);
     const stillHeld = (await probe(page)).time;
     expect(stillHeld === held, `${what}: game time went on from ${held} to ${stillHeld}`);
     await page.evaluate(release);
-    await page.waitForTimeout(1000);
+    await waitFrames(page, 30);
     const resumed = (await probe(page)).time;
     expect(resumed > held + 0.3, `${what}: the game did not resume (${held} -> ${resumed})`);
   }
@@ -266,8 +274,8 @@ await check('a reload keeps the purse and the round count', async () => {
   const played = await Promise.race([round, page.waitForTimeout(180000).then(() => {
     throw new Error('the bot did not finish a round in 3 minutes');
   })]);
-  // The copy to IndexedDB runs after each write; give the last one time to finish.
-  await page.waitForTimeout(1500);
+  // The copy to IndexedDB runs after each write; let the last one finish.
+  await page.waitForFunction(() => Module.saveIdle(), null, { timeout: 60000, polling: 100 });
   await page.goto(origin + '?seed=3');
   await page.waitForFunction(() => window.Module && Module.probe && Module.probe().frame > 10, null, { timeout: 60000 });
   const reloaded = await probe(page);
