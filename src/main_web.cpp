@@ -5,10 +5,12 @@
 #include <random>
 
 #include "autoplay/AutoPlayer.h"
+#include "autoplay/ConsentAnswer.h"
 #include "content/Scenes.h"
 #include "content/SimulatedAds.h"
 #include "platform/adnet/AdNetworkA.h"
 #include "platform/adnet/AdNetworkB.h"
+#include "platform/adnet/AdPlaceholder.h"
 #include "platform/analytics/JsonlAnalytics.h"
 #include "platform/app/AppContext.h"
 #include "platform/audio/SdlMixerAudio.h"
@@ -22,7 +24,11 @@
 #include "platform/web/BrowserHttpService.h"
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/BrowserPage.h"
+#include "platform/ui/EventSystem.h"
 #include "race/Var.h"
+#include "texts/PrivacyPolicyApplyWindow.h"
+
+#include <emscripten.h>
 
 namespace {
 
@@ -47,7 +53,15 @@ Backends BrowserBackends(const QueryString& query, std::uint32_t seed) {
     return backends;
 }
 
-// What the page's checks read: the frame and game time, the saved purse and rounds, the ball.
+bool Active(const char* name) {
+    for (const auto& object : Runtime::Current().objects()) {
+        if (!object->pendingDestroy && object->name == name && object->activeInHierarchy()) return true;
+    }
+    return false;
+}
+
+// What the page's checks read: the frame and game time, the saved purse, rounds and name, the
+// ball, and what stands between the player and the start menu.
 std::string Probe() {
     nlohmann::json state;
     state["frame"] = Time::frameCount();
@@ -55,6 +69,11 @@ std::string Probe() {
     state["purse"] = Var::allMoney;
     state["countGame"] = Var::countGame;
     state["name"] = Prefs().GetString(Var::PLAYER_NAME, "");
+    bool consent = FindObjectOfType<PrivacyPolicyApplyWindow>() != nullptr;
+    bool ad = AdPlaceholder::Showing() != nullptr;
+    state["consent"] = consent;
+    state["ad"] = ad;
+    state["menu"] = !consent && !ad && Active("ButtonStart");
     if (GameObject* ball = FindWithTag("Player")) {
         Vec3 position = ball->transform().position();
         state["ball"] = {position.x, position.y, position.z};
@@ -63,6 +82,18 @@ std::string Probe() {
 }
 
 }  // namespace
+
+// For the page's checks, what a player does on the way to the start menu: close an ad once it
+// may be closed, accept the consent. Each is true when it did something.
+extern "C" EMSCRIPTEN_KEEPALIVE int droprace_close_ad() {
+    AdPlaceholder* ad = AdPlaceholder::Showing();
+    EventSystem* events = Service<EventSystem>();
+    return ad != nullptr && ad->closable() && events != nullptr && events->TapObject("AdClose") ? 1 : 0;
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int droprace_accept_consent() {
+    return AcceptConsentWhenAsked() ? 1 : 0;
+}
 
 int main() {
     QueryString query = BrowserPage::Query();

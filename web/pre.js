@@ -93,6 +93,9 @@ Module.probe = function () {
   return state;
 };
 
+Module.closeAd = function () { return gameStarted && Module._droprace_close_ad() === 1; };
+Module.acceptConsent = function () { return gameStarted && Module._droprace_accept_consent() === 1; };
+
 Module.noWebGl = function () {
   var note = document.getElementById('note');
   if (note) note.textContent = 'This browser cannot show the game: it has no WebGL 2.';

@@ -22,8 +22,7 @@ const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isM
 const START_BUTTON = { x: 195, y: 590 };
 const STEER_FROM = { x: 195, y: 700 };
 const NAME_FIELD = { x: 195, y: 269 };
-// A new player first meets the consent window.
-const ACCEPT_BUTTON = { x: 195, y: 507 };
+// On the consent window a new player first meets.
 const POLICY_BUTTON = { x: 114, y: 569 };
 
 const server = await serve(site, '127.0.0.1', 0);
@@ -69,12 +68,18 @@ async function waitFrames(page, count) {
   const target = (await probe(page)).frame + count;
   await page.waitForFunction((frame) => Module.probe().frame >= frame, target, { timeout: 120000, polling: 50 });
 }
-// The start menu of a new player: the consent accepted.
+// The start menu, past whatever comes first (the consent window of a new player, an ad).
+async function reachMenu(page) {
+  await page.waitForFunction(() => {
+    if (Module.probe().menu) return true;
+    if (!Module.closeAd()) Module.acceptConsent();
+    return false;
+  }, null, { timeout: 120000, polling: 250 });
+  await waitFrames(page, 30);
+}
 async function openMenu(context, query = '') {
   const page = await openGame(context, query);
-  await waitFrames(page, 30);
-  await page.touchscreen.tap(ACCEPT_BUTTON.x, ACCEPT_BUTTON.y);
-  await waitFrames(page, 40);
+  await reachMenu(page);
   return page;
 }
 function noErrors(page) {
@@ -118,6 +123,12 @@ await check('the privacy policy opens in a new tab', async () => {
   // The policy's own site, answered here.
   await context.route(/^https:\/\//, (route) => route.fulfill({ status: 200, contentType: 'text/html', body: 'policy' }));
   const page = await openGame(context, '?seed=3');
+  await page.waitForFunction(() => {
+    const state = Module.probe();
+    if (state.consent && !state.ad) return true;
+    Module.closeAd();
+    return false;
+  }, null, { timeout: 60000, polling: 250 });
   await waitFrames(page, 30);
   const opened = context.waitForEvent('page', { timeout: 10000 });
   await page.touchscreen.tap(POLICY_BUTTON.x, POLICY_BUTTON.y);
@@ -278,6 +289,7 @@ await check('a reload keeps the purse and the round count', async () => {
   await page.waitForFunction(() => Module.saveIdle(), null, { timeout: 60000, polling: 100 });
   await page.goto(origin + '?seed=3');
   await page.waitForFunction(() => window.Module && Module.probe && Module.probe().frame > 10, null, { timeout: 60000 });
+  await reachMenu(page);
   const reloaded = await probe(page);
   await context.close();
   expect(played.purse > 0, `the round earned nothing (${JSON.stringify(played)})`);
