@@ -125,7 +125,7 @@ int main(int argc, char** argv) {
     }
     // A bot round that has not ended after ten minutes of game time is stuck.
     double limit = options.autoplay ? 600.0 * options.rounds : 1e12;
-    if (!RunHeadless(app.runtime(), [&system] { return system.QuitRequested(); }, limit)) {
+    if (!RunHeadless(app.runtime(), [&system] { return system.QuitRequested(); }, limit, started)) {
         Log::Error("app", "autoplay did not finish within {} s of game time", limit);
         return 1;
     }

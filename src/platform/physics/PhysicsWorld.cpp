@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/physics/BulletMath.h"
@@ -68,7 +69,11 @@ void PhysicsWorld::FixedStep(float deltaSeconds) {
     }
     if (settings_.resting) resting_->BeforeStep(awake, surfaces);
     for (PhysicsBody* body : awake) SyncBeforeStep(*body, tracker_, deltaSeconds);
+    auto began = std::chrono::steady_clock::now();
     world_->stepSimulation(deltaSeconds, 0, deltaSeconds);
+    totals_.bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    ++totals_.steps;
+    totals_.awakeBodies += static_cast<std::int64_t>(awake.size());
     for (PhysicsBody* body : awake) SyncAfterStep(*body, deltaSeconds);
     std::vector<ContactEvent> events = contacts_.Collect(
         *dispatcher_, [](const Collider& collider) { return collider.body_ != nullptr && collider.body_->parked(); });
