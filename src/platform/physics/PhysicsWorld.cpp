@@ -57,6 +57,10 @@ void PhysicsWorld::FixedStep(float deltaSeconds) {
             if (!body->parked()) awake.push_back(body.get());
             continue;
         }
+        if (body->kind() == BodyKind::Trigger) {
+            DriveFromTransform(*body, tracker_, deltaSeconds);
+            continue;
+        }
         RestingBodies::Bounds swept{body.get(), {}, {}};
         body->bullet().getAabb(swept.low, swept.high);
         DriveFromTransform(*body, tracker_, deltaSeconds);
@@ -65,7 +69,7 @@ void PhysicsWorld::FixedStep(float deltaSeconds) {
         body->bullet().getAabb(low, high);
         swept.low.setMin(low);
         swept.high.setMax(high);
-        if (body->kind() != BodyKind::Trigger) surfaces.push_back(swept);
+        surfaces.push_back(swept);
     }
     if (settings_.resting) resting_->BeforeStep(awake, surfaces);
     for (PhysicsBody* body : awake) SyncBeforeStep(*body, tracker_, deltaSeconds);

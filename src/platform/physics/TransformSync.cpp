@@ -25,6 +25,10 @@ void PlaceAt(PhysicsBody& body, const Pose& pose) {
 }  // namespace
 
 void DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds) {
+    if (body.kind() == BodyKind::Trigger) {
+        PlaceAt(body, WorldPose(body.owner()));
+        return;
+    }
     const MotionTracker::Tracked& tracked = tracker.Track(body.owner());
     // The parent of a surface is what bodies landing on it get parented to: tracking it all
     // along means its motion is known the moment one arrives.
