@@ -26,8 +26,8 @@ public:
     struct Settings {
         // Park bodies resting on a parent outside the simulation (see RestingBodies).
         bool resting = true;
-        float wakeDistance = 1.2f;
-        float restSeconds = 0.5f;
+        float wakeDistance = 1.0f;
+        float restSeconds = 0.3f;
     };
 
     PhysicsWorld();

@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr float kStillLinear = 0.02f;
-constexpr float kStillAngular = 0.05f;
+// Loose enough that a cube rocking by a hair on a turning platform counts as resting.
+constexpr float kStillLinear = 0.04f;
+constexpr float kStillAngular = 0.1f;
 
 void PlaceAt(PhysicsBody& body, const Pose& pose) {
     if (pose.scale == body.builtScale()) {
