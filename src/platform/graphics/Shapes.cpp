@@ -33,27 +33,29 @@ struct Layer {
     bool erase = false;
 };
 
-Vec2 Turned(Vec2 p, float degrees) {
-    float angle = degrees * kDegToRad;
-    float c = std::cos(angle);
-    float s = std::sin(angle);
-    return {p.x * c - p.y * s, p.x * s + p.y * c};
-}
 
 Inside Disc(Vec2 centre, float radius) {
     return [=](Vec2 p) { return Length(p - centre) <= radius; };
 }
 
+// A turn by a fixed angle, its sine and cosine worked out once rather than at every sample.
+struct Turn {
+    explicit Turn(float degrees) : c(std::cos(degrees * kDegToRad)), s(std::sin(degrees * kDegToRad)) {}
+    Vec2 operator()(Vec2 p) const { return {p.x * c - p.y * s, p.x * s + p.y * c}; }
+    float c;
+    float s;
+};
+
 Inside Ellipse(Vec2 centre, Vec2 radii, float degrees) {
-    return [=](Vec2 p) {
-        Vec2 q = Turned(p - centre, -degrees);
+    return [=, back = Turn(-degrees)](Vec2 p) {
+        Vec2 q = back(p - centre);
         return (q.x * q.x) / (radii.x * radii.x) + (q.y * q.y) / (radii.y * radii.y) <= 1.0f;
     };
 }
 
 Inside Box(Vec2 centre, Vec2 half, float degrees) {
-    return [=](Vec2 p) {
-        Vec2 q = Turned(p - centre, -degrees);
+    return [=, back = Turn(-degrees)](Vec2 p) {
+        Vec2 q = back(p - centre);
         return std::abs(q.x) <= half.x && std::abs(q.y) <= half.y;
     };
 }
@@ -104,7 +106,7 @@ std::vector<Layer> GearLayers() {
     std::vector<Layer> layers{{Disc({}, 0.62f)}};
     for (int tooth = 0; tooth < 8; ++tooth) {
         float degrees = 45.0f * static_cast<float>(tooth);
-        layers.push_back({Box(Turned({0.0f, 0.72f}, degrees), {0.15f, 0.2f}, degrees)});
+        layers.push_back({Box(Turn(degrees)({0.0f, 0.72f}), {0.15f, 0.2f}, degrees)});
     }
     layers.push_back({Disc({}, 0.27f), kWhite, true});
     return layers;
@@ -171,11 +173,10 @@ std::vector<Layer> IconLayers(Icon icon) {
 // Samples each pixel of the cell at (column, row) and writes the average colour and coverage.
 // The layer on top at a point; null where none covers it or the top one erases.
 const Layer* TopAt(const std::vector<Layer>& layers, Vec2 p) {
-    const Layer* top = nullptr;
-    for (const Layer& layer : layers) {
-        if (layer.inside(p)) top = &layer;
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (layer->inside(p)) return layer->erase ? nullptr : &*layer;
     }
-    return top != nullptr && top->erase ? nullptr : top;
+    return nullptr;
 }
 
 void Paint(Texture& texture, int column, int row, const std::vector<Layer>& layers) {
