@@ -60,7 +60,7 @@ Vec3 PhysicsWorld::gravity() const { return FromBullet(world_->getGravity()); }
 void PhysicsWorld::FixedStep(float deltaSeconds) {
     tracker_.BeginStep(Runtime::Current().clock().ticks);
     std::vector<PhysicsBody*> awake;
-    std::vector<RestingBodies::Bounds> surfaces;
+    std::vector<RestingBodies::Surface> surfaces;
     for (const std::unique_ptr<PhysicsBody>& body : bodies_) {
         if (body->kind() == BodyKind::Dynamic) {
             if (!body->parked()) awake.push_back(body.get());
@@ -78,7 +78,7 @@ void PhysicsWorld::FixedStep(float deltaSeconds) {
         body->bullet().getAabb(low, high);
         swept.low.setMin(low);
         swept.high.setMax(high);
-        surfaces.push_back(swept);
+        surfaces.push_back({swept, tracker_.Track(body->owner()).motion});
     }
     if (settings_.resting) resting_->BeforeStep(awake, surfaces);
     for (PhysicsBody* body : awake) SyncBeforeStep(*body, tracker_, deltaSeconds);

@@ -27,7 +27,7 @@ void PlaceAt(PhysicsBody& body, const Pose& pose) {
 
 void DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds) {
     if (body.kind() == BodyKind::Trigger) {
-        PlaceAt(body, WorldPose(body.owner()));
+        PlaceAt(body, tracker.PoseOf(body.owner()));
         return;
     }
     const MotionTracker::Tracked& tracked = tracker.Track(body.owner());
