@@ -33,6 +33,13 @@ run() {
     'BEGIN { printf "  %d round(s), seed %d: %6.1f s of game time in %5.2f s: %4.0fx; start to the Game scene %s ms\n", r, s, p, e - b, p / (e - b), f }'
 }
 
+# What the process costs before main runs (loading and linking its libraries): --help ends as
+# soon as the options are read.
+loads=$(for _ in $(seq 5); do
+  began=$(date +%s%N); "$game" --help >/dev/null; ended=$(date +%s%N); echo $(((ended - began) / 1000000))
+done | sort -n | sed -n 3p)
+echo "process start to exit of --help: $loads ms median of 5 (before the times below, which start at main)"
+
 for rounds in 5 1; do
   echo "$rounds round(s), bar: $([ "$rounds" = 5 ] && echo 150 || echo 120)x; fixed cost bar: 30 ms"
   for seed in $(seq "$seeds"); do run "$rounds" "$seed"; done
