@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Black-box speed of headless bot rounds: game time played per second of wall time, for a save
 # at round count 20 (24-platform courses), five rounds and one, over several seeds; and the
-# process's fixed cost, start to the Game scene's first frame.
+# process's fixed cost, start to the Game scene's first frame; and the mean physics step of each
+# run as the game itself reports it (bar: 0.11 ms).
 #   bench/headless_speed.sh [SEEDS] [BUILD_DIR]     (default 3 seeds of build/release)
 set -euo pipefail
 seeds=${1:-3}
@@ -31,6 +32,7 @@ run() {
   fixed=$(sed -n 's/.*scene Game first shown \([0-9]*\) ms after start.*/\1/p' "$work/log" | head -n 1)
   awk -v p="$played" -v b="$began" -v e="$ended" -v f="$fixed" -v r="$rounds" -v s="$seed" \
     'BEGIN { printf "  %d round(s), seed %d: %6.1f s of game time in %5.2f s: %4.0fx; start to the Game scene %s ms\n", r, s, p, e - b, p / (e - b), f }'
+  sed -n 's/.*physics: \(.*\)/      physics: \1/p' "$work/log"
 }
 
 # What the process costs before main runs (loading and linking its libraries): --help ends as

@@ -1,7 +1,24 @@
 #include "platform/app/HeadlessLoop.h"
 
 #include "platform/app/StartTimeline.h"
+#include "platform/physics/PhysicsWorld.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+
+namespace {
+
+// What the run's physics cost, for the benchmark scripts.
+void LogPhysicsTotals(Runtime& runtime) {
+    const PhysicsWorld* physics = runtime.services().Get<PhysicsWorld>();
+    if (physics == nullptr || physics->totals().steps == 0) return;
+    const PhysicsWorld::Totals& totals = physics->totals();
+    auto steps = static_cast<double>(totals.steps);
+    Log::Debug("app", "physics: {} steps, {:.4f} ms a step, {:.4f} ms of it in Bullet, {:.1f} bodies awake", totals.steps,
+               1000.0 * runtime.fixedStepWallSeconds() / steps, 1000.0 * totals.bulletSeconds / steps,
+               static_cast<double>(totals.awakeBodies) / steps);
+}
+
+}  // namespace
 
 bool RunHeadless(Runtime& runtime, const std::function<bool()>& done, double maxGameSeconds,
                  std::chrono::steady_clock::time_point started) {
@@ -12,5 +29,6 @@ bool RunHeadless(Runtime& runtime, const std::function<bool()>& done, double max
         runtime.Frame(kFrame);
         timeline.FrameShown(runtime.scenes());
     }
+    LogPhysicsTotals(runtime);
     return true;
 }
