@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Start-up of the window: process start to the first frame shown and to the Game scene's first
-# frame (the start menu over the course), over several runs on one Xvfb display, without an
-# audio device (as on a machine with no sound card) and with SDL's dummy one.
+# Start-up of the window: process start to the first frame shown (the splash) and to the Game
+# scene's first frame (the start menu over the course), and that screen's own cost from the last
+# splash frame, over several runs on one Xvfb display, without an audio device (as on a machine
+# with no sound card) and with SDL's dummy one.
 #   bench/startup.sh [RUNS] [BUILD_DIR]     (default 11 runs of build/release)
 set -euo pipefail
 runs=${1:-11}
@@ -28,16 +29,18 @@ summary() {
 
 measure() {
   local label=$1 driver=$2
-  : >"$work/first" ; : >"$work/game"
+  : >"$work/first" ; : >"$work/game" ; : >"$work/own"
   for _ in $(seq "$runs"); do
     DISPLAY=$display SDL_AUDIODRIVER=$driver "$game" --verbose --data-dir "$work/save" \
       --screenshot "$work/shot.png" --at 5 2>"$work/log" || true
     sed -n 's/.*first frame shown \([0-9]*\) ms after start.*/\1/p' "$work/log" >>"$work/first"
     sed -n 's/.*scene Game first shown \([0-9]*\) ms after start.*/\1/p' "$work/log" >>"$work/game"
+    sed -n 's/.*scene Game first shown [0-9]* ms after start, \([0-9]*\) ms after the frame before.*/\1/p' "$work/log" >>"$work/own"
   done
   echo "$label"
   echo "  start -> first frame: $(summary <"$work/first")   bar: 150 ms median without a device"
-  echo "  start -> game screen: $(summary <"$work/game")   bar: 200 ms median without a device"
+  echo "  start -> game screen: $(summary <"$work/game")   (after the splash's wait for an ad)"
+  echo "  game screen's own:    $(summary <"$work/own")   (load, build and first draw; bar: 200 ms from start without the splash)"
 }
 
 echo "$runs runs each, display $display"

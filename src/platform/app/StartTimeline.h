@@ -6,7 +6,8 @@
 class SceneManager;
 
 // Debug lines that time a launch: when the first frame was shown, and when each scene's first
-// frame was, counted from the process start. The start-up benchmark reads them.
+// frame was, counted from the process start and from the frame before it. The start-up
+// benchmark reads them.
 class StartTimeline {
 public:
     explicit StartTimeline(std::chrono::steady_clock::time_point started) : started_(started) {}
@@ -16,6 +17,7 @@ public:
 
 private:
     std::chrono::steady_clock::time_point started_;
+    std::chrono::steady_clock::time_point lastFrame_;
     bool shown_ = false;
     std::vector<int> scenesShown_;
 };
