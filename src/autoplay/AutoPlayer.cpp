@@ -106,9 +106,12 @@ void AutoPlayer::OnNewScene() {
     paidAt = -1.0;
 }
 
+// Once Start is tapped the consent window is long answered: the bot stops looking for it
+// (through every object) for the rest of the lobby.
 void AutoPlayer::PlayMenu() {
+    if (tappedStart) return;
     if (AcceptConsentWhenAsked()) return;
-    if (tappedStart || ActiveObject("ButtonStart") == nullptr) return;
+    if (ActiveObject("ButtonStart") == nullptr) return;
     tappedStart = Tap("ButtonStart");
 }
 

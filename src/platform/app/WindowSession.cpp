@@ -55,6 +55,7 @@ WindowSession::WindowSession(AppContext& app, const WindowRun& run, std::unique_
       input_(app.events(), app.runtime().keys()),
       frame_(*device_, *renderer_, TextLanguage(app.backends().system.get()), input_.touchStick(),
              app.backends().settings->fontFolder),
+      timeline_(run.started),
       last_(SDL_GetPerformanceCounter()) {
     app_.runtime().AddSystem(&frame_);
 }
@@ -94,11 +95,7 @@ std::optional<WindowRunEnd> WindowSession::Step(const std::function<bool()>& don
                                                                   : WindowRunEnd::ScreenshotFailed;
     }
     window_->SwapBuffers();
-    if (!shown_) {
-        shown_ = true;
-        auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - run_.started);
-        Log::Debug("app", "first frame shown {} ms after start", elapsed.count());
-    }
+    timeline_.FrameShown(app_.runtime().scenes());
     return std::nullopt;
 }
 

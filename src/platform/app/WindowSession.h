@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/app/StartTimeline.h"
 #include "platform/app/WindowFrame.h"
 #include "platform/app/WindowLoop.h"
 #include "platform/input/SdlInput.h"
@@ -49,6 +50,6 @@ private:
     bool visible_ = true;
     // The window's picture was lost (uncovered, resized) and must be drawn again.
     bool exposed_ = false;
-    bool shown_ = false;
+    StartTimeline timeline_;
     Uint64 last_ = 0;
 };
