@@ -48,8 +48,9 @@ window.addEventListener('pagehide', function () { Module.saveSoon(); });
 });
 
 // How many canvas pixels a CSS pixel gets: the screen's own ratio up to 2, lowered a step at a time
-// while frames come slower than 45 a second (a weak GPU, or WebGL drawn in software), down to 1.
-// The game reads the ratio through devicePixelRatio when the window is resized.
+// while frames come slower than 45 a second (a weak GPU, or WebGL drawn in software), down to
+// 0.75, where smooth motion is worth more than sharp edges. The game reads the ratio through
+// devicePixelRatio when the window is resized.
 (function () {
   var screenRatio = Object.getOwnPropertyDescriptor(Window.prototype, 'devicePixelRatio') ||
                     Object.getOwnPropertyDescriptor(window, 'devicePixelRatio');
@@ -74,8 +75,8 @@ window.addEventListener('pagehide', function () { Module.saveSoon(); });
       var fps = 1000 * frames / busy;
       frames = 0;
       busy = 0;
-      if (fps < 45 && Module.renderScale > 1) {
-        Module.renderScale = Math.max(1, Module.renderScale - 0.25);
+      if (fps < 45 && Module.renderScale > 0.75) {
+        Module.renderScale = Math.max(0.75, Module.renderScale - 0.25);
         window.dispatchEvent(new Event('resize'));
       }
     }
