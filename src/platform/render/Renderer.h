@@ -24,7 +24,7 @@ struct FrameStats {
 
 // Collects a frame's draws and issues them at EndFrame: opaque meshes grouped by material and
 // mesh, then transparent meshes and blob shadows far to near, then world-space glyphs, then
-// the screen layer in the order it was given.
+// the screen layer in the order it was given, meshes placed on the screen among its quads.
 class Renderer {
 public:
     // Nothing (and the shader log) when the programs do not build.
@@ -44,6 +44,9 @@ public:
     // Screen layer, drawable pixels from the top-left, y down.
     void DrawScreenRect(const ScreenRect& rect);
     void DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model);
+    // A lit mesh in the screen layer, over the screen draws given before it and under those given
+    // after: model maps it to drawable pixels from the lower-left corner, y up, z toward the viewer.
+    void DrawScreenMesh(MeshHandle mesh, MaterialHandle material, const Mat4& model);
     void EndFrame();
 
     const FrameStats& stats() const { return stats_; }
@@ -73,6 +76,9 @@ private:
     Mat4 ViewProjection() const;
     void DrawMeshes();
     void DrawQuads();
+    void UseScreenQuads();
+    void DrawScreenLayer();
+    void DrawOnScreen(MeshHandle mesh, MaterialHandle material, const Mat4& model);
     void ReportGlErrors();
 
     RenderDevice& device_;
@@ -82,6 +88,15 @@ private:
     MeshQueue transparent_;
     QuadBatch worldQuads_;
     QuadBatch screenQuads_;
+    struct ScreenMesh {
+        MeshHandle mesh;
+        MaterialHandle material;
+        Mat4 model;
+        // How many screen quads come before it.
+        std::size_t afterQuads = 0;
+    };
+    std::vector<ScreenMesh> screenMeshes_;
+    MeshQueue screenMeshQueue_;
     RenderLight light_;
     RenderCamera camera_;
     int width_ = 1;
