@@ -6,6 +6,7 @@
 #include "platform/tween/Tween.h"
 
 class GameObject;
+class GiftNew;
 class InputField;
 class Text;
 
@@ -33,6 +34,8 @@ public:
     Template panelLoading;
     Template panelTutor;
     Ref<Text> scoreText;
+    // The beginner reward's button on the start menu; empty once collected.
+    Ref<GiftNew> buttonGiftNew;
 
     ControllerUI();
     void Awake() override;
@@ -42,6 +45,8 @@ public:
 
     // Adds delta coins (negative to spend): the purse is saved at once and counts up on screen over 1 s.
     void UpdateScoreInfo(int delta);
+    // What the purse holds once its running count ends: the coins there are to spend.
+    int Purse() const;
     void ShowStartUI();
     void HideStartUI();
     void OnClickStart();
@@ -58,7 +63,6 @@ public:
     void ShowUiAfterGift();
 
 private:
-    int Purse() const;
     InputField* NameField() const;
     Transform* PanelLayer() const;
     void CheckEscape();

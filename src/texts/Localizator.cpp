@@ -56,6 +56,11 @@ void Localizator::DefineLanguage() {
     deviceLocale = kLocales[static_cast<size_t>(device)];
 }
 
+bool Localizator::ReadsRightToLeft() {
+    if (!LanguageDefined) DefineLanguage();
+    return activeLanguage == Language::AR;
+}
+
 std::string Localizator::GetTextValue(std::string_view key, bool caps) {
     if (!LanguageDefined) DefineLanguage();
     const std::string* found = FindText(activeLanguage, key);
