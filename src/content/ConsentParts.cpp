@@ -66,27 +66,29 @@ private:
     bool placed = false;
 };
 
-void AddShadow(Transform* frame, Vec2 size) {
+}  // namespace
+
+void SoftShadow(Transform* frame) {
     // Wider, fainter layers one over another read as a soft edge, a little below the card.
     constexpr int kLayers = 5;
+    constexpr float kDrop = 14.0f;
     for (int layer = kLayers; layer >= 1; --layer) {
         float grow = 9.0f * static_cast<float>(layer);
         Color shade = palette::kShadow;
         shade.a = 0.05f;
-        Image* image = ui::Panel("Shadow", frame, {{0.5f, 0.5f}, {0.0f, -14.0f}, size + Vec2{grow, grow} * 2.0f}, shade,
-                                 RoundedPanelSprite(kCardRadius + grow));
+        Image* image = ui::Panel("Shadow", frame, {}, shade, RoundedPanelSprite(kCardRadius + grow));
+        image->rectTransform()->SetStretch({0.0f, 0.0f}, {1.0f, 1.0f}, {-grow, -grow - kDrop}, {grow, grow - kDrop});
         image->raycastTarget = false;
     }
 }
 
-}  // namespace
-
 Image* Card(const std::string& name, Transform* parent, ui::Place place) {
     RectTransform* frame = ui::Widget(name + "Frame", parent, place);
     frame->gameObject().AddComponent<FitToCanvas>();
-    AddShadow(&frame->transform(), place.size);
-    return ui::Panel(name, &frame->transform(), {{0.5f, 0.5f}, {}, place.size}, palette::kWhite,
-                     RoundedPanelSprite(kCardRadius));
+    SoftShadow(&frame->transform());
+    Image* card = ui::Panel(name, &frame->transform(), {}, palette::kWhite, RoundedPanelSprite(kCardRadius));
+    card->rectTransform()->FillParent();
+    return card;
 }
 
 Text* Label(const std::string& name, Transform* parent, const ui::Place& place, const std::string& key, int fontSize,

@@ -16,6 +16,8 @@ namespace consent_ui {
 
 // A white card over a soft shadow, shrunk when the screen is too small to hold it.
 Image* Card(const std::string& name, Transform* parent, ui::Place place);
+// The soft shadow of a card that fills `frame`, under whatever is made after it.
+void SoftShadow(Transform* frame);
 // A label showing the consent text of key, wrapped and shrunk to fit its rect.
 Text* Label(const std::string& name, Transform* parent, const ui::Place& place, const std::string& key, int fontSize,
             Color color, TextAnchor alignment = TextAnchor::MiddleCenter);

@@ -90,7 +90,8 @@ void BuildGameScene() {
     GameObject::Create("Var")->AddComponent<Var>();
     GameObject::Create("CrashlyticsInit")->AddComponent<CrashlyticsInit>();
     AddCourse();
-    GameObject::Create("ControllerSkin")->AddComponent<ControllerSkin>()->skinsData = MakeSkins();
+    auto* skins = GameObject::Create("ControllerSkin")->AddComponent<ControllerSkin>();
+    skins->skinsData = MakeSkins();
     AddOpponentSpawner();
     AddSound();
     GameObject* joystick = GameObject::Create("Joystick");
@@ -98,5 +99,5 @@ void BuildGameScene() {
     joystick->SetActive(false);
     Player* player = AddPlayer(stick);
     Camera* camera = AddCamera(player);
-    BuildGameUi(joystick, camera);
+    BuildGameUi(joystick, camera, *skins);
 }
