@@ -42,6 +42,9 @@ std::vector<GameObject*> HolesByDistance(const Player& player) {
     return holes;
 }
 
+// The results open their dialogs after 2 s.
+constexpr double kDialogsSeconds = 2.5;
+
 }  // namespace
 
 bool AutoPlayer::Tap(const char* objectName) {
@@ -52,7 +55,9 @@ bool AutoPlayer::Tap(const char* objectName) {
 void AutoPlayer::Update() {
     if (!ControllerUI::instance || !ControllerLvl::instance) return;
     if (scene.get() != ControllerUI::instance.get()) OnNewScene();
-    if (ControllerLvl::isGame) {
+    if (economy.HandleGifts()) return;
+    // A gift over the results raises the race flag again; the round is over all the same.
+    if (ControllerLvl::isGame && !pending) {
         if (!wasRacing && !pending) {
             raceStart = Time::timeAsDouble();
             raceCountGame = Var::countGame;
@@ -77,10 +82,11 @@ void AutoPlayer::OnNewScene() {
     wasRacing = false;
     resultsShownAt = -1.0;
     paidAt = -1.0;
+    economy.OnNewScene();
 }
 
 void AutoPlayer::PlayMenu() {
-    if (AcceptConsentWhenAsked()) return;
+    if (AcceptConsentWhenAsked() || economy.PlayMenu()) return;
     if (tappedStart || ActiveObject("ButtonStart") == nullptr) return;
     tappedStart = Tap("ButtonStart");
 }
@@ -148,8 +154,8 @@ void AutoPlayer::PlayResults() {
         }
         return;
     }
-    // Let the purse finish counting before leaving the results.
-    if (now - paidAt < 1.5) return;
+    // Let the purse finish counting, and the gifts come, before leaving the results.
+    if (now - paidAt < 1.5 || now - resultsShownAt < kDialogsSeconds) return;
     if (reported + 1 >= rounds) {
         Report();
         if (onDone) onDone();
@@ -162,6 +168,8 @@ void AutoPlayer::PlayResults() {
 void AutoPlayer::Report() {
     if (!pending) return;
     pending->purse = Prefs().GetInt(Var::ALL_MONEY, 0);
+    pending->skin = Var::currentSkin;
+    pending->owned = BotEconomy::OwnedSkins();
     ++reported;
     if (onRound) onRound(*pending);
     pending.reset();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "autoplay/BotEconomy.h"
 #include "autoplay/RoundSummary.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Math.h"
@@ -12,7 +13,7 @@ class ControllerUI;
 class GameObject;
 
 // A bot that plays through the real screens: taps Start, steers the ball toward the holes,
-// takes the reward and goes on to the next round. It lives across scene loads.
+// takes the reward, spends its coins and goes on to the next round. It lives across scene loads.
 class AutoPlayer : public Component {
 public:
     int rounds = 1;
@@ -46,4 +47,5 @@ private:
     double paidAt = -1.0;
     std::optional<RoundSummary> pending;
     int reported = 0;
+    BotEconomy economy;
 };
