@@ -118,8 +118,7 @@ bool BotEconomy::VisitShop() {
             if (Active("PanelSkins") == nullptr || Tap("ButtonCloseShop")) visit = Visit::Done;
             break;
         case Visit::Skip:
-        case Visit::Done:
-            return false;
+        case Visit::Done: return false;
     }
     nextAt = now + kStepSeconds;
     return true;

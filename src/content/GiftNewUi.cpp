@@ -33,17 +33,18 @@ void AddProgress(PanelGiftNew& panel, Transform* card, bool rightToLeft) {
     fill->fillMethod = FillMethod::Horizontal;
     fill->fillOrigin = rightToLeft ? 1 : 0;
     panel.progressCount = fill;
-    panel.textProgress = ui::Label("TextProgress", card, {kCentre, {inward * 300.0f, 60.0f}, {150.0f, 80.0f}}, "", 56,
-                                   palette::kInk);
+    panel.textProgress =
+        ui::Label("TextProgress", card, {kCentre, {inward * 300.0f, 60.0f}, {150.0f, 80.0f}}, "", 56, palette::kInk);
     panel.textProgress->fontStyle = FontStyle::Bold;
 }
 
 void AddReward(PanelGiftNew& panel, Transform* card, bool rightToLeft) {
     float inward = rightToLeft ? -1.0f : 1.0f;
-    ui::Panel("Coin", card, {kCentre, {-inward * 110.0f, -130.0f}, {130.0f, 130.0f}}, palette::kWhite, IconSprite(Icon::Coin))
+    ui::Panel("Coin", card, {kCentre, {-inward * 110.0f, -130.0f}, {130.0f, 130.0f}}, palette::kWhite,
+              IconSprite(Icon::Coin))
         ->raycastTarget = false;
-    panel.rewardText = ui::Label("TextReward", card, {kCentre, {inward * 60.0f, -130.0f}, {240.0f, 130.0f}}, "", 100,
-                                 palette::kInk);
+    panel.rewardText =
+        ui::Label("TextReward", card, {kCentre, {inward * 60.0f, -130.0f}, {240.0f, 130.0f}}, "", 100, palette::kInk);
     panel.rewardText->fontStyle = FontStyle::Bold;
 }
 
@@ -60,33 +61,38 @@ GameObject* MakePanel(Transform* parent, bool rightToLeft) {
     Image* card = consent_ui::Card("GiftNewCard", &dim->transform(), {kCentre, {}, {900.0f, 1000.0f}});
     Transform* inside = &card->transform();
     consent_ui::CloseButton("ButtonCloseGiftNew", inside, rightToLeft, call(&PanelGiftNew::onClickClose));
-    Text* title = ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -130.0f}, {640.0f, 120.0f}}, "GiftNew.Title", false, 72,
-                               palette::kInk);
+    Text* title = ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -130.0f}, {640.0f, 120.0f}}, "GiftNew.Title",
+                               false, 72, palette::kInk);
     title->fontStyle = FontStyle::Bold;
-    panel->textTitle = ui::Label("TextTask", inside, {{0.5f, 1.0f}, {0.0f, -270.0f}, {760.0f, 110.0f}}, "", 56, palette::kInk);
+    panel->textTitle =
+        ui::Label("TextTask", inside, {{0.5f, 1.0f}, {0.0f, -270.0f}, {760.0f, 110.0f}}, "", 56, palette::kInk);
     AddProgress(*panel, inside, rightToLeft);
     AddReward(*panel, inside, rightToLeft);
-    panel->buttonGetReward = ui::LabelledButton("ButtonGetReward", inside, {{0.5f, 0.0f}, {0.0f, 130.0f}, {560.0f, 150.0f}},
-                                                palette::kAccept, "GiftNew.Get", call(&PanelGiftNew::onClickGetReward));
+    panel->buttonGetReward =
+        ui::LabelledButton("ButtonGetReward", inside, {{0.5f, 0.0f}, {0.0f, 130.0f}, {560.0f, 150.0f}},
+                           palette::kAccept, "GiftNew.Get", call(&PanelGiftNew::onClickGetReward));
     // The face's colours are its tints, so that until the rounds are done it turns grey, with its
     // label still readable, rather than faded.
     Button& get = *panel->buttonGetReward;
     get.gameObject().GetComponent<Image>()->color = palette::kWhite;
-    get.colors = {palette::kAccept, Darker(palette::kAccept, 0.92f), Darker(palette::kAccept, 0.78f), palette::kDisabled};
+    get.colors = {palette::kAccept, Darker(palette::kAccept, 0.92f), Darker(palette::kAccept, 0.78f),
+                  palette::kDisabled};
     return &dim->gameObject();
 }
 
 }  // namespace
 
 GiftNew* BuildGiftNewButton(Transform* layer, bool rightToLeft) {
-    Image* face = ui::Panel("ButtonGiftNew", layer, {kTopLeft, {40.0f, -240.0f}, {160.0f, 210.0f}, kTopLeft}, palette::kRound,
-                            RoundedPanelSprite(48.0f));
+    Image* face = ui::Panel("ButtonGiftNew", layer, {kTopLeft, {40.0f, -240.0f}, {160.0f, 210.0f}, kTopLeft},
+                            palette::kRound, RoundedPanelSprite(48.0f));
     auto* gift = face->gameObject().AddComponent<GiftNew>();
-    gift->iconGift = &GiftBoxPicture("IconGift", &face->transform(), {{0.5f, 1.0f}, {0.0f, -75.0f}, {118.0f, 118.0f}})->gameObject();
-    gift->textProgress = ui::Label("TextProgress", &face->transform(), {{0.5f, 0.0f}, {0.0f, 42.0f}, {144.0f, 64.0f}}, "", 48,
-                                   palette::kInk);
+    gift->iconGift =
+        &GiftBoxPicture("IconGift", &face->transform(), {{0.5f, 1.0f}, {0.0f, -75.0f}, {118.0f, 118.0f}})->gameObject();
+    gift->textProgress = ui::Label("TextProgress", &face->transform(), {{0.5f, 0.0f}, {0.0f, 42.0f}, {144.0f, 64.0f}},
+                                   "", 48, palette::kInk);
     gift->textProgress->fontStyle = FontStyle::Bold;
-    gift->panelGiftNew = Template("PanelGiftNew", [rightToLeft](Transform* parent) { return MakePanel(parent, rightToLeft); });
+    gift->panelGiftNew =
+        Template("PanelGiftNew", [rightToLeft](Transform* parent) { return MakePanel(parent, rightToLeft); });
     Ref<GiftNew> owner = gift;
     face->gameObject().AddComponent<Button>()->onClick.AddListener([owner] {
         if (owner) owner->onClick();

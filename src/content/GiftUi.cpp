@@ -54,7 +54,8 @@ DialogParts<Dialog> MakeDialog(const char* name, const char* titleKey) {
     RectTransform* layer = RectTransform::Create("GiftLayer", &canvas->transform());
     layer->FillParent();
     ui::Panel("Dim", &layer->transform(), {}, palette::kDim)->rectTransform()->FillParent();
-    Image* card = consent_ui::Card(std::string(name) + "Card", &layer->transform(), {kCentre, {0.0f, -40.0f}, kCardSize});
+    Image* card =
+        consent_ui::Card(std::string(name) + "Card", &layer->transform(), {kCentre, {0.0f, -40.0f}, kCardSize});
     Text* title = ui::KeyLabel("Title", &card->transform(), {{0.5f, 1.0f}, {0.0f, -120.0f}, {800.0f, 130.0f}}, titleKey,
                                false, 76, palette::kInk);
     title->fontStyle = FontStyle::Bold;
@@ -62,12 +63,14 @@ DialogParts<Dialog> MakeDialog(const char* name, const char* titleKey) {
 }
 
 // The button that asks for the video: its label, and the video icon on the side it starts from.
-void AddVideoButton(const char* name, Transform* card, const char* key, std::function<void()> onClick, bool rightToLeft) {
+void AddVideoButton(const char* name, Transform* card, const char* key, std::function<void()> onClick,
+                    bool rightToLeft) {
     float inward = rightToLeft ? -1.0f : 1.0f;
     Button* button = ui::LabelledButton(name, card, {kBottom, {0.0f, 290.0f}, {640.0f, 160.0f}}, palette::kAccept, key,
                                         std::move(onClick));
     Transform* label = button->transform().Find("Text");
-    label->gameObject().GetComponent<RectTransform>()->SetRect(kCentre, kCentre, {inward * 50.0f, 0.0f}, {460.0f, 130.0f});
+    label->gameObject().GetComponent<RectTransform>()->SetRect(kCentre, kCentre, {inward * 50.0f, 0.0f},
+                                                               {460.0f, 130.0f});
     Shape("IconVideo", &button->transform(), {kCentre, {-inward * 230.0f, 0.0f}, {96.0f, 96.0f}}, palette::kWhite,
           IconSprite(Icon::Video));
 }
@@ -101,13 +104,15 @@ GameObject* MakeGift(bool rightToLeft) {
 
     RectTransform* question = ui::Widget("StepQuestion", parts.card, {});
     question->FillParent();
-    AddVideoButton("ButtonOpenGift", &question->transform(), "Gift.Yes", Call(&gift, &PanelGift::OnClickYes), rightToLeft);
+    AddVideoButton("ButtonOpenGift", &question->transform(), "Gift.Yes", Call(&gift, &PanelGift::OnClickYes),
+                   rightToLeft);
     AddDeclineButton("ButtonNoGift", &question->transform(), Call(&gift, &PanelGift::OnClickNo));
     gift.stepQuestion = &question->gameObject();
 
     RectTransform* reward = ui::Widget("StepReward", parts.card, {});
     reward->FillParent();
-    Shape("CoinBig", &reward->transform(), {kCentre, {0.0f, 90.0f}, {300.0f, 300.0f}}, palette::kWhite, IconSprite(Icon::Coin));
+    Shape("CoinBig", &reward->transform(), {kCentre, {0.0f, 90.0f}, {300.0f, 300.0f}}, palette::kWhite,
+          IconSprite(Icon::Coin));
     gift.textCoin = ui::Label("TextCoin", &reward->transform(), {kCentre, {0.0f, -190.0f}, {500.0f, 170.0f}}, "", 140,
                               palette::kInk);
     gift.textCoin->fontStyle = FontStyle::Bold;
@@ -128,7 +133,8 @@ GameObject* MakeGiftSkin(bool rightToLeft) {
     // Tipped toward the eye, so that the turn shows on the pattern.
     RectTransform* tilt = ui::Widget("BallTilt", parts.card, {kCentre, {0.0f, 80.0f}, {540.0f, 540.0f}});
     tilt->transform().SetLocalRotation(Quat::Euler(18.0f, 0.0f, 0.0f));
-    auto* ball = ui::Widget("Ball", &tilt->transform(), {kCentre, {}, {540.0f, 540.0f}})->gameObject().AddComponent<UiModel>();
+    auto* ball =
+        ui::Widget("Ball", &tilt->transform(), {kCentre, {}, {540.0f, 540.0f}})->gameObject().AddComponent<UiModel>();
     ball->mesh = SceneMeshes::Ball();
     ball->material = std::make_shared<Material>(Material{"gift ball", palette::kBall});
     ball->meshSize = kBallMeshSize;
@@ -147,7 +153,8 @@ RectTransform* GiftBoxPicture(const std::string& name, Transform* parent, const 
     Transform* at = &root->transform();
     float side = place.size.x;
     auto part = [&](const char* partName, Vec2 centre, Vec2 size, Color color, float turn = 0.0f) {
-        Image* image = Shape(partName, at, {kCentre, centre * side, size * side}, color, RoundedPanelSprite(size.y * side * 0.35f));
+        Image* image = Shape(partName, at, {kCentre, centre * side, size * side}, color,
+                             RoundedPanelSprite(size.y * side * 0.35f));
         image->transform().SetLocalRotation(Quat::Euler(0.0f, 0.0f, turn));
     };
     part("BowLeft", {-0.14f, 0.33f}, {0.34f, 0.19f}, palette::kGold, -28.0f);

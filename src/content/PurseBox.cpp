@@ -18,9 +18,11 @@ PurseBox MakePurseBox(const std::string& name, Transform* parent) {
     purse.box = ui::Panel(name, parent, {kTopRight, {-40.0f, -50.0f}, kSize, kTopRight}, palette::kRound,
                           RoundedPanelSprite(kSize.y * 0.5f));
     Transform* inside = &purse.box->transform();
-    purse.coin = ui::Panel("Coin", inside, {{0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f}}, palette::kWhite, IconSprite(Icon::Coin));
+    purse.coin = ui::Panel("Coin", inside, {{0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f}}, palette::kWhite,
+                           IconSprite(Icon::Coin));
     purse.coin->raycastTarget = false;
-    purse.amount = ui::Label("ScoreText", inside, {{0.5f, 0.5f}, {50.0f, 0.0f}, {200.0f, 110.0f}}, "0", 64, palette::kInk);
+    purse.amount =
+        ui::Label("ScoreText", inside, {{0.5f, 0.5f}, {50.0f, 0.0f}, {200.0f, 110.0f}}, "0", 64, palette::kInk);
     return purse;
 }
 

@@ -61,7 +61,8 @@ struct RingedButton {
     Image* face = nullptr;
 };
 
-RingedButton MakeRingedButton(const std::string& name, Transform* parent, const Place& place, Color face, float radius) {
+RingedButton MakeRingedButton(const std::string& name, Transform* parent, const Place& place, Color face,
+                              float radius) {
     Image* hit = ui::Panel(name, parent, place, {1.0f, 1.0f, 1.0f, 0.0f});
     Vec2 ringSize = place.size + Vec2{2.0f * kRingWidth, 2.0f * kRingWidth};
     Image* ring = ui::Panel("Highlight", &hit->transform(), {kCentre, {}, ringSize}, palette::kFocus,
@@ -75,7 +76,8 @@ RingedButton MakeRingedButton(const std::string& name, Transform* parent, const 
     return made;
 }
 
-Image* Picture(const std::string& name, Transform* parent, const Place& place, SpritePtr sprite, Color color = palette::kWhite) {
+Image* Picture(const std::string& name, Transform* parent, const Place& place, SpritePtr sprite,
+               Color color = palette::kWhite) {
     Image* image = ui::Panel(name, parent, place, color, std::move(sprite));
     image->raycastTarget = false;
     return image;
@@ -84,7 +86,8 @@ Image* Picture(const std::string& name, Transform* parent, const Place& place, S
 // Left to right: the icon, then the button at the far end; right to left, the other way round.
 GameObject* MakeEntry(Transform* parent, bool rightToLeft) {
     float inward = rightToLeft ? -1.0f : 1.0f;
-    RingedButton entry = MakeRingedButton("ItemSkin", parent, {{0.5f, 1.0f}, {}, kRowSize, {0.5f, 1.0f}}, palette::kQuietFace, 44.0f);
+    RingedButton entry =
+        MakeRingedButton("ItemSkin", parent, {{0.5f, 1.0f}, {}, kRowSize, {0.5f, 1.0f}}, palette::kQuietFace, 44.0f);
     auto* item = entry.button->gameObject().AddComponent<SkinItem>();
     Ref<SkinItem> owner = item;
     auto call = [owner](void (SkinItem::*handler)()) {
@@ -106,10 +109,12 @@ GameObject* MakeEntry(Transform* parent, bool rightToLeft) {
     auto* priceRect = price->gameObject().GetComponent<RectTransform>();
     priceRect->SetRect(kCentre, kCentre, {-inward * 40.0f, 0.0f}, {180.0f, 90.0f});
     item->txtPrice = price->gameObject().GetComponent<Text>();
-    item->iconPrice = Picture("IconPrice", &buy->transform(), {kCentre, {inward * 92.0f, 0.0f}, {70.0f, 70.0f}}, IconSprite(Icon::Coin));
+    item->iconPrice = Picture("IconPrice", &buy->transform(), {kCentre, {inward * 92.0f, 0.0f}, {70.0f, 70.0f}},
+                              IconSprite(Icon::Coin));
     item->btnBuy = &buy->gameObject();
 
-    Button* select = ui::LabelledButton("ButtonSelect", face, button, palette::kWhite, "", call(&SkinItem::OnClickSelect));
+    Button* select =
+        ui::LabelledButton("ButtonSelect", face, button, palette::kWhite, "", call(&SkinItem::OnClickSelect));
     Text* label = select->transform().Find("Text")->gameObject().GetComponent<Text>();
     label->color = palette::kInk;
     label->maxSize = 50;
@@ -128,8 +133,10 @@ void AddGetCoins(ControllerSkin& shop, Transform* card, bool rightToLeft) {
         if (owner) owner->OnClickGetCoins();
     });
     Transform* face = &coins.face->transform();
-    Picture("IconVideo", face, {kCentre, {-inward * 120.0f, 0.0f}, {96.0f, 96.0f}}, IconSprite(Icon::Video), palette::kInk);
-    shop.coinsAds = ui::Label("TextCoins", face, {kCentre, {inward * 50.0f, 0.0f}, {260.0f, 110.0f}}, "", 70, palette::kInk);
+    Picture("IconVideo", face, {kCentre, {-inward * 120.0f, 0.0f}, {96.0f, 96.0f}}, IconSprite(Icon::Video),
+            palette::kInk);
+    shop.coinsAds =
+        ui::Label("TextCoins", face, {kCentre, {inward * 50.0f, 0.0f}, {260.0f, 110.0f}}, "", 70, palette::kInk);
     shop.coinsAds->fontStyle = FontStyle::Bold;
     shop.btnGetCoins = &coins.button->gameObject();
     shop.iconAds = IconSprite(Icon::Video);
@@ -164,8 +171,8 @@ GameObject* BuildShopPanel(Transform* layer, ControllerSkin& shop, bool rightToL
     Image* card = ui::Panel("ShopCard", &frame->transform(), {}, palette::kWhite, RoundedPanelSprite(56.0f));
     card->rectTransform()->FillParent();
     Transform* inside = &card->transform();
-    Text* title = ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -100.0f}, {600.0f, 110.0f}}, "Skin.Skins", true, 72,
-                               palette::kInk);
+    Text* title = ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -100.0f}, {600.0f, 110.0f}}, "Skin.Skins", true,
+                               72, palette::kInk);
     title->fontStyle = FontStyle::Bold;
     Ref<GameObject> panel = &dim->gameObject();
     Ref<ControllerSkin> owner = &shop;

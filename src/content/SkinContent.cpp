@@ -103,7 +103,8 @@ SpritePtr PlaceIcon(const TexturePtr& sheet, int cell, const Texture& texture) {
     float width = static_cast<float>(sheet->width);
     float height = static_cast<float>(sheet->height);
     Vec2 uvMin{static_cast<float>(left + kIconBorder) / width, static_cast<float>(top + kIconBorder) / height};
-    Vec2 uvMax{static_cast<float>(left + kIconBorder + kIconSide) / width, static_cast<float>(top + kIconBorder + kIconSide) / height};
+    Vec2 uvMax{static_cast<float>(left + kIconBorder + kIconSide) / width,
+               static_cast<float>(top + kIconBorder + kIconSide) / height};
     return std::make_shared<Sprite>(Sprite{sheet, uvMin, uvMax, kIconRadius});
 }
 

@@ -36,7 +36,9 @@ void GiftNew::Show() {
     Tweens::Scale(transform(), 1.0f, kScaleSeconds);
     if (textProgress) textProgress->text = ProgressText();
     if (Ready() && iconGift) {
-        Tweens::Scale(iconGift->transform(), kPulseScale, kPulseSeconds).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+        Tweens::Scale(iconGift->transform(), kPulseScale, kPulseSeconds)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(-1, LoopType::Yoyo);
     }
 }
 

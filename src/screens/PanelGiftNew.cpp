@@ -45,7 +45,9 @@ void PanelGiftNew::Start() {
     if (!buttonGetReward) return;
     buttonGetReward->SetInteractable(ready);
     if (ready) {
-        Tweens::Scale(buttonGetReward->transform(), kPulseScale, kPulseSeconds).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+        Tweens::Scale(buttonGetReward->transform(), kPulseScale, kPulseSeconds)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(-1, LoopType::Yoyo);
     }
 }
 

@@ -31,7 +31,9 @@ void SkinItem::LoadInfo(int skinIndex, SpritePtr iconSprite, int price) {
     if (icon) icon->sprite = std::move(iconSprite);
     if (Var::lockSkin[static_cast<size_t>(index)] != 0) {
         if (txtPrice) txtPrice->text = std::to_string(price);
-        if (price == kVideoPrice && iconPrice && ControllerSkin::instance) iconPrice->sprite = ControllerSkin::instance->iconAds;
+        if (price == kVideoPrice && iconPrice && ControllerSkin::instance) {
+            iconPrice->sprite = ControllerSkin::instance->iconAds;
+        }
     } else {
         ShowOwned();
     }

@@ -93,7 +93,8 @@ inline void ExpectInkInsideAndReadable(const Graphic& widget, const RgbaImage& s
             if (Difference(shot.At(x, y), without.At(x, y)) < 30) continue;
             float px = static_cast<float>(x) + 0.5f;
             float py = static_cast<float>(y) + 0.5f;
-            if (std::any_of(others.begin(), others.end(), [&](const Box& other) { return other.ContainsRounded(px, py, 0.0f); })) continue;
+            auto covers = [&](const Box& other) { return other.ContainsRounded(px, py, 0.0f); };
+            if (std::any_of(others.begin(), others.end(), covers)) continue;
             ++inkPixels;
             if (!box.ContainsRounded(px, py, radius) || !own.ContainsRounded(px, py, 0.0f)) ++outside;
             contrasts.push_back(Contrast(shot.At(x, y), without.At(x, y)));

@@ -56,7 +56,8 @@ bool Unmasked(const Graphic& graphic) {
         auto* mask = at->gameObject().GetComponent<RectMask>();
         if (mask == nullptr || !mask->isActiveAndEnabled()) continue;
         Box window = ScreenBox(*at->gameObject().GetComponent<RectTransform>());
-        if (own.left < window.left || own.right > window.right || own.top < window.top || own.bottom > window.bottom) return false;
+        bool across = own.left >= window.left && own.right <= window.right;
+        if (!across || own.top < window.top || own.bottom > window.bottom) return false;
     }
     return true;
 }
@@ -114,7 +115,8 @@ protected:
         screen->GetComponentsInChildren<Selectable>(controls);
         for (Selectable* control : controls) {
             Box box = ScreenBox(*control->gameObject().GetComponent<RectTransform>());
-            EXPECT_GE(std::min(box.width(), box.height()), 44.0f) << control->gameObject().name << " is big enough to tap";
+            EXPECT_GE(std::min(box.width(), box.height()), 44.0f)
+                << control->gameObject().name << " is big enough to tap";
         }
     }
 
@@ -152,11 +154,13 @@ void ShopScreensTest::CheckLanguage(const GameLanguage& language) {
     EXPECT_GE(card.top, 0.0f);
     EXPECT_LE(card.right, static_cast<float>(size.width));
     EXPECT_LE(card.bottom, static_cast<float>(size.height));
-    EXPECT_EQ(CentreX(game, "ButtonCloseShop") < card.centreX(), rightToLeft) << "the close button sits where the texts end";
+    EXPECT_EQ(CentreX(game, "ButtonCloseShop") < card.centreX(), rightToLeft)
+        << "the close button sits where the texts end";
     GameObject* entry = game.Find("ItemSkin1");
     ASSERT_NE(entry, nullptr);
     float icon = ScreenBox(*entry->transform().Find("Face/Icon")->gameObject().GetComponent<RectTransform>()).centreX();
-    float button = ScreenBox(*entry->transform().Find("Face/ButtonSelect")->gameObject().GetComponent<RectTransform>()).centreX();
+    float button =
+        ScreenBox(*entry->transform().Find("Face/ButtonSelect")->gameObject().GetComponent<RectTransform>()).centreX();
     EXPECT_EQ(icon > button, rightToLeft) << "an entry reads from its icon to its button";
     ASSERT_TRUE(game.Tap("ButtonCloseShop"));
 
@@ -170,7 +174,8 @@ void ShopScreensTest::CheckLanguage(const GameLanguage& language) {
     Box filled;
     for (int x = static_cast<int>(bar.left) + 2; x < static_cast<int>(bar.right) - 2; ++x) {
         auto pixel = shot.At(x, static_cast<int>((bar.top + bar.bottom) * 0.5f));
-        if (std::abs(pixel[1] - static_cast<int>(palette::kAccept.g * 255.0f)) < 12 && pixel[0] < 60) filled.Add(static_cast<float>(x), 0.0f);
+        if (std::abs(pixel[1] - static_cast<int>(palette::kAccept.g * 255.0f)) < 12 && pixel[0] < 60)
+            filled.Add(static_cast<float>(x), 0.0f);
     }
     ASSERT_FALSE(filled.empty());
     EXPECT_NEAR(filled.width() / fill.width(), 0.5f, 0.08f) << "three rounds of six";
@@ -203,7 +208,9 @@ void ShopScreensTest::CheckLanguage(const GameLanguage& language) {
     float radius = std::min(ball.width(), ball.height()) * 0.45f;
     for (int y = static_cast<int>(ball.top); y < static_cast<int>(ball.bottom); ++y) {
         for (int x = static_cast<int>(ball.left); x < static_cast<int>(ball.right); ++x) {
-            if (std::hypot(x + 0.5f - (ball.left + ball.right) * 0.5f, y + 0.5f - (ball.top + ball.bottom) * 0.5f) > radius) continue;
+            if (std::hypot(x + 0.5f - (ball.left + ball.right) * 0.5f, y + 0.5f - (ball.top + ball.bottom) * 0.5f) >
+                radius)
+                continue;
             ++inside;
             if (label_checks::Difference(before.At(x, y), {255, 255, 255, 255}) > 60) ++coloured;
             if (label_checks::Difference(before.At(x, y), after.At(x, y)) > 30) ++turned;

@@ -145,7 +145,8 @@ std::vector<Layer> VideoLayers() {
     const Vec2 centre{-0.18f, 0.0f};
     const Vec2 half{0.62f, 0.46f};
     const float round = 0.18f;
-    std::vector<Layer> layers{{Box(centre, {half.x - round, half.y}, 0.0f)}, {Box(centre, {half.x, half.y - round}, 0.0f)}};
+    std::vector<Layer> layers{{Box(centre, {half.x - round, half.y}, 0.0f)},
+                              {Box(centre, {half.x, half.y - round}, 0.0f)}};
     for (float sx : {-1.0f, 1.0f}) {
         for (float sy : {-1.0f, 1.0f}) {
             layers.push_back({Disc(centre + Vec2{sx * (half.x - round), sy * (half.y - round)}, round)});
@@ -181,8 +182,7 @@ std::vector<Layer> IconLayers(Icon icon) {
         case Icon::Play:
             // Shifted right so that the eye sees it centred.
             return {{Polygon({{-0.45f, -0.8f}, {0.85f, 0.0f}, {-0.45f, 0.8f}})}};
-        case Icon::Video:
-            return VideoLayers();
+        case Icon::Video: return VideoLayers();
     }
     return {};
 }

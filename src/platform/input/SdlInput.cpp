@@ -107,7 +107,8 @@ void SdlInput::Handle(const SDL_Event& event) {
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             for (const ButtonBinding& binding : kButtons) {
-                if (binding.button == event.cbutton.button) keys_.Set(binding.key, event.type == SDL_CONTROLLERBUTTONDOWN);
+                if (binding.button != event.cbutton.button) continue;
+                keys_.Set(binding.key, event.type == SDL_CONTROLLERBUTTONDOWN);
             }
             break;
         case SDL_CONTROLLERDEVICEADDED:

@@ -129,7 +129,8 @@ int QuadBatch::DrawRange(std::size_t firstQuad, std::size_t endQuad) {
         if (from >= to) continue;
         glBindTexture(GL_TEXTURE_2D, run.texture);
         std::size_t firstIndex = from * 6 * sizeof(std::uint32_t);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 6), GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstIndex));
         ++calls;
     }
     glBindVertexArray(0);

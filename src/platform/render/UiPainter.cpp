@@ -136,7 +136,8 @@ void UiPainter::AddModel(const UiModel& model) {
     // The square the mesh's size spans about its centre, on the screen with y down.
     float reach = Length(Vec3{toScreen.at(0, 0), toScreen.at(1, 0), toScreen.at(2, 0)}) * model.meshSize * 0.5f;
     Vec2 centre{toScreen.at(0, 3), canvas->screenSize().y - toScreen.at(1, 3)};
-    list_.AddModel(mesh, models_.Material(model.material), toScreen, {centre - Vec2{reach, reach}, centre + Vec2{reach, reach}});
+    list_.AddModel(mesh, models_.Material(model.material), toScreen,
+                   {centre - Vec2{reach, reach}, centre + Vec2{reach, reach}});
 }
 
 void UiPainter::AddImage(const Image& image, const std::optional<UiBox>& clip) {

@@ -85,7 +85,8 @@ void KeyNavigation::Move(int step) {
 
 void KeyNavigation::Show(bool shown) const {
     if (index_ < 0 || index_ >= static_cast<int>(items.size()) || !items[static_cast<size_t>(index_)]) return;
-    if (Transform* mark = items[static_cast<size_t>(index_)]->transform().Find("Highlight")) mark->gameObject().SetActive(shown);
+    Transform* mark = items[static_cast<size_t>(index_)]->transform().Find("Highlight");
+    if (mark != nullptr) mark->gameObject().SetActive(shown);
 }
 
 void KeyNavigation::Click() const {
