@@ -136,7 +136,9 @@ GameObject* MakeGiftSkin(bool rightToLeft) {
     auto* ball =
         ui::Widget("Ball", &tilt->transform(), {kCentre, {}, {540.0f, 540.0f}})->gameObject().AddComponent<UiModel>();
     ball->mesh = SceneMeshes::Ball();
-    ball->material = std::make_shared<Material>(Material{"gift ball", palette::kBall});
+    ball->material = std::make_shared<Material>();
+    ball->material->name = "gift ball";
+    ball->material->color = palette::kBall;
     ball->meshSize = kBallMeshSize;
     gift.ball = ball;
     AddVideoButton("ButtonTakeSkin", parts.card, "GiftNew.Get", Call(&gift, &PanelGiftSkin::OnClickYes), rightToLeft);
