@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -15,6 +16,7 @@
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlMixerAudio.h"
+#include "platform/net/CurlHttpService.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
@@ -49,11 +51,12 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     } else {
         backends.audio = std::make_unique<SdlMixerAudio>();
     }
+    backends.http = std::make_unique<CurlHttpService>();
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir);
     return backends;
 }
 
-void AddAutoPlayer(int rounds, SystemService& system) {
+void AddAutoPlayer(int rounds, SystemService& system, bool& stuck) {
     GameObject* host = GameObject::Create("AutoPlayer");
     DontDestroyOnLoad(host);
     auto* bot = host->AddComponent<AutoPlayer>();
@@ -63,10 +66,15 @@ void AddAutoPlayer(int rounds, SystemService& system) {
         std::fflush(stdout);
     };
     bot->onDone = [&system] { system.Quit(); };
+    bot->onStuck = [&system, &stuck] {
+        stuck = true;
+        system.Quit();
+    };
 }
 
 // The exit code once the window run is over; nothing when the bot should play on headless.
-std::optional<int> RunInWindow(AppContext& app, const Options& options, std::chrono::steady_clock::time_point started) {
+std::optional<int> RunInWindow(AppContext& app, const Options& options, std::chrono::steady_clock::time_point started,
+                               const bool& stuck) {
     WindowRun run;
     run.screenshotPath = options.screenshot;
     run.screenshotAt = options.screenshotAt;
@@ -75,6 +83,7 @@ std::optional<int> RunInWindow(AppContext& app, const Options& options, std::chr
     SystemService& system = *app.backends().system;
     switch (RunWindowed(app, run, [&system] { return system.QuitRequested(); })) {
         case WindowRunEnd::Quit:
+            return stuck ? 1 : 0;
         case WindowRunEnd::ScreenshotSaved:
             return 0;
         case WindowRunEnd::ScreenshotFailed:
@@ -117,18 +126,17 @@ int main(int argc, char** argv) {
     std::uint32_t seed = options.seed.value_or(std::random_device{}());
     AppContext app(DesktopBackends(options, dataDir), seed);
     RegisterScenes(app.runtime().scenes());
+    RegisterResources(app.runtime().resources());
     SystemService& system = *app.backends().system;
-    if (options.autoplay) AddAutoPlayer(options.rounds, system);
+    // Set when a bot round does not end; the bot logs it and quits.
+    bool stuck = false;
+    if (options.autoplay) AddAutoPlayer(options.rounds, system, stuck);
     LoadScene(0);
 
     if (!options.headless) {
-        if (std::optional<int> exitCode = RunInWindow(app, options, started)) return *exitCode;
+        if (std::optional<int> exitCode = RunInWindow(app, options, started, stuck)) return *exitCode;
     }
-    // A bot round that has not ended after ten minutes of game time is stuck.
-    double limit = options.autoplay ? 600.0 * options.rounds : 1e12;
-    if (!RunHeadless(app.runtime(), [&system] { return system.QuitRequested(); }, limit)) {
-        Log::Error("app", "autoplay did not finish within {} s of game time", limit);
-        return 1;
-    }
-    return 0;
+    // The bot watches each round's time itself; without it the game runs until it is quit.
+    RunHeadless(app.runtime(), [&system] { return system.QuitRequested(); }, std::numeric_limits<double>::infinity());
+    return stuck ? 1 : 0;
 }

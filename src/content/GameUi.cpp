@@ -8,6 +8,7 @@
 #include "content/GiftUi.h"
 #include "content/LobbyTemplates.h"
 #include "content/Palette.h"
+#include "content/PromotionTemplates.h"
 #include "content/PurseBox.h"
 #include "content/ResultsUi.h"
 #include "content/ShopUi.h"
@@ -143,6 +144,8 @@ void BuildGameUi(GameObject* joystick, Camera* camera, ControllerSkin& skins) {
     layer->FillParent();
     auto* screen = canvas->gameObject().AddComponent<ControllerUI>();
     screen->Joystick = joystick;
+    // First, so that every control of the menu is in front of it.
+    AddPromotionIcon(&layer->transform());
     AddMenu(*screen, &layer->transform(), BuildConsentUi(camera));
     screen->panelEndGame = BuildResultsPanel(&layer->transform());
     bool rightToLeft = Localizator::ReadsRightToLeft();

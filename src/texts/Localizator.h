@@ -14,8 +14,8 @@ public:
 
     static inline Language activeLanguage = Language::EN;
 
-    // The text of key in the active language, in capitals by the device's culture when caps is
-    // set; "" and a traced log line for a key the table lacks.
+    // The text of key in the active language, in capitals by the rules of that language when caps
+    // is set; "" and a traced log line for a key the table lacks.
     static std::string GetTextValue(std::string_view key, bool caps);
 
     // Whether the texts of the active language read right to left.
@@ -28,6 +28,4 @@ private:
     static void DefineLanguage();
 
     static inline bool LanguageDefined = false;
-    // The device's culture, for upper case.
-    static inline std::string deviceLocale;
 };
