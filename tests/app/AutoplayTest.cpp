@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@
 #include "texts/PrivacyPolicyApplyWindow.h"
 
 namespace {
+
+// A seed whose bot buys a skin on the second start menu.
+constexpr std::uint32_t kEconomySeed = 3;
 
 struct Played {
     std::vector<RoundSummary> rounds;
@@ -54,6 +58,39 @@ TEST(AutoplayTest, AcceptsConsentThenPlaysTheTutorialThenARaceOnTheRealScreens) 
     ASSERT_GE(race.place, 0);
     EXPECT_EQ(race.purse, 20 + Var::COINS_PLACE_REWARD[static_cast<size_t>(race.place)]);
     EXPECT_EQ(game.Prefs().GetInt(Var::COUNT_GAME, 0), 2);
+}
+
+// From a save of six rounds: the beginner reward is collected on the second start menu, where this
+// seed's bot also buys a skin, and a coin gift follows the second round; all of it by the seed.
+TEST(AutoplayTest, SpendsItsCoinsOnTheRealScreensTheSameWayForTheSameSeed) {
+    std::vector<std::vector<std::string>> lines;
+    std::vector<RoundSummary> first;
+    for (int run = 0; run < 2; ++run) {
+        GameHarness game(kEconomySeed);
+        game.Prefs().SetInt(Var::COUNT_GAME, 6);
+        game.Prefs().SetInt(Var::ALL_MONEY, 280);
+        Played played;
+        AddBot(played, 2);
+        game.LoadGame();
+        ASSERT_TRUE(game.RunUntil([&] { return played.done; }, 400.0));
+        EXPECT_EQ(game.Prefs().GetInt(Var::GIFT_NEW, 0), 1) << "the beginner reward was collected";
+        std::vector<std::string> json;
+        for (const RoundSummary& round : played.rounds) json.push_back(round.ToJson());
+        lines.push_back(json);
+        if (run == 0) first = played.rounds;
+    }
+    EXPECT_EQ(lines[0], lines[1]) << "the same seed, the same rounds and purchases";
+    ASSERT_EQ(first.size(), 2u);
+    for (const RoundSummary& round : first) {
+        SCOPED_TRACE(round.ToJson());
+        EXPECT_NE(round.ToJson().find(",\"skin\":" + std::to_string(round.skin) + ",\"owned\":["), std::string::npos);
+        EXPECT_TRUE(std::is_sorted(round.owned.begin(), round.owned.end()));
+        EXPECT_EQ(round.owned.front(), 0);
+        EXPECT_NE(std::find(round.owned.begin(), round.owned.end(), round.skin), round.owned.end()) << "worn, so owned";
+        EXPECT_GE(round.purse, 0);
+    }
+    EXPECT_GT(first.back().owned.size(), 1u) << "coins were spent on a skin";
+    EXPECT_NE(first.back().skin, 0) << "and the bought skin is worn";
 }
 
 TEST(AutoplayTest, BotFinishesTheLongestCourse) {
