@@ -18,7 +18,7 @@ namespace {
 using ui::Place;
 
 const Vec2 kCentre{0.5f, 0.5f};
-const Vec2 kTopLeft{0.0f, 1.0f};
+const Vec2 kBottom{0.5f, 0.0f};
 constexpr Vec2 kBarSize{560.0f, 56.0f};
 
 Color Darker(Color color, float share) { return {color.r * share, color.g * share, color.b * share, color.a}; }
@@ -83,8 +83,9 @@ GameObject* MakePanel(Transform* parent, bool rightToLeft) {
 }  // namespace
 
 GiftNew* BuildGiftNewButton(Transform* layer, bool rightToLeft) {
-    Image* face = ui::Panel("ButtonGiftNew", layer, {kTopLeft, {40.0f, -240.0f}, {160.0f, 210.0f}, kTopLeft},
-                            palette::kRound, RoundedPanelSprite(48.0f));
+    // Between the shop's and the rate buttons at the foot of the menu.
+    Image* face = ui::Panel("ButtonGiftNew", layer, {kBottom, {0.0f, 60.0f}, {160.0f, 210.0f}, kBottom}, palette::kRound,
+                            RoundedPanelSprite(48.0f));
     auto* gift = face->gameObject().AddComponent<GiftNew>();
     gift->iconGift =
         &GiftBoxPicture("IconGift", &face->transform(), {{0.5f, 1.0f}, {0.0f, -75.0f}, {118.0f, 118.0f}})->gameObject();
