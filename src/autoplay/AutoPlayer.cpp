@@ -72,16 +72,16 @@ bool AutoPlayer::Tap(const char* objectName) {
 }
 
 void AutoPlayer::Update() {
-    if (over) return;
+    if (over || !ControllerUI::instance || !ControllerLvl::instance) return;
     double now = Time::timeAsDouble();
     if (roundBegan < 0.0) roundBegan = now;
     if (now - roundBegan > roundLimit) {
         GiveUp();
         return;
     }
-    if (!ControllerUI::instance || !ControllerLvl::instance) return;
+    // A full-screen ad lies over everything, then a gift's canvas over the rating dialog.
+    if (ads.Handle() || economy.HandleGifts() || rating.Handle()) return;
     if (scene.get() != ControllerUI::instance.get()) OnNewScene();
-    if (economy.HandleGifts()) return;
     // A gift over the results raises the race flag again; the round is over all the same.
     if (ControllerLvl::isGame && !pending) {
         if (!wasRacing) {
@@ -178,6 +178,7 @@ void AutoPlayer::PlayResults() {
     if (resultsShownAt < 0.0) resultsShownAt = now;
     if (!results->rewardPaid()) {
         if (ActiveObject("ButtonGetx5") != nullptr) {
+            if (ads.AskForBonus()) return;
             if (ActiveObject("ButtonNo") != nullptr) Tap("ButtonNo");
         } else if (now - resultsShownAt > 0.3) {
             Tap("ButtonGet");
@@ -185,7 +186,7 @@ void AutoPlayer::PlayResults() {
         return;
     }
     if (paidAt < 0.0) paidAt = now;
-    if (now - paidAt < 1.2 || now - resultsShownAt < kDialogsSeconds) return;
+    if (now - paidAt < 1.2 || now - resultsShownAt < kDialogsSeconds || rating.Due()) return;
     if (reported + 1 >= rounds) {
         Report();
         over = true;

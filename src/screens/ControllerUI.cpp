@@ -20,6 +20,7 @@
 #include "screens/GiftNew.h"
 #include "screens/PanelGiftSkin.h"
 #include "shell/ControllerSound.h"
+#include "shell/GradientBackground.h"
 
 namespace {
 
@@ -226,6 +227,10 @@ void ControllerUI::CheckEscape() {
 void ControllerUI::HideUiBeforeGift() { SetActive(panelEndGame, false); }
 
 void ControllerUI::ShowUiAfterGift() { SetActive(panelEndGame, true); }
+
+void ControllerUI::ChangeBackgroundColor() {
+    if (background) background->ChangeColor();
+}
 
 InputField* ControllerUI::NameField() const {
     return panelUserName ? panelUserName->GetComponentInChildren<InputField>(true) : nullptr;

@@ -7,6 +7,7 @@
 
 class GameObject;
 class GiftNew;
+class GradientBackground;
 class InputField;
 class Text;
 
@@ -34,6 +35,7 @@ public:
     Template panelLoading;
     Template panelTutor;
     Ref<Text> scoreText;
+    Ref<GradientBackground> background;
     // The beginner reward's button on the start menu; empty once collected.
     Ref<GiftNew> buttonGiftNew;
 
@@ -61,6 +63,8 @@ public:
     void OnClickEscape();
     void HideUiBeforeGift();
     void ShowUiAfterGift();
+    // The backdrop takes its next colour, once per platform the player drops through.
+    void ChangeBackgroundColor();
 
 private:
     InputField* NameField() const;

@@ -61,6 +61,7 @@ void Renderer::BeginFrame(const RenderCamera& camera, int width, int height) {
     worldQuads_.Clear();
     screenQuads_.Clear();
     screenMeshes_.clear();
+    backdropQuads_.Clear();
 }
 
 void Renderer::DrawMesh(MeshHandle mesh, MaterialHandle material, const Mat4& model, Color tint) {
@@ -87,10 +88,13 @@ void Renderer::DrawWorldGlyphs(TextureHandle sdfPage, std::span<const ColoredGly
     worldQuads_.AddGlyphs(device_.TextureId(sdfPage), glyphs, model);
 }
 
-void Renderer::DrawScreenRect(const ScreenRect& rect) { screenQuads_.AddRect(device_.TextureId(rect.texture), rect); }
+void Renderer::DrawScreenRect(const ScreenRect& rect, ScreenPass layer) {
+    Screen(layer).AddRect(device_.TextureId(rect.texture), rect);
+}
 
-void Renderer::DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model) {
-    screenQuads_.AddGlyphs(device_.TextureId(sdfPage), glyphs, model);
+void Renderer::DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model,
+                                ScreenPass layer) {
+    Screen(layer).AddGlyphs(device_.TextureId(sdfPage), glyphs, model);
 }
 
 void Renderer::DrawScreenMesh(MeshHandle mesh, MaterialHandle material, const Mat4& model) {
@@ -133,6 +137,13 @@ void Renderer::DrawQuads() {
     glUniformMatrix4fv(quadProgram_.matrix, 1, GL_FALSE, viewProjection.m);
     stats_.drawCalls += worldQuads_.Draw();
     DrawScreenLayer();
+}
+
+// Without depth, so the scene drawn after a backdrop covers it wherever it has something.
+void Renderer::DrawScreenQuads(QuadBatch& batch) {
+    if (batch.QuadCount() == 0) return;
+    UseScreenQuads();
+    stats_.drawCalls += batch.Draw();
 }
 
 void Renderer::UseScreenQuads() {
@@ -186,7 +197,7 @@ void Renderer::DrawOnScreen(MeshHandle mesh, MaterialHandle material, const Mat4
 void Renderer::EndFrame() {
     stats_ = FrameStats{};
     stats_.meshDraws = static_cast<int>(opaque_.size() + transparent_.size() + screenMeshes_.size());
-    stats_.quads = static_cast<int>(worldQuads_.QuadCount() + screenQuads_.QuadCount());
+    stats_.quads = static_cast<int>(worldQuads_.QuadCount() + screenQuads_.QuadCount() + backdropQuads_.QuadCount());
     glViewport(0, 0, width_, height_);
     // Clearing obeys the depth mask, which the last frame left off.
     glDepthMask(GL_TRUE);
@@ -194,6 +205,7 @@ void Renderer::EndFrame() {
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(camera_.clear ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawScreenQuads(backdropQuads_);
     DrawMeshes();
     DrawQuads();
     glDepthMask(GL_TRUE);

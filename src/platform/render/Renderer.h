@@ -15,6 +15,9 @@
 #include <span>
 #include <string>
 
+// Where a screen draw goes: behind the scene (a backdrop) or over it.
+enum class ScreenPass { Backdrop, Overlay };
+
 // What the last frame cost.
 struct FrameStats {
     int drawCalls = 0;
@@ -24,7 +27,8 @@ struct FrameStats {
 
 // Collects a frame's draws and issues them at EndFrame: opaque meshes grouped by material and
 // mesh, then transparent meshes and blob shadows far to near, then world-space glyphs, then
-// the screen layer in the order it was given, meshes placed on the screen among its quads.
+// the screen layer in the order it was given, meshes placed on the screen among its quads. The
+// backdrop layer goes first, behind everything.
 class Renderer {
 public:
     // Nothing (and the shader log) when the programs do not build.
@@ -42,8 +46,9 @@ public:
     // Glyphs in their text's plane, placed in the world by model.
     void DrawWorldGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model);
     // Screen layer, drawable pixels from the top-left, y down.
-    void DrawScreenRect(const ScreenRect& rect);
-    void DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model);
+    void DrawScreenRect(const ScreenRect& rect, ScreenPass layer = ScreenPass::Overlay);
+    void DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model,
+                          ScreenPass layer = ScreenPass::Overlay);
     // A lit mesh in the screen layer, over the screen draws given before it and under those given
     // after: model maps it to drawable pixels from the lower-left corner, y up, z toward the viewer.
     void DrawScreenMesh(MeshHandle mesh, MaterialHandle material, const Mat4& model);
@@ -79,6 +84,8 @@ private:
     void UseScreenQuads();
     void DrawScreenLayer();
     void DrawOnScreen(MeshHandle mesh, MaterialHandle material, const Mat4& model);
+    void DrawScreenQuads(QuadBatch& batch);
+    QuadBatch& Screen(ScreenPass layer) { return layer == ScreenPass::Backdrop ? backdropQuads_ : screenQuads_; }
     void ReportGlErrors();
 
     RenderDevice& device_;
@@ -97,6 +104,7 @@ private:
     };
     std::vector<ScreenMesh> screenMeshes_;
     MeshQueue screenMeshQueue_;
+    QuadBatch backdropQuads_;
     RenderLight light_;
     RenderCamera camera_;
     int width_ = 1;

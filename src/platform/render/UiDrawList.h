@@ -8,6 +8,7 @@
 #include <vector>
 
 class Renderer;
+enum class ScreenPass;
 
 // An axis-aligned box in screen pixels (or in a text's plane), min below max on both axes.
 struct UiBox {
@@ -35,7 +36,7 @@ public:
                    const std::optional<UiBox>& clip);
     // A lit mesh (see Renderer::DrawScreenMesh) covering `bounds` on screen.
     void AddModel(MeshHandle mesh, MaterialHandle material, const Mat4& meshToScreen, const UiBox& bounds);
-    void Submit(Renderer& renderer) const;
+    void Submit(Renderer& renderer, ScreenPass layer) const;
     void Clear() { items_.clear(); }
 
 private:
