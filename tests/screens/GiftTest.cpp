@@ -104,8 +104,7 @@ TEST_F(GiftTest, TheSkinGiftOffersALockedSkinOfTheFirstSevenOnly) {
         std::vector<int> owned;
         std::set<int> offered;
     };
-    for (const Case& c : {Case{"all locked", {}, {1, 2, 3, 4, 5, 6, 7}},
-                          Case{"some owned", {2, 4, 6}, {1, 3, 5, 7}},
+    for (const Case& c : {Case{"all locked", {}, {1, 2, 3, 4, 5, 6, 7}}, Case{"some owned", {2, 4, 6}, {1, 3, 5, 7}},
                           Case{"only the seventh left", {1, 2, 3, 4, 5, 6}, {7}}}) {
         SCOPED_TRACE(c.name);
         game.Reinstall(9);

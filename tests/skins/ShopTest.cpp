@@ -78,7 +78,9 @@ protected:
         EXPECT_EQ(select->GetComponent<Image>()->color, ControllerSkin::instance->goldButton);
         EXPECT_EQ(BallTexture(), Skin(skin).Texture().get());
     }
-    int Count(const std::string& event) const { return static_cast<int>(std::count(game.Events().begin(), game.Events().end(), event)); }
+    int Count(const std::string& event) const {
+        return static_cast<int>(std::count(game.Events().begin(), game.Events().end(), event));
+    }
     int Clicks() {
         const auto& log = game.Audio().log();
         return static_cast<int>(std::count(log.begin(), log.end(), "play click"));
@@ -97,7 +99,8 @@ TEST_F(ShopTest, AFreshSaveListsElevenSkinsWithTheFirstOwnedAndWornAndPricesOnTh
         ASSERT_NE(Part(skin, "Face/ButtonBuy"), nullptr);
         EXPECT_EQ(Part(skin, "Face/ButtonSelect"), nullptr);
         EXPECT_EQ(Label(skin, "Face/ButtonBuy/Text"), std::to_string(Skin(skin).Price()));
-        bool video = Part(skin, "Face/ButtonBuy/IconPrice")->GetComponent<Image>()->sprite == ControllerSkin::instance->iconAds;
+        bool video =
+            Part(skin, "Face/ButtonBuy/IconPrice")->GetComponent<Image>()->sprite == ControllerSkin::instance->iconAds;
         EXPECT_EQ(video, Skin(skin).Price() == 1) << "a video's price shows the video icon, coins the coin";
         videoPriced += video ? 1 : 0;
         EXPECT_EQ(game.Find(Entry(skin))->transform().Find("Face/Icon")->gameObject().GetComponent<Image>()->sprite,

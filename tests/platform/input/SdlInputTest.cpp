@@ -227,9 +227,9 @@ TEST_F(SdlInputTest, EnterAndAControllersButtonsWorkTheMenusAsKeys) {
         SDL_GameControllerButton button;
         KeyCode key;
     };
-    for (const Case& c : {Case{SDL_CONTROLLER_BUTTON_A, KeyCode::Submit}, Case{SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},
-                          Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::Down},
-                          Case{SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::Up}}) {
+    for (const Case& c :
+         {Case{SDL_CONTROLLER_BUTTON_A, KeyCode::Submit}, Case{SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},
+          Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::Down}, Case{SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::Up}}) {
         SCOPED_TRACE(static_cast<int>(c.button));
         SDL_Event event{};
         event.type = SDL_CONTROLLERBUTTONDOWN;

@@ -24,7 +24,8 @@ protected:
         navigation = canvas->gameObject().AddComponent<KeyNavigation>();
         for (int row = 0; row < 6; ++row) {
             Button* button = MakeButton("row " + std::to_string(row), &content->transform(), {}, {}, clicks[row]);
-            button->GetComponent<RectTransform>()->SetRect({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -200.0f * row}, {700.0f, 180.0f});
+            button->GetComponent<RectTransform>()->SetRect({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -200.0f * row},
+                                                           {700.0f, 180.0f});
             MakePanel("Highlight", &button->transform(), {}, {})->gameObject().SetActive(false);
             navigation->items.push_back(button);
         }

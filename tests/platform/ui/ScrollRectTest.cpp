@@ -149,7 +149,8 @@ TEST_F(ScrollRectTest, AStackingContentPlacesItsRowsAndTakesTheirHeight) {
     rows[2]->GetComponent<RectTransform>()->sizeDelta.y = 300.0f;
     layout->Arrange();
     EXPECT_NEAR(rows[0]->GetComponent<RectTransform>()->anchoredPosition.y, -10.0f, 0.01f);
-    EXPECT_NEAR(rows[2]->GetComponent<RectTransform>()->anchoredPosition.y, -210.0f, 0.01f) << "the hidden row takes no room";
+    EXPECT_NEAR(rows[2]->GetComponent<RectTransform>()->anchoredPosition.y, -210.0f, 0.01f)
+        << "the hidden row takes no room";
     EXPECT_NEAR(rows[3]->GetComponent<RectTransform>()->anchoredPosition.y, -530.0f, 0.01f);
     // 14 rows shown, one of them 300 tall, 13 gaps and the padding at both ends.
     EXPECT_NEAR(content->sizeDelta.y, 13 * 180.0f + 300.0f + 13 * 20.0f + 20.0f, 0.01f);
