@@ -54,8 +54,7 @@ DialogParts<Dialog> MakeDialog(const char* name, const char* titleKey) {
     RectTransform* layer = RectTransform::Create("GiftLayer", &canvas->transform());
     layer->FillParent();
     ui::Panel("Dim", &layer->transform(), {}, palette::kDim)->rectTransform()->FillParent();
-    Image* card =
-        consent_ui::Card(std::string(name) + "Card", &layer->transform(), {kCentre, {0.0f, -40.0f}, kCardSize});
+    Image* card = consent_ui::Card(std::string(name) + "Card", &layer->transform(), {kCentre, {}, kCardSize});
     Text* title = ui::KeyLabel("Title", &card->transform(), {{0.5f, 1.0f}, {0.0f, -120.0f}, {800.0f, 130.0f}}, titleKey,
                                false, 76, palette::kInk);
     title->fontStyle = FontStyle::Bold;
