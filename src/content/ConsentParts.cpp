@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/Palette.h"
+#include "content/RingedButton.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
@@ -115,11 +116,13 @@ Button* TextButton(const std::string& name, Transform* parent, const ui::Place& 
 Button* CloseButton(const std::string& name, Transform* card, bool rightToLeft, std::function<void()> onClick) {
     Vec2 corner{rightToLeft ? 0.0f : 1.0f, 1.0f};
     Vec2 inset{rightToLeft ? 24.0f : -24.0f, -24.0f};
-    Image* face = ui::Panel(name, card, {corner, inset, {100.0f, 100.0f}, corner}, palette::kQuietFace, CircleSprite());
-    ui::Label("Text", &face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {80.0f, 80.0f}}, "\u00d7", 72, palette::kInk);
-    auto* button = face->gameObject().AddComponent<Button>();
-    button->onClick.AddListener(std::move(onClick));
-    return button;
+    constexpr float kSide = 100.0f;
+    RingedButton close =
+        MakeRingedButton(name, card, {corner, inset, {kSide, kSide}, corner}, palette::kQuietFace, kSide * 0.5f);
+    ui::Label("Text", &close.face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {80.0f, 80.0f}}, "\u00d7", 72,
+              palette::kInk);
+    close.button->onClick.AddListener(std::move(onClick));
+    return close.button;
 }
 
 GameObject* PersonalAdsRow(Transform* parent, const ui::Place& place, bool rightToLeft) {

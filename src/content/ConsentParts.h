@@ -24,7 +24,8 @@ Text* Label(const std::string& name, Transform* parent, const ui::Place& place, 
 // A rounded button whose label, in a child named "Text", shows the consent text of key.
 Button* TextButton(const std::string& name, Transform* parent, const ui::Place& place, Color face, Color ink,
                    const std::string& key, std::function<void()> onClick);
-// The round close button in a card's upper corner (the upper left when the texts read right to left).
+// The round close button in a card's upper corner (the upper left when the texts read right to
+// left), with the keyboard's highlight round it.
 Button* CloseButton(const std::string& name, Transform* card, bool rightToLeft, std::function<void()> onClick);
 // The personalised-ads switch with its label; the whole row takes the tap.
 GameObject* PersonalAdsRow(Transform* parent, const ui::Place& place, bool rightToLeft);

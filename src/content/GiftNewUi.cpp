@@ -3,11 +3,13 @@
 #include "content/ConsentParts.h"
 #include "content/GiftUi.h"
 #include "content/Palette.h"
+#include "content/RingedButton.h"
 #include "content/UiParts.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyNavigation.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/GiftNew.h"
@@ -60,7 +62,8 @@ GameObject* MakePanel(Transform* parent, bool rightToLeft) {
     };
     Image* card = consent_ui::Card("GiftNewCard", &dim->transform(), {kCentre, {}, {900.0f, 1000.0f}});
     Transform* inside = &card->transform();
-    consent_ui::CloseButton("ButtonCloseGiftNew", inside, rightToLeft, call(&PanelGiftNew::onClickClose));
+    Button* close =
+        consent_ui::CloseButton("ButtonCloseGiftNew", inside, rightToLeft, call(&PanelGiftNew::onClickClose));
     Text* title = ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -130.0f}, {640.0f, 120.0f}}, "GiftNew.Title",
                                false, 72, palette::kInk);
     title->fontStyle = FontStyle::Bold;
@@ -68,15 +71,17 @@ GameObject* MakePanel(Transform* parent, bool rightToLeft) {
         ui::Label("TextTask", inside, {{0.5f, 1.0f}, {0.0f, -270.0f}, {760.0f, 110.0f}}, "", 56, palette::kInk);
     AddProgress(*panel, inside, rightToLeft);
     AddReward(*panel, inside, rightToLeft);
-    panel->buttonGetReward =
-        ui::LabelledButton("ButtonGetReward", inside, {{0.5f, 0.0f}, {0.0f, 130.0f}, {560.0f, 150.0f}},
-                           palette::kAccept, "GiftNew.Get", call(&PanelGiftNew::onClickGetReward));
+    Button* get =
+        RingedLabelButton("ButtonGetReward", inside, {{0.5f, 0.0f}, {0.0f, 130.0f}, {560.0f, 150.0f}}, palette::kWhite,
+                          palette::kWhite, "GiftNew.Get", call(&PanelGiftNew::onClickGetReward));
     // The face's colours are its tints, so that until the rounds are done it turns grey, with its
     // label still readable, rather than faded.
-    Button& get = *panel->buttonGetReward;
-    get.gameObject().GetComponent<Image>()->color = palette::kWhite;
-    get.colors = {palette::kAccept, Darker(palette::kAccept, 0.92f), Darker(palette::kAccept, 0.78f),
-                  palette::kDisabled};
+    get->colors = {palette::kAccept, Darker(palette::kAccept, 0.92f), Darker(palette::kAccept, 0.78f),
+                   palette::kDisabled};
+    panel->buttonGetReward = get;
+    // The close button is reached by the keys too; the get button first, as it is the one wanted.
+    auto* keys = dim->gameObject().AddComponent<KeyNavigation>();
+    keys->items = {get, close};
     return &dim->gameObject();
 }
 
@@ -84,8 +89,8 @@ GameObject* MakePanel(Transform* parent, bool rightToLeft) {
 
 GiftNew* BuildGiftNewButton(Transform* layer, bool rightToLeft) {
     // Between the shop's and the rate buttons at the foot of the menu.
-    Image* face = ui::Panel("ButtonGiftNew", layer, {kBottom, {0.0f, 60.0f}, {160.0f, 210.0f}, kBottom}, palette::kRound,
-                            RoundedPanelSprite(48.0f));
+    Image* face = ui::Panel("ButtonGiftNew", layer, {kBottom, {0.0f, 60.0f}, {160.0f, 210.0f}, kBottom},
+                            palette::kRound, RoundedPanelSprite(48.0f));
     auto* gift = face->gameObject().AddComponent<GiftNew>();
     gift->iconGift =
         &GiftBoxPicture("IconGift", &face->transform(), {{0.5f, 1.0f}, {0.0f, -75.0f}, {118.0f, 118.0f}})->gameObject();

@@ -5,12 +5,14 @@
 #include "content/ConsentParts.h"
 #include "content/Palette.h"
 #include "content/PurseBox.h"
+#include "content/RingedButton.h"
 #include "content/SceneMeshes.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/KeyNavigation.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiModel.h"
@@ -62,25 +64,30 @@ DialogParts<Dialog> MakeDialog(const char* name, const char* titleKey) {
 }
 
 // The button that asks for the video: its label, and the video icon on the side it starts from.
-void AddVideoButton(const char* name, Transform* card, const char* key, std::function<void()> onClick,
-                    bool rightToLeft) {
+Button* AddVideoButton(const char* name, Transform* card, const char* key, std::function<void()> onClick,
+                       bool rightToLeft) {
     float inward = rightToLeft ? -1.0f : 1.0f;
-    Button* button = ui::LabelledButton(name, card, {kBottom, {0.0f, 290.0f}, {640.0f, 160.0f}}, palette::kAccept, key,
-                                        std::move(onClick));
-    Transform* label = button->transform().Find("Text");
-    label->gameObject().GetComponent<RectTransform>()->SetRect(kCentre, kCentre, {inward * 50.0f, 0.0f},
-                                                               {460.0f, 130.0f});
-    Shape("IconVideo", &button->transform(), {kCentre, {-inward * 230.0f, 0.0f}, {96.0f, 96.0f}}, palette::kWhite,
+    Button* button = RingedLabelButton(name, card, {kBottom, {0.0f, 290.0f}, {640.0f, 160.0f}}, palette::kAccept,
+                                       palette::kWhite, key, std::move(onClick));
+    Transform* face = button->transform().Find("Face");
+    face->Find("Text")->gameObject().GetComponent<RectTransform>()->SetRect(kCentre, kCentre, {inward * 50.0f, 0.0f},
+                                                                            {460.0f, 130.0f});
+    Shape("IconVideo", face, {kCentre, {-inward * 230.0f, 0.0f}, {96.0f, 96.0f}}, palette::kWhite,
           IconSprite(Icon::Video));
+    return button;
 }
 
-GameObject* AddDeclineButton(const char* name, Transform* card, std::function<void()> onClick) {
-    Button* button = ui::LabelledButton(name, card, {kBottom, {0.0f, 110.0f}, {460.0f, 120.0f}}, palette::kQuietFace,
-                                        "Gift.No", std::move(onClick));
-    Text* label = button->transform().Find("Text")->gameObject().GetComponent<Text>();
-    label->color = palette::kInk;
-    label->maxSize = 52;
-    return &button->gameObject();
+Button* AddDeclineButton(const char* name, Transform* card, std::function<void()> onClick) {
+    Button* button = RingedLabelButton(name, card, {kBottom, {0.0f, 110.0f}, {460.0f, 120.0f}}, palette::kQuietFace,
+                                       palette::kInk, "Gift.No", std::move(onClick));
+    button->transform().Find("Face/Text")->gameObject().GetComponent<Text>()->maxSize = 52;
+    return button;
+}
+
+// The keys and a game controller walk a dialog's buttons, from the one that takes the gift.
+void AddKeys(GameObject& dialog, std::initializer_list<Button*> buttons) {
+    auto* keys = dialog.AddComponent<KeyNavigation>();
+    for (Button* button : buttons) keys->items.push_back(button);
 }
 
 template <typename Dialog>
@@ -103,9 +110,10 @@ GameObject* MakeGift(bool rightToLeft) {
 
     RectTransform* question = ui::Widget("StepQuestion", parts.card, {});
     question->FillParent();
-    AddVideoButton("ButtonOpenGift", &question->transform(), "Gift.Yes", Call(&gift, &PanelGift::OnClickYes),
-                   rightToLeft);
-    AddDeclineButton("ButtonNoGift", &question->transform(), Call(&gift, &PanelGift::OnClickNo));
+    Button* open = AddVideoButton("ButtonOpenGift", &question->transform(), "Gift.Yes",
+                                  Call(&gift, &PanelGift::OnClickYes), rightToLeft);
+    Button* no = AddDeclineButton("ButtonNoGift", &question->transform(), Call(&gift, &PanelGift::OnClickNo));
+    AddKeys(gift.gameObject(), {open, no});
     gift.stepQuestion = &question->gameObject();
 
     RectTransform* reward = ui::Widget("StepReward", parts.card, {});
@@ -140,10 +148,12 @@ GameObject* MakeGiftSkin(bool rightToLeft) {
     ball->material->color = palette::kBall;
     ball->meshSize = kBallMeshSize;
     gift.ball = ball;
-    AddVideoButton("ButtonTakeSkin", parts.card, "GiftNew.Get", Call(&gift, &PanelGiftSkin::OnClickYes), rightToLeft);
-    GameObject* no = AddDeclineButton("ButtonNoSkin", parts.card, Call(&gift, &PanelGiftSkin::OnClickNo));
-    no->SetActive(false);
-    gift.buttonNo = no;
+    Button* take = AddVideoButton("ButtonTakeSkin", parts.card, "GiftNew.Get", Call(&gift, &PanelGiftSkin::OnClickYes),
+                                  rightToLeft);
+    Button* no = AddDeclineButton("ButtonNoSkin", parts.card, Call(&gift, &PanelGiftSkin::OnClickNo));
+    no->gameObject().SetActive(false);
+    gift.buttonNo = &no->gameObject();
+    AddKeys(gift.gameObject(), {take, no});
     return &gift.gameObject();
 }
 

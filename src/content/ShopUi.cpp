@@ -5,6 +5,7 @@
 #include "content/ConsentParts.h"
 #include "content/Palette.h"
 #include "content/PurseBox.h"
+#include "content/RingedButton.h"
 #include "content/UiParts.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
@@ -31,7 +32,6 @@ constexpr float kHeaderHeight = 190.0f;
 constexpr float kFooterHeight = 230.0f;
 constexpr Vec2 kRowSize{880.0f, 170.0f};
 constexpr Vec2 kRowButton{300.0f, 110.0f};
-constexpr float kRingWidth = 10.0f;
 const Vec2 kCentre{0.5f, 0.5f};
 
 // The shop takes the screen's height up to its own, and shrinks only on a screen too narrow or
@@ -53,28 +53,6 @@ public:
         transform().SetLocalScale({scale, scale, 1.0f});
     }
 };
-
-// A control whose face lies over its keyboard highlight: a ring a little larger than the face,
-// shown while the keys or a game controller point at it.
-struct RingedButton {
-    Button* button = nullptr;
-    Image* face = nullptr;
-};
-
-RingedButton MakeRingedButton(const std::string& name, Transform* parent, const Place& place, Color face,
-                              float radius) {
-    Image* hit = ui::Panel(name, parent, place, {1.0f, 1.0f, 1.0f, 0.0f});
-    Vec2 ringSize = place.size + Vec2{2.0f * kRingWidth, 2.0f * kRingWidth};
-    Image* ring = ui::Panel("Highlight", &hit->transform(), {kCentre, {}, ringSize}, palette::kFocus,
-                            RoundedPanelSprite(radius + kRingWidth));
-    ring->raycastTarget = false;
-    ring->gameObject().SetActive(false);
-    RingedButton made;
-    made.face = ui::Panel("Face", &hit->transform(), {kCentre, {}, place.size}, face, RoundedPanelSprite(radius));
-    made.button = hit->gameObject().AddComponent<Button>();
-    made.button->targetGraphic = made.face;
-    return made;
-}
 
 Image* Picture(const std::string& name, Transform* parent, const Place& place, SpritePtr sprite,
                Color color = palette::kWhite) {

@@ -26,6 +26,16 @@ protected:
         const auto& log = game.Audio().log();
         return std::find(log.begin(), log.end(), line) != log.end();
     }
+    void Press(KeyCode key) {
+        game.runtime().keys().Set(key, true);
+        game.RunFrames(1);
+        game.runtime().keys().Set(key, false);
+        game.RunFrames(1);
+    }
+    bool Highlighted(const char* button) const {
+        GameObject* object = game.Find(button);
+        return object != nullptr && object->transform().Find("Highlight")->gameObject().activeSelf();
+    }
     void ExpectResultsBack() {
         EXPECT_NE(game.Find("PanelEndGame"), nullptr) << "the results are back";
         EXPECT_TRUE(Following()) << "the camera follows again";
@@ -162,6 +172,21 @@ TEST_F(GiftTest, TheSkinGiftTurnsItsBallShowsTheDeclineAfterThreeSecondsAndUnloc
     EXPECT_FALSE(game.Prefs().HasKey(Var::CURRENT_SKIN));
     game.RunFrames(1);
     EXPECT_EQ(game.Find("PanelGiftSkin"), nullptr);
+    ExpectResultsBack();
+}
+
+TEST_F(GiftTest, TheKeysTakeOrDeclineAGift) {
+    PlayToDialogs(3);
+    Press(KeyCode::Down);
+    EXPECT_TRUE(Highlighted("ButtonOpenGift")) << "the way to the gift first";
+    Press(KeyCode::Submit);
+    EXPECT_TRUE(Sent("BTN_Gift_Take"));
+    Press(KeyCode::Down);
+    EXPECT_TRUE(Highlighted("ButtonNoGift"));
+    EXPECT_FALSE(Highlighted("ButtonOpenGift"));
+    Press(KeyCode::Submit);
+    EXPECT_TRUE(Sent("BTN_Gift_Cancel"));
+    EXPECT_EQ(game.Find("PanelGift"), nullptr);
     ExpectResultsBack();
 }
 
