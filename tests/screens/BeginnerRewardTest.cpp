@@ -62,17 +62,11 @@ TEST_F(BeginnerRewardTest, TheKeysReachTheGetButtonThenTheCloseButton) {
     Launch(4);
     ASSERT_TRUE(game.Tap("ButtonGiftNew"));
     game.RunFrames(1);
-    auto press = [this](KeyCode key) {
-        game.runtime().keys().Set(key, true);
-        game.RunFrames(1);
-        game.runtime().keys().Set(key, false);
-        game.RunFrames(1);
-    };
-    press(KeyCode::Down);
-    press(KeyCode::Submit);
+    game.PressKey(KeyCode::Down);
+    game.PressKey(KeyCode::Submit);
     EXPECT_FALSE(Sent("BTN_GiftNew_Get")) << "not before the rounds are done";
-    press(KeyCode::Down);
-    press(KeyCode::Submit);
+    game.PressKey(KeyCode::Down);
+    game.PressKey(KeyCode::Submit);
     EXPECT_TRUE(Sent("BTN_GiftNew_Close"));
     game.RunFrames(1);
     EXPECT_EQ(game.Find("PanelGiftNew"), nullptr);

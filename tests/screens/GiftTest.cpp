@@ -26,12 +26,6 @@ protected:
         const auto& log = game.Audio().log();
         return std::find(log.begin(), log.end(), line) != log.end();
     }
-    void Press(KeyCode key) {
-        game.runtime().keys().Set(key, true);
-        game.RunFrames(1);
-        game.runtime().keys().Set(key, false);
-        game.RunFrames(1);
-    }
     bool Highlighted(const char* button) const {
         GameObject* object = game.Find(button);
         return object != nullptr && object->transform().Find("Highlight")->gameObject().activeSelf();
@@ -177,14 +171,14 @@ TEST_F(GiftTest, TheSkinGiftTurnsItsBallShowsTheDeclineAfterThreeSecondsAndUnloc
 
 TEST_F(GiftTest, TheKeysTakeOrDeclineAGift) {
     PlayToDialogs(3);
-    Press(KeyCode::Down);
+    game.PressKey(KeyCode::Down);
     EXPECT_TRUE(Highlighted("ButtonOpenGift")) << "the way to the gift first";
-    Press(KeyCode::Submit);
+    game.PressKey(KeyCode::Submit);
     EXPECT_TRUE(Sent("BTN_Gift_Take"));
-    Press(KeyCode::Down);
+    game.PressKey(KeyCode::Down);
     EXPECT_TRUE(Highlighted("ButtonNoGift"));
     EXPECT_FALSE(Highlighted("ButtonOpenGift"));
-    Press(KeyCode::Submit);
+    game.PressKey(KeyCode::Submit);
     EXPECT_TRUE(Sent("BTN_Gift_Cancel"));
     EXPECT_EQ(game.Find("PanelGift"), nullptr);
     ExpectResultsBack();

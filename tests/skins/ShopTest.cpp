@@ -228,26 +228,20 @@ TEST_F(ShopTest, EscapeOrTheCloseButtonClosesTheShopOfferingAnInterstitial) {
 
 TEST_F(ShopTest, TheKeysWalkEveryEntryAndEnterBuysOrAsksForCoins) {
     OpenShop(3, 1000);
-    auto press = [this](KeyCode key) {
-        game.runtime().keys().Set(key, true);
-        game.RunFrames(1);
-        game.runtime().keys().Set(key, false);
-        game.RunFrames(1);
-    };
-    press(KeyCode::Down);
+    game.PressKey(KeyCode::Down);
     EXPECT_NE(Part(0, "Highlight"), nullptr);
-    for (int step = 0; step < 10; ++step) press(KeyCode::Down);
+    for (int step = 0; step < 10; ++step) game.PressKey(KeyCode::Down);
     EXPECT_EQ(Part(0, "Highlight"), nullptr);
     ASSERT_NE(Part(10, "Highlight"), nullptr);
     std::array<Vec2, 4> view = game.Find("ShopList")->GetComponent<RectTransform>()->ScreenCorners();
     std::array<Vec2, 4> row = game.Find(Entry(10))->GetComponent<RectTransform>()->ScreenCorners();
     EXPECT_GE(row[1].y, view[1].y - 0.5f);
     EXPECT_LE(row[0].y, view[0].y + 0.5f) << "the list scrolled to the last entry";
-    press(KeyCode::Submit);
+    game.PressKey(KeyCode::Submit);
     EXPECT_EQ(game.Prefs().GetInt("lockSkin10", 1), 0);
     ExpectWorn(10);
-    press(KeyCode::Down);
-    press(KeyCode::Submit);
+    game.PressKey(KeyCode::Down);
+    game.PressKey(KeyCode::Submit);
     EXPECT_TRUE(Sent("BTN_Skins_TakeMoneyAds")) << "after the entries, the get-coins button";
 }
 
