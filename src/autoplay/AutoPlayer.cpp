@@ -111,9 +111,12 @@ void AutoPlayer::OnNewScene() {
     economy.OnNewScene();
 }
 
+// Once Start is tapped the consent window is long answered: the bot stops looking for it
+// (through every object) for the rest of the lobby.
 void AutoPlayer::PlayMenu() {
+    if (tappedStart) return;
     if (AcceptConsentWhenAsked() || economy.PlayMenu()) return;
-    if (tappedStart || ActiveObject("ButtonStart") == nullptr) return;
+    if (ActiveObject("ButtonStart") == nullptr) return;
     tappedStart = Tap("ButtonStart");
 }
 

@@ -45,7 +45,7 @@ Ref<AudioSource> AddSource(GameObject* host, AudioClipPtr clip, bool loop) {
 }
 
 void AddSound() {
-    // Synthesised once per process: the music alone takes a noticeable moment.
+    // Made once per process, and only if played: the music alone takes a noticeable moment.
     static const AudioClipPtr click = SoundClips::Click();
     static const AudioClipPtr music = SoundClips::Music();
     static const AudioClipPtr tick = SoundClips::Tick();
