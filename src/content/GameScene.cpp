@@ -88,7 +88,8 @@ Camera* AddCamera(Player* player) {
 void BuildGameScene() {
     GameObject::Create("Var")->AddComponent<Var>();
     AddCourse();
-    GameObject::Create("ControllerSkin")->AddComponent<ControllerSkin>()->skinsData = MakeSkins();
+    auto* skins = GameObject::Create("ControllerSkin")->AddComponent<ControllerSkin>();
+    skins->skinsData = MakeSkins();
     AddOpponentSpawner();
     AddSound();
     GameObject* joystick = GameObject::Create("Joystick");
@@ -96,5 +97,5 @@ void BuildGameScene() {
     joystick->SetActive(false);
     Player* player = AddPlayer(stick);
     Camera* camera = AddCamera(player);
-    BuildGameUi(joystick, camera);
+    BuildGameUi(joystick, camera, *skins);
 }

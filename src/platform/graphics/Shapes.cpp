@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kCell = 128;
 constexpr int kColumns = 4;
-constexpr int kRows = 3;
+constexpr int kRows = 4;
 // Transparent border inside each cell, so that filtering and smaller mip levels never pick up
 // a neighbour.
 constexpr int kMargin = 4;
@@ -20,7 +20,8 @@ constexpr int kSamples = 4;
 constexpr int kWhiteInset = 16;
 
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kDarkGold{0.80f, 0.52f, 0.08f, 1.0f};
+// Deep enough that the coin's rim stands out on white at 3:1.
+const Color kDarkGold{0.64f, 0.40f, 0.04f, 1.0f};
 const Color kGold{1.0f, 0.80f, 0.22f, 1.0f};
 
 // Points are in the cell's drawing square, -1..1 on both axes, y up. A shape is a test and a box
@@ -168,6 +169,23 @@ std::vector<Layer> MusicLayers(bool on) {
     return layers;
 }
 
+// A film camera: a rounded body, its lens cone to the right, a play mark cut out of the body.
+std::vector<Layer> VideoLayers() {
+    const Vec2 centre{-0.18f, 0.0f};
+    const Vec2 half{0.62f, 0.46f};
+    const float round = 0.18f;
+    std::vector<Layer> layers{{Box(centre, {half.x - round, half.y}, 0.0f)},
+                              {Box(centre, {half.x, half.y - round}, 0.0f)}};
+    for (float sx : {-1.0f, 1.0f}) {
+        for (float sy : {-1.0f, 1.0f}) {
+            layers.push_back({Disc(centre + Vec2{sx * (half.x - round), sy * (half.y - round)}, round)});
+        }
+    }
+    layers.push_back({Polygon({{0.38f, -0.08f}, {0.95f, -0.42f}, {0.95f, 0.42f}, {0.38f, 0.08f}})});
+    layers.push_back({Polygon({{-0.34f, -0.24f}, {0.06f, 0.0f}, {-0.34f, 0.24f}}), kWhite, true});
+    return layers;
+}
+
 std::vector<Layer> IconLayers(Icon icon) {
     switch (icon) {
         case Icon::Gear:
@@ -193,6 +211,7 @@ std::vector<Layer> IconLayers(Icon icon) {
         case Icon::Play:
             // Shifted right so that the eye sees it centred.
             return {{Polygon({{-0.45f, -0.8f}, {0.85f, 0.0f}, {-0.45f, 0.8f}})}};
+        case Icon::Video: return VideoLayers();
     }
     return {};
 }
@@ -243,7 +262,7 @@ void Paint(Texture& texture, int column, int row, const std::vector<Layer>& laye
 struct Sheet {
     TexturePtr texture;
     SpritePtr circle;
-    std::array<SpritePtr, static_cast<size_t>(Icon::Play) + 1> icons;
+    std::array<SpritePtr, static_cast<size_t>(Icon::Video) + 1> icons;
 };
 
 SpritePtr CellSprite(const TexturePtr& texture, int cell, int inset, float cornerRadius) {
