@@ -161,7 +161,11 @@ bool ADS::IsRewardedReady() const {
 
 // Network A first; an opportunity that shows nothing counts toward the next one.
 void ADS::Show(std::string_view currentScene, std::string_view nextScene) {
-    if (countADS >= 1 && IsInterstitialLoaded()) {
+    // Until the player has accepted the privacy terms no full-screen ad comes up: on a first
+    // launch it would cover the consent window itself.
+    if (Prefs().GetInt(kConsentKey, 0) != 1) {
+        ++countADS;
+    } else if (countADS >= 1 && IsInterstitialLoaded()) {
         AnalHelper::SendAdsEvent(AnalHelper::AdsType::INTERSTITIAL_ADMOB, currentScene, nextScene);
         ShowNetworkAInterstitial();
         countADS = 0;

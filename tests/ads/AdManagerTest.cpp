@@ -272,3 +272,21 @@ TEST_F(AdManagerTest, MalformedIdentifiersLeaveThatNetworkOffAndTheGameGoesOn) {
 }
 
 }  // namespace
+
+// A first launch asks for consent before anything else: the splash's loaded interstitial does
+// not cover the consent window, and once the player has accepted, the next opportunity shows it.
+TEST_F(AdManagerTest, NoInterstitialBeforeThePolicyIsAccepted) {
+    GameHarness firstLaunch(5, SaveStart::Empty);
+    // A tutorial already played, so that the menu has its shop button.
+    firstLaunch.Prefs().SetInt(Var::COUNT_GAME, 1);
+    firstLaunch.NetworkA().interstitialAnswer = Answer::Fill;
+    firstLaunch.LoadGame();
+    firstLaunch.RunSeconds(1.1);
+    ASSERT_NE(firstLaunch.Find("PrivacyPolicyApplyWindow"), nullptr);
+    EXPECT_EQ(firstLaunch.NetworkA().interstitialShows(), 0);
+    EXPECT_EQ(ADS::countADS, 2);
+    ASSERT_TRUE(firstLaunch.Tap("ButtonApply"));
+    firstLaunch.RunSeconds(1.0);
+    ASSERT_TRUE(firstLaunch.Tap("ButtonSkins"));
+    EXPECT_EQ(firstLaunch.NetworkA().interstitialShows(), 1);
+}
