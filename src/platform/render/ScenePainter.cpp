@@ -23,6 +23,7 @@ RenderCamera ScenePainter::ViewOf(const Camera* camera) {
     view.position = camera->transform().position();
     view.rotation = camera->transform().rotation();
     view.fieldOfView = camera->fieldOfView;
+    view.minHorizontalFieldOfView = camera->minHorizontalFieldOfView;
     view.nearPlane = camera->nearPlane;
     view.farPlane = camera->farPlane;
     view.background = camera->backgroundColor;
