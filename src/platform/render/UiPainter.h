@@ -28,6 +28,8 @@ public:
 private:
     void AddImage(const Image& image, const std::optional<UiBox>& clip);
     void AddText(const Text& text, const std::optional<UiBox>& clip);
+    void AddSelection(const InputField& field, const Text& text, const TextLayoutResult& layout,
+                      const std::optional<UiBox>& clip);
     void AddCaret(const InputField& field, const Text& text, const TextLayoutResult& layout,
                   const std::optional<UiBox>& clip);
     // A part of a widget's own space (y up) drawn with the given texture and uv.
