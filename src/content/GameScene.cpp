@@ -15,6 +15,7 @@
 #include "race/ControllerEnemy.h"
 #include "race/ControllerLvl.h"
 #include "race/Name.h"
+#include "race/PlatformFade.h"
 #include "race/Player.h"
 #include "race/Var.h"
 #include "shell/ControllerSound.h"
@@ -65,22 +66,27 @@ Player* AddPlayer(VirtualJoystick* joystick) {
     ball->transform().SetPosition({0.0f, 1.0f, 0.0f});
     auto* player = ball->AddComponent<Player>();
     player->variableJoystick = joystick;
-    Name* label = Instantiate<Name>(NameTemplate());
+    Name* label = Instantiate<Name>(PlayerNameTemplate());
     label->player = ball;
     player->nameBall = label;
     return player;
 }
 
-// The followed rig moves in x and y; the eye sits above and behind it, looking down.
+// The followed rig moves in x and y; the eye sits above and behind it, looking down through the
+// platforms already passed, which fade away. Any window shape frames the platform's width.
 Camera* AddCamera(Player* player) {
     GameObject* rig = GameObject::Create("CameraRig");
     rig->AddComponent<CameraFollow>()->m_Player = &player->transform();
+    rig->AddComponent<PlatformFade>()->m_Player = &player->transform();
     GameObject* eye = GameObject::Create("Main Camera", &rig->transform());
     eye->tag = "MainCamera";
-    eye->transform().SetLocalPosition({0.0f, 5.2f, 7.4f});
-    eye->transform().SetLocalRotation(Quat::Euler(-38.0f, 0.0f, 0.0f));
+    eye->transform().SetLocalPosition({0.0f, 6.2f, 7.4f});
+    eye->transform().SetLocalRotation(Quat::Euler(-45.0f, 0.0f, 0.0f));
     auto* camera = eye->AddComponent<Camera>();
     camera->backgroundColor = palette::kSky;
+    camera->fieldOfView = 48.0f;
+    camera->minHorizontalFieldOfView = 42.0f;
+    player->steeringCamera = camera;
     return camera;
 }
 

@@ -7,7 +7,9 @@
 #include "content/UiSprites.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/runtime/Input.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -26,6 +28,7 @@ constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Vec2 kRoundButton{160.0f, 160.0f};
+constexpr Color kRefused{1.0f, 0.55f, 0.55f, 1.0f};
 
 // Until the privacy window is part of the game, the menu comes up without it; nothing is stored,
 // so that window will still ask on its first run.
@@ -35,6 +38,14 @@ public:
         if (ControllerUI::instance && Prefs().GetInt("PrivacyPolicyApplyWindow.Appear", 0) != 1) {
             ControllerUI::instance->ShowStartUI();
         }
+    }
+};
+
+// Escape closes the panel it sits on, as a tap outside its card does.
+class CloseOnEscape : public Component {
+public:
+    void Update() override {
+        if (Input::GetKey(KeyCode::Escape)) gameObject().SetActive(false);
     }
 };
 
@@ -54,53 +65,99 @@ void AddPurse(ControllerUI& screen, Transform* layer) {
     screen.panelMoney = Hidden(box->gameObject());
 }
 
+// A refused character shakes the name panel and flushes it red for a moment.
+void ShowRefusal(const Ref<Image>& panel) {
+    if (!panel) return;
+    Tweens::Kill(panel.get(), true);
+    Tweens::ShakeScale(panel->transform(), 0.35f, 0.08f, 14).SetTarget(panel.get());
+    Image* face = panel.get();
+    Tweens::To<Color>([face] { return face->color; }, [face](Color c) { face->color = c; }, kRefused, 0.12f)
+        .SetLoops(2, LoopType::Yoyo)
+        .SetTarget(face);
+}
+
 void AddNamePanel(ControllerUI& screen, Transform* layer) {
-    Image* panel = ui::Panel("PanelUserName", layer, {{0.5f, 0.68f}, {}, {720.0f, 150.0f}}, palette::kRound,
+    // Under the ball and its label, which the menu leaves in view.
+    Image* panel = ui::Panel("PanelUserName", layer, {{0.5f, 0.38f}, {}, {720.0f, 150.0f}}, palette::kRound,
                              RoundedPanelSprite(75.0f));
-    Image* box = ui::Panel("InputName", &panel->transform(), {{0.5f, 0.5f}, {}, {640.0f, 110.0f}},
+    Image* box = ui::Panel("InputName", &panel->transform(), {{0.5f, 0.5f}, {-30.0f, 0.0f}, {600.0f, 140.0f}},
                            {1.0f, 1.0f, 1.0f, 0.0f});
     auto* field = box->gameObject().AddComponent<InputField>();
-    field->textComponent = ui::Label("Text", &box->transform(), {{0.5f, 0.5f}, {}, {620.0f, 100.0f}}, "", 64, palette::kInk);
+    field->textComponent = ui::Label("Text", &box->transform(), {{0.5f, 0.5f}, {}, {580.0f, 110.0f}}, "", 64, palette::kInk);
     field->characterLimit = 16;
-    // The game's name rides on the name panel, so it comes and goes with the menu.
-    Text* title = ui::Label("Title", &panel->transform(), {{0.5f, 1.0f}, {0.0f, 160.0f}, {900.0f, 200.0f}}, "DROP RACE", 130,
+    field->selectAllOnFocus = true;
+    field->selectionColor = palette::kSelection;
+    // The pencil says the name can be changed.
+    ui::Panel("Pencil", &panel->transform(), {{1.0f, 0.5f}, {-70.0f, 0.0f}, {64.0f, 64.0f}}, palette::kQuiet,
+              IconSprite(Icon::Pencil))
+        ->raycastTarget = false;
+    // The game's name rides on the name panel, so it comes and goes with the menu; it stands at the
+    // top of the screen, over the ball.
+    Text* title = ui::Label("Title", &panel->transform(), {{0.5f, 1.0f}, {0.0f, 820.0f}, {900.0f, 200.0f}}, "DROP RACE", 130,
                             palette::kWhite);
     title->fontStyle = FontStyle::Bold;
+    ui::Outline(title, palette::kInk, 0.06f);
     Ref<ControllerUI> owner = &screen;
     field->onEndEdit.AddListener([owner](const std::string&) {
         if (owner) owner->ChangeUserName();
     });
+    Ref<Image> face = panel;
+    field->onRefused.AddListener([face] { ShowRefusal(face); });
     screen.panelUserName = Hidden(panel->gameObject());
 }
 
-// The switches show a full or a faded picture; the labels say which switch is which.
+// One switch row: its name on the left, a sliding switch on the right that shows the state.
+Image* AddSwitchRow(const char* name, const char* key, Transform* card, float height, std::function<void()> onClick) {
+    Image* row = ui::Panel(name, card, {{0.5f, height}, {}, {620.0f, 150.0f}}, {0.94f, 0.95f, 0.97f, 1.0f},
+                           RoundedPanelSprite(40.0f));
+    ui::KeyLabel("Text", &row->transform(), {{0.0f, 0.5f}, {40.0f, 0.0f}, {360.0f, 110.0f}, {0.0f, 0.5f}}, key, true, 60,
+                 palette::kInk, TextAnchor::MiddleLeft);
+    Image* picture = ui::Panel("Switch", &row->transform(), {{1.0f, 0.5f}, {-40.0f, 0.0f}, {160.0f, 80.0f}, {1.0f, 0.5f}},
+                               palette::kWhite);
+    picture->raycastTarget = false;
+    row->gameObject().AddComponent<Button>()->onClick.AddListener(std::move(onClick));
+    return picture;
+}
+
 GameObject* AddSettings(Transform* layer) {
-    Image* dim = ui::Panel("PanelSettings", layer, {{0.5f, 0.5f}, {}, {1080.0f, 1920.0f}}, palette::kDim);
+    RectTransform* root = RectTransform::Create("PanelSettings", layer);
+    root->FillParent();
+    Ref<GameObject> panel = &root->gameObject();
+    auto close = [panel] {
+        if (panel) panel->SetActive(false);
+    };
+    // The dim backdrop is the "tap outside": it closes the panel.
+    Image* dim = ui::Panel("Backdrop", &root->transform(), {}, palette::kDim);
     dim->rectTransform()->FillParent();
-    Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {760.0f, 700.0f}}, palette::kCard,
+    dim->gameObject().AddComponent<Button>()->onClick.AddListener(close);
+    Image* card = ui::Panel("Card", &root->transform(), {{0.5f, 0.5f}, {}, {760.0f, 760.0f}}, palette::kCard,
                             RoundedPanelSprite(60.0f));
     Transform* inside = &card->transform();
-    ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -90.0f}, {660.0f, 110.0f}}, "Common.Option", true, 72, palette::kInk);
+    ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -100.0f}, {660.0f, 110.0f}}, "Common.Option", true, 72, palette::kInk);
     auto* options = card->gameObject().AddComponent<Options>();
-    options->Switch = {ColouredPanelSprite(palette::kQuiet, 42.0f), ColouredPanelSprite(palette::kStart, 42.0f)};
+    options->Switch = {SwitchSprite(false, palette::kQuiet), SwitchSprite(true, palette::kStart)};
     Ref<Options> switches = options;
-    Button* sound = ui::LabelledButton("ButtonSound", inside, {{0.5f, 0.62f}, {}, {560.0f, 140.0f}}, palette::kWhite,
-                                       "Common.Sound", [switches] {
-                                           if (switches) switches->OnClickSound();
-                                       });
-    Button* music = ui::LabelledButton("ButtonMusic", inside, {{0.5f, 0.38f}, {}, {560.0f, 140.0f}}, palette::kWhite,
-                                       "Common.Music", [switches] {
-                                           if (switches) switches->OnClickMusic();
-                                       });
-    options->imgSound = sound->gameObject().GetComponent<Image>();
-    options->imgMusic = music->gameObject().GetComponent<Image>();
-    Ref<GameObject> panel = &dim->gameObject();
-    ui::LabelledButton("ButtonCloseSettings", inside, {{0.5f, 0.0f}, {0.0f, 100.0f}, {420.0f, 120.0f}}, palette::kAction,
-                       "Common.Close", [panel] {
-                           if (panel) panel->SetActive(false);
-                       });
-    dim->gameObject().SetActive(false);
-    return &dim->gameObject();
+    options->imgSound = AddSwitchRow("ButtonSound", "Common.Sound", inside, 0.63f, [switches] {
+        if (switches) switches->OnClickSound();
+    });
+    options->imgMusic = AddSwitchRow("ButtonMusic", "Common.Music", inside, 0.4f, [switches] {
+        if (switches) switches->OnClickMusic();
+    });
+    ui::LabelledButton("ButtonCloseSettings", inside, {{0.5f, 0.0f}, {0.0f, 110.0f}, {440.0f, 140.0f}}, palette::kAction,
+                       "Common.Close", close);
+    root->gameObject().AddComponent<CloseOnEscape>();
+    root->gameObject().SetActive(false);
+    return &root->gameObject();
+}
+
+// The start button breathes while it waits, besides its label's pulse.
+void AddStartButton(ControllerUI& screen, Transform* layer, std::function<void()> onClick) {
+    Button* start = ui::LabelledButton("ButtonStart", layer, {{0.5f, 0.2f}, {}, {680.0f, 200.0f}}, palette::kStart,
+                                       "Common.Start", std::move(onClick));
+    start->transform().Find("Text")->gameObject().GetComponent<Text>()->color = palette::kStartGlow;
+    Tweens::Scale(start->transform(), 1.05f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    start->gameObject().SetActive(false);
+    screen.buttonStart = &start->gameObject();
 }
 
 void AddMenu(ControllerUI& screen, Transform* layer) {
@@ -110,27 +167,25 @@ void AddMenu(ControllerUI& screen, Transform* layer) {
             if (owner) (owner.get()->*handler)();
         };
     };
-    Button* start = ui::LabelledButton("ButtonStart", layer, {{0.5f, 0.30f}, {}, {680.0f, 200.0f}}, palette::kStart,
-                                       "Common.Start", call(&ControllerUI::OnClickStart));
-    start->gameObject().SetActive(false);
-    screen.buttonStart = &start->gameObject();
+    AddStartButton(screen, layer, call(&ControllerUI::OnClickStart));
     AddNamePanel(screen, layer);
     AddPurse(screen, layer);
     // Made last so that it covers the menu; the gear finds it through the shared slot.
     auto settings = std::make_shared<Ref<GameObject>>();
     Button* gear = ui::IconButton("ButtonSettings", layer, {kTopLeft, {40.0f, -50.0f}, kRoundButton, kTopLeft},
-                                  palette::kRound, IconSprite(Icon::Gear), [settings] {
+                                  palette::kRound, IconSprite(Icon::Gear), palette::kInk, [settings] {
                                       if (*settings) (*settings)->SetActive(true);
                                   });
     screen.buttonSettings = Hidden(gear->gameObject());
     Button* skins = ui::IconButton("ButtonSkins", layer, {kBottomLeft, {60.0f, 80.0f}, kRoundButton, kBottomLeft},
-                                   palette::kRound, IconSprite(Icon::Shirt), call(&ControllerUI::OnClickButtonShop));
+                                   palette::kRound, IconSprite(Icon::Shirt), palette::kInk,
+                                   call(&ControllerUI::OnClickButtonShop));
     screen.buttonSkins = Hidden(skins->gameObject());
     Button* rate = ui::IconButton("ButtonRate", layer, {kBottomRight, {-60.0f, 80.0f}, kRoundButton, kBottomRight},
-                                  palette::kRound, IconSprite(Icon::Star), call(&ControllerUI::ShowDialRate));
+                                  palette::kRound, IconSprite(Icon::Star), palette::kInk, call(&ControllerUI::ShowDialRate));
     screen.buttonRate = Hidden(rate->gameObject());
     Button* leave = ui::IconButton("ButtonEndGame", layer, {kTopLeft, {40.0f, -50.0f}, kRoundButton, kTopLeft},
-                                   palette::kRound, IconSprite(Icon::Play), call(&ControllerUI::OnClickEscape));
+                                   palette::kRound, IconSprite(Icon::Play), palette::kInk, call(&ControllerUI::OnClickEscape));
     // The play arrow turned round: back to the menu.
     leave->transform().Find("Icon")->SetLocalRotation(Quat::Euler(0.0f, 0.0f, 180.0f));
     screen.buttonEndGame = Hidden(leave->gameObject());
@@ -141,8 +196,9 @@ void AddMenu(ControllerUI& screen, Transform* layer) {
 
 void BuildGameUi(GameObject* joystick, Camera* camera) {
     auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
-    canvas->scaleMode = CanvasScaleMode::MatchWidthOrHeight;
-    canvas->matchWidthOrHeight = 0.5f;
+    // The whole portrait layout stays on screen in every window shape; a wider or taller window
+    // gains room at its sides or ends, where the corner buttons go.
+    canvas->scaleMode = CanvasScaleMode::FitInside;
     canvas->worldCamera = camera;
     RectTransform* layer = RectTransform::Create("UiLayer", &canvas->transform());
     layer->FillParent();

@@ -43,6 +43,11 @@ Text* Label(const std::string& name, Transform* parent, const Place& place, cons
     return label;
 }
 
+void Outline(Text* label, Color rim, float share) {
+    label->outlineColor = rim;
+    label->outlineWidth = share;
+}
+
 Text* KeyLabel(const std::string& name, Transform* parent, const Place& place, const std::string& key, bool caps,
                int fontSize, Color color, TextAnchor alignment) {
     Text* label = Label(name, parent, place, "", fontSize, color, alignment);
@@ -68,10 +73,10 @@ Button* LabelledButton(const std::string& name, Transform* parent, const Place& 
 }
 
 Button* IconButton(const std::string& name, Transform* parent, const Place& place, Color color, SpritePtr icon,
-                   std::function<void()> onClick) {
+                   Color iconColor, std::function<void()> onClick) {
     Image* face = Panel(name, parent, place, color, CircleSprite());
     Place inside{{0.5f, 0.5f}, {}, place.size * 0.62f};
-    Panel("Icon", &face->transform(), inside, {1.0f, 1.0f, 1.0f, 1.0f}, std::move(icon))->raycastTarget = false;
+    Panel("Icon", &face->transform(), inside, iconColor, std::move(icon))->raycastTarget = false;
     auto* button = face->gameObject().AddComponent<Button>();
     button->onClick.AddListener(std::move(onClick));
     return button;

@@ -70,6 +70,7 @@ void PanelLoading::Complete() {
     }
     if (ControllerUI::instance && ControllerUI::instance->Joystick) ControllerUI::instance->Joystick->SetActive(true);
     if (panelLoading) panelLoading->SetActive(false);
+    if (textCounter) textCounter->gameObject().SetActive(true);
     StartCountdown();
 }
 
