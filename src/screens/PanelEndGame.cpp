@@ -65,6 +65,7 @@ std::string Caps(const char* key) { return Localizator::GetTextValue(key, true);
 }  // namespace
 
 void PanelEndGame::Start() {
+    shown = true;
     int c = Var::countGame;
     bool won = !Standings().empty() && IsPlayer(Standings()[0]);
     if (textResult) textResult->text = Caps(won ? "Finish.Win" : "Finish.Default");
@@ -81,6 +82,19 @@ void PanelEndGame::Start() {
 
 // Deactivated under a gift dialog or with the scene: what runs only in a race runs again.
 void PanelEndGame::OnDisable() { ControllerLvl::isGame = true; }
+
+// Results left without a button that pays (Escape, closing the game) still pay the plain place
+// reward of the finished round; the purse was saved the moment it last changed, so it is added there.
+void PanelEndGame::OnDestroy() {
+    if (!shown || isGetReward) return;
+    isGetReward = true;
+    if (ControllerUI::instance) {
+        ControllerUI::instance->UpdateScoreInfo(Reward());
+        return;
+    }
+    Var::allMoney += Reward();
+    Prefs().SetInt(Var::ALL_MONEY, Var::allMoney);
+}
 
 void PanelEndGame::ShowTutorialLayout() {
     isGetReward = true;
