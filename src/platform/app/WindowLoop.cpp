@@ -1,6 +1,7 @@
 #include "platform/app/WindowLoop.h"
 
 #include "platform/app/AppContext.h"
+#include "platform/app/FramePacer.h"
 #include "platform/app/WindowFrame.h"
 #include "platform/audio/AudioService.h"
 #include "platform/input/SdlInput.h"
@@ -20,6 +21,8 @@ namespace {
 constexpr double kMaxStep = 0.1;
 // While out of focus the loop only waits for the window's events.
 constexpr int kUnfocusedWaitMs = 100;
+// The beat when the display does not tell its refresh rate.
+constexpr int kDefaultRefreshRate = 60;
 
 // The tag the text stack takes: it tells the CJK faces apart and picks the line breaking.
 std::string TextLanguage(SystemService* system) {
@@ -102,6 +105,9 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
     runtime.AddSystem(&frame);
     AudioService* audio = app.backends().audio.get();
 
+    int refresh = window->RefreshRate();
+    FramePacer pacer(refresh > 0 ? refresh : kDefaultRefreshRate);
+    Log::Debug("app", "frames capped at {} a second", refresh > 0 ? refresh : kDefaultRefreshRate);
     WindowState state;
     WindowRunEnd end = WindowRunEnd::Quit;
     bool shown = false;
@@ -140,6 +146,7 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
             break;
         }
         window->SwapBuffers();
+        pacer.EndFrame();
         if (!shown) {
             shown = true;
             auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - run.started);

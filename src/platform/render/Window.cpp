@@ -79,3 +79,10 @@ void Window::SetFullscreen(bool fullscreen) {
 }
 
 unsigned Window::id() const { return SDL_GetWindowID(window_); }
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}

@@ -37,6 +37,8 @@ public:
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+    // Frames a second of the display the window is on; 0 when the display does not say.
+    int RefreshRate() const;
     // For matching window events to this window.
     unsigned id() const;
     SDL_Window* sdlWindow() const { return window_; }
