@@ -160,7 +160,8 @@ void AddStartButton(ControllerUI& screen, Transform* layer, std::function<void()
     screen.buttonStart = &start->gameObject();
 }
 
-void AddMenu(ControllerUI& screen, Transform* layer) {
+// The menu's widgets; the gear opens the panel put in the returned slot.
+std::shared_ptr<Ref<GameObject>> AddMenu(ControllerUI& screen, Transform* layer) {
     Ref<ControllerUI> owner = &screen;
     auto call = [owner](void (ControllerUI::*handler)()) {
         return [owner, handler] {
@@ -169,8 +170,6 @@ void AddMenu(ControllerUI& screen, Transform* layer) {
     };
     AddStartButton(screen, layer, call(&ControllerUI::OnClickStart));
     AddNamePanel(screen, layer);
-    AddPurse(screen, layer);
-    // Made last so that it covers the menu; the gear finds it through the shared slot.
     auto settings = std::make_shared<Ref<GameObject>>();
     Button* gear = ui::IconButton("ButtonSettings", layer, {kTopLeft, {40.0f, -50.0f}, kRoundButton, kTopLeft},
                                   palette::kRound, IconSprite(Icon::Gear), palette::kInk, [settings] {
@@ -189,7 +188,7 @@ void AddMenu(ControllerUI& screen, Transform* layer) {
     // The play arrow turned round: back to the menu.
     leave->transform().Find("Icon")->SetLocalRotation(Quat::Euler(0.0f, 0.0f, 180.0f));
     screen.buttonEndGame = Hidden(leave->gameObject());
-    *settings = AddSettings(layer);
+    return settings;
 }
 
 }  // namespace
@@ -204,8 +203,11 @@ void BuildGameUi(GameObject* joystick, Camera* camera) {
     layer->FillParent();
     auto* screen = canvas->gameObject().AddComponent<ControllerUI>();
     screen->Joystick = joystick;
-    AddMenu(*screen, &layer->transform());
+    std::shared_ptr<Ref<GameObject>> settings = AddMenu(*screen, &layer->transform());
     screen->panelEndGame = BuildResultsPanel(&layer->transform());
+    // Over the results, where the reward flies into it; the settings cover everything.
+    AddPurse(*screen, &layer->transform());
+    *settings = AddSettings(&layer->transform());
     screen->panelLoading = LobbyTemplate();
     screen->panelTutor = TutorialTemplate();
     canvas->gameObject().AddComponent<MenuWithoutConsentWindow>();

@@ -1,91 +1,141 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
 
 #include "autoplay/AutoPlayer.h"
+#include "content/Palette.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Runtime.h"
 #include "race/ControllerLvl.h"
+#include "race/Name.h"
 #include "race/Player.h"
 #include "race/Var.h"
 #include "support/GameHarness.h"
 #include "support/GameWindow.h"
+#include "support/ScreenCheck.h"
 #include "texts/Localizator.h"
 
 namespace {
 
-struct Shape {
-    int width;
-    int height;
-};
+using ::testing::IsEmpty;
 
 struct Case {
     const char* language;
     Language table;
-    Shape shape;
+    int width;
+    int height;
 };
 
-std::string Name(const Case& c, const char* screen) {
-    return fmt::format("{}_{}x{}_{}", screen, c.shape.width, c.shape.height, c.language);
-}
-
+// The game's screens in one window shape and language, each checked as it settles: nothing cut
+// off, controls large enough, texts and icons in contrast; and in the race, the player's ball and
+// its label in view.
 class ScreenShapesTest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
         // The language is chosen once per process; the table is switched after that choice.
         Localizator::GetTextValue("Common.Yes", false);
         Localizator::activeLanguage = GetParam().table;
-        window = std::make_unique<GameWindow>(game, GetParam().shape.width, GetParam().shape.height);
+        window = std::make_unique<GameWindow>(game, GetParam().width, GetParam().height);
         if (!window->open()) GTEST_SKIP() << "no display with OpenGL ES 3.0 (run under xvfb-run)";
     }
     void TearDown() override { Localizator::activeLanguage = Language::EN; }
+
+    // The screen as it stands, kept for a look and checked.
+    void Look(const char* screen) {
+        SCOPED_TRACE(screen);
+        const Case& c = GetParam();
+        window->Shot(fmt::format("{}_{}x{}_{}", screen, c.width, c.height, c.language));
+        ScreenCheck check([this] { return window->Draw(); });
+        EXPECT_THAT(check.Check(), IsEmpty());
+    }
+
+    // The player's ball is seen, and over it its label in the player's colour.
+    void BallAndLabelInView(const char* moment) {
+        SCOPED_TRACE(moment);
+        RgbaImage picture = window->Shot(fmt::format("{}_{}x{}_{}", moment, GetParam().width, GetParam().height,
+                                                     GetParam().language));
+        Player* player = Player::instance.get();
+        ASSERT_NE(player, nullptr);
+        Vec2 ball = window->Project(player->transform().position());
+        ASSERT_TRUE(ball.x >= 0 && ball.y >= 0 && ball.x < picture.width && ball.y < picture.height) << "ball on screen";
+        Color seen = ScreenCheck::ColorOf(picture.At(static_cast<int>(ball.x), static_cast<int>(ball.y)));
+        EXPECT_GT(std::min({seen.r, seen.g, seen.b}), 0.55f) << "the white ball itself, not what hides it";
+        // The label stands just above the ball: its gold backing, with dark ink on it.
+        int gold = 0;
+        int ink = 0;
+        int reach = picture.height / 6;
+        for (int y = std::max(0, static_cast<int>(ball.y) - reach); y < static_cast<int>(ball.y); ++y) {
+            for (int x = std::max(0, static_cast<int>(ball.x) - reach); x < std::min(picture.width, static_cast<int>(ball.x) + reach); ++x) {
+                Color c = ScreenCheck::ColorOf(picture.At(x, y));
+                if (ScreenCheck::Contrast(c, palette::kPlayer) < 1.05f && std::abs(c.b - palette::kPlayer.b) < 0.06f) ++gold;
+                if (ScreenCheck::Contrast(c, palette::kPlayerLabel) < 1.3f) ++ink;
+            }
+        }
+        float share = static_cast<float>(std::min(picture.width, picture.height)) / 540.0f;
+        EXPECT_GT(gold, static_cast<int>(300 * share * share)) << "the player's label backing";
+        EXPECT_GT(ink, static_cast<int>(40 * share * share)) << "its name";
+        EXPECT_GE(ScreenCheck::Contrast(palette::kPlayerLabel, palette::kPlayer), ScreenCheck::kTextContrast);
+    }
 
     GameHarness game{7};
     std::unique_ptr<GameWindow> window;
 };
 
-TEST_P(ScreenShapesTest, EveryScreenFitsAndReads) {
-    const Case& c = GetParam();
+TEST_P(ScreenShapesTest, EveryScreenFitsReadsAndKeepsTheBallInView) {
+    // A first launch: the short menu, the settings, the tutorial.
     game.LoadGame();
     game.RunSeconds(1.2);
-    window->Shot(Name(c, "menu_first"));
+    Look("menu_first");
     ASSERT_TRUE(game.Tap("ButtonSettings"));
     game.RunSeconds(0.3);
-    window->Shot(Name(c, "settings"));
+    Look("settings");
     ASSERT_TRUE(game.Tap("ButtonCloseSettings"));
     ASSERT_TRUE(game.Tap("ButtonStart"));
-    game.RunSeconds(1.0);
-    window->Shot(Name(c, "tutorial"));
+    game.RunSeconds(1.2);
+    Look("tutorial");
 
+    // A later round with a bonus offer: the full menu, the lobby, the race, the results.
     game.Prefs().SetInt(Var::COUNT_GAME, 2);
     game.Prefs().SetInt(Var::ALL_MONEY, 120);
+    game.Prefs().SetString(Var::PLAYER_NAME, "Maximiliano_1999");
     game.LoadGame();
     game.RunSeconds(1.2);
-    window->Shot(Name(c, "menu"));
+    Look("menu");
     GameObject* host = GameObject::Create("AutoPlayer");
     DontDestroyOnLoad(host);
     host->AddComponent<AutoPlayer>()->rounds = 1;
-    game.RunSeconds(1.5);
-    window->Shot(Name(c, "lobby"));
-    ASSERT_TRUE(game.RunUntil([] { return ControllerLvl::isGame; }, 10.0));
-    game.RunSeconds(0.5);
-    window->Shot(Name(c, "race1"));
-    game.RunSeconds(3.0);
-    window->Shot(Name(c, "race2"));
-    game.RunSeconds(3.0);
-    window->Shot(Name(c, "race3"));
-    ASSERT_TRUE(game.RunUntil([this] { return game.Find("PanelEndGame") != nullptr; }, 120.0));
     game.RunSeconds(1.2);
-    window->Shot(Name(c, "results"));
+    Look("lobby");
+    ASSERT_TRUE(game.RunUntil([] { return ControllerLvl::isGame; }, 10.0));
+    game.RunSeconds(0.4);
+    BallAndLabelInView("race_start");
+    ASSERT_TRUE(game.RunUntil([] { return Player::instance->currentScore >= 1; }, 30.0));
+    game.RunSeconds(1.0);
+    BallAndLabelInView("race_after_a_drop");
+    ASSERT_TRUE(game.RunUntil([] { return Player::instance->currentScore >= 3; }, 60.0));
+    game.RunSeconds(1.0);
+    BallAndLabelInView("race_further_down");
+    // The bot would take the reward: it stops as the results come up.
+    ASSERT_TRUE(game.RunUntil([this] { return game.Find("PanelEndGame") != nullptr; }, 120.0));
+    host->SetActive(false);
+    game.RunSeconds(1.2);
+    Look("results_bonus");
+    game.RunSeconds(2.0);
+    Look("results_decline");
+    ASSERT_TRUE(game.Tap("ButtonNo"));
+    game.RunSeconds(1.2);
+    Look("results_paid");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
-                         ::testing::Values(Case{"en", Language::EN, {540, 960}}, Case{"en", Language::EN, {1280, 720}},
-                                           Case{"ar", Language::AR, {360, 640}}, Case{"ar", Language::AR, {1920, 1080}},
-                                           Case{"en", Language::EN, {1080, 1920}}),
+                         ::testing::Values(Case{"en", Language::EN, 540, 960}, Case{"en", Language::EN, 360, 640},
+                                           Case{"en", Language::EN, 1080, 1920}, Case{"en", Language::EN, 1280, 720},
+                                           Case{"en", Language::EN, 1920, 1080}, Case{"ar", Language::AR, 540, 960},
+                                           Case{"ar", Language::AR, 360, 640}, Case{"ar", Language::AR, 1080, 1920},
+                                           Case{"ar", Language::AR, 1280, 720}, Case{"ar", Language::AR, 1920, 1080}),
                          [](const auto& info) {
-                             return fmt::format("{}_{}x{}", info.param.language, info.param.shape.width,
-                                                info.param.shape.height);
+                             return fmt::format("{}_{}x{}", info.param.language, info.param.width, info.param.height);
                          });
 
 }  // namespace
