@@ -16,6 +16,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/CoinFlight.h"
 #include "screens/ControllerUI.h"
 #include "shell/Options.h"
 
@@ -54,12 +55,23 @@ Ref<GameObject> Hidden(GameObject& widget) {
     return &widget;
 }
 
-void AddPurse(ControllerUI& screen, Transform* layer) {
-    Image* box = ui::Panel("PanelMoney", layer, {kTopRight, {-40.0f, -50.0f}, {330.0f, 130.0f}, kTopRight}, palette::kRound,
-                           RoundedPanelSprite(65.0f));
-    ui::Panel("Coin", &box->transform(), {{0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f}}, palette::kWhite,
-              IconSprite(Icon::Coin))
-        ->raycastTarget = false;
+// Payouts fly into the purse from the results' coin, or from the middle of the screen.
+void AddPurse(ControllerUI& screen, RectTransform* layer, GameObject* results) {
+    Image* box = ui::Panel("PanelMoney", &layer->transform(), {kTopRight, {-40.0f, -50.0f}, {330.0f, 130.0f}, kTopRight},
+                           palette::kRound, RoundedPanelSprite(65.0f));
+    Image* coin = ui::Panel("Coin", &box->transform(), {{0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f}}, palette::kWhite,
+                            IconSprite(Icon::Coin));
+    coin->raycastTarget = false;
+    auto* flight = box->gameObject().AddComponent<CoinFlight>();
+    flight->coin = IconSprite(Icon::Coin);
+    flight->target = coin->rectTransform();
+    flight->layer = layer;
+    Transform* rewardCoin = results->transform().Find("Card/ScoreBox/Coin");
+    if (rewardCoin != nullptr) flight->source = rewardCoin->gameObject().GetComponent<RectTransform>();
+    Ref<CoinFlight> flying = flight;
+    screen.onCoinsAdded.AddListener([flying](int coins) {
+        if (flying) flying->Fly(coins);
+    });
     screen.scoreText = ui::Label("ScoreText", &box->transform(), {{0.5f, 0.5f}, {50.0f, 0.0f}, {200.0f, 110.0f}}, "0", 64,
                                  palette::kInk);
     screen.panelMoney = Hidden(box->gameObject());
@@ -206,7 +218,7 @@ void BuildGameUi(GameObject* joystick, Camera* camera) {
     std::shared_ptr<Ref<GameObject>> settings = AddMenu(*screen, &layer->transform());
     screen->panelEndGame = BuildResultsPanel(&layer->transform());
     // Over the results, where the reward flies into it; the settings cover everything.
-    AddPurse(*screen, &layer->transform());
+    AddPurse(*screen, layer, screen->panelEndGame.get());
     *settings = AddSettings(&layer->transform());
     screen->panelLoading = LobbyTemplate();
     screen->panelTutor = TutorialTemplate();

@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/PanelEndGame.h"
+#include "screens/ResultsCelebration.h"
 
 namespace {
 
@@ -96,6 +97,8 @@ GameObject* BuildResultsPanel(Transform* layer) {
     AddRows(*panel, &card->transform());
     AddScoreBox(*panel, &card->transform());
     AddButtons(*panel, &card->transform());
+    dim->gameObject().AddComponent<ResultsCelebration>()->confettiColors = {
+        palette::kPlayer, palette::kEnemyLabels[0], palette::kEnemyLabels[1], palette::kEnemyLabels[2], palette::kWhite};
     dim->gameObject().SetActive(false);
     return &dim->gameObject();
 }

@@ -4,6 +4,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Template.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/UiEvent.h"
 
 class GameObject;
 class InputField;
@@ -33,6 +34,8 @@ public:
     Template panelLoading;
     Template panelTutor;
     Ref<Text> scoreText;
+    // Told of every payout into the purse, with the coins it brings.
+    UiEvent<int> onCoinsAdded;
 
     ControllerUI();
     void Awake() override;

@@ -84,16 +84,14 @@ void PanelEndGame::Start() {
 void PanelEndGame::OnDisable() { ControllerLvl::isGame = true; }
 
 // Results left without a button that pays (Escape, closing the game) still pay the plain place
-// reward of the finished round; the purse was saved the moment it last changed, so it is added there.
+// reward of the finished round. The scene is going, so there is nothing to count on screen; the
+// purse is saved whenever it changes, so the saved value is its whole.
 void PanelEndGame::OnDestroy() {
     if (!shown || isGetReward) return;
     isGetReward = true;
-    if (ControllerUI::instance) {
-        ControllerUI::instance->UpdateScoreInfo(Reward());
-        return;
-    }
-    Var::allMoney += Reward();
-    Prefs().SetInt(Var::ALL_MONEY, Var::allMoney);
+    int purse = Prefs().GetInt(Var::ALL_MONEY, Var::allMoney) + Reward();
+    Prefs().SetInt(Var::ALL_MONEY, purse);
+    Var::allMoney = purse;
 }
 
 void PanelEndGame::ShowTutorialLayout() {

@@ -65,6 +65,13 @@ bool Shown(const Graphic& graphic) {
     return box.width() >= kGone && box.height() >= kGone;
 }
 
+// A picture that takes no taps and is no control's icon: a flourish, which may fly past the edges.
+bool Decorative(const Graphic& graphic) {
+    if (dynamic_cast<const Image*>(&graphic) == nullptr || graphic.raycastTarget) return false;
+    const Transform* parent = graphic.transform().parent();
+    return parent == nullptr || parent->gameObject().GetComponent<Selectable>() == nullptr;
+}
+
 }  // namespace
 
 std::string PathOf(const Graphic& graphic) {
@@ -148,13 +155,13 @@ std::vector<std::string> ScreenCheck::Check() {
     return problems;
 }
 
-// Every control inside the window and large enough for a finger; every drawn widget inside the
-// window, or covering it whole.
+// Every control inside the window and large enough for a finger; every drawn widget but the
+// flourishes inside the window, or covering it whole.
 void ScreenCheck::CheckControls(std::vector<std::string>& problems) const {
     for (Canvas* canvas : Canvas::AllInDrawOrder(Runtime::Current())) {
         Vec2 screen = canvas->screenSize();
         for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
-            if (!Shown(*graphic)) continue;
+            if (!Shown(*graphic) || Decorative(*graphic)) continue;
             Box box = ScreenBox(*graphic);
             bool covers = box.left <= kSlack && box.top <= kSlack && box.right >= screen.x - kSlack &&
                           box.bottom >= screen.y - kSlack;

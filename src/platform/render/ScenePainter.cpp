@@ -14,6 +14,24 @@ constexpr float kShadowOpacity = 0.55f;
 
 }  // namespace
 
+Mat4 ScenePainter::Squashed(const MeshRenderer& renderer) {
+    const Transform& transform = renderer.transform();
+    Mat4 model = transform.localToWorldMatrix();
+    Vec3 s = renderer.squash;
+    if (s.x == 1.0f && s.y == 1.0f && s.z == 1.0f) return model;
+    Vec3 at = transform.position();
+    // About the object's position: scale the offsets from it along each world axis.
+    for (int column = 0; column < 4; ++column) {
+        float w = column == 3 ? 1.0f : 0.0f;
+        const float axis[3] = {s.x, s.y, s.z};
+        const float centre[3] = {at.x, at.y, at.z};
+        for (int row = 0; row < 3; ++row) {
+            model.at(row, column) = centre[row] * w + (model.at(row, column) - centre[row] * w) * axis[row];
+        }
+    }
+    return model;
+}
+
 RenderCamera ScenePainter::ViewOf(const Camera* camera) {
     RenderCamera view;
     if (camera == nullptr) {
@@ -46,7 +64,7 @@ RenderCamera ScenePainter::Paint(Renderer& renderer, int width, int height) {
         MeshHandle mesh = resources_.Mesh(meshRenderer->mesh);
         if (!mesh.isValid()) continue;
         const Transform& transform = meshRenderer->transform();
-        renderer.DrawMesh(mesh, resources_.Material(meshRenderer->sharedMaterial), transform.localToWorldMatrix());
+        renderer.DrawMesh(mesh, resources_.Material(meshRenderer->sharedMaterial), Squashed(*meshRenderer));
         ground_.Add(*meshRenderer->mesh, transform, BoundsOf(meshRenderer->mesh));
         if (meshRenderer->blobShadowRadius > 0.0f) casters.push_back(meshRenderer);
     }
