@@ -1,5 +1,6 @@
 #include "content/GameUi.h"
 
+#include "content/HudUi.h"
 #include "content/LobbyTemplates.h"
 #include "content/Palette.h"
 #include "content/ResultsUi.h"
@@ -216,6 +217,7 @@ void BuildGameUi(GameObject* joystick, Camera* camera) {
     auto* screen = canvas->gameObject().AddComponent<ControllerUI>();
     screen->Joystick = joystick;
     std::shared_ptr<Ref<GameObject>> settings = AddMenu(*screen, &layer->transform());
+    BuildRaceHud(&layer->transform());
     screen->panelEndGame = BuildResultsPanel(&layer->transform());
     // Over the results, where the reward flies into it; the settings cover everything.
     AddPurse(*screen, layer, screen->panelEndGame.get());

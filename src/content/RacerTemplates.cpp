@@ -56,6 +56,7 @@ Template PlayerNameTemplate() {
         auto* mesh = label->GetComponent<TextMesh>();
         mesh->characterSize = 0.34f;
         mesh->pointer = true;
+        mesh->backingRim = palette::kPlayerLabel;
         mesh->sortingOrder = 1;
         mesh->fontStyle = FontStyle::Bold;
         mesh->minScreenShare = 0.045f;

@@ -113,6 +113,7 @@ TEST_P(ScreenShapesTest, EveryScreenFitsReadsAndKeepsTheBallInView) {
     ASSERT_TRUE(game.RunUntil([] { return Player::instance->currentScore >= 1; }, 30.0));
     game.RunSeconds(1.0);
     BallAndLabelInView("race_after_a_drop");
+    Look("race");
     ASSERT_TRUE(game.RunUntil([] { return Player::instance->currentScore >= 3; }, 60.0));
     game.RunSeconds(1.0);
     BallAndLabelInView("race_further_down");

@@ -18,9 +18,9 @@ public:
     std::shared_ptr<const MeshData> mesh;
     // Taken in turn, bit by bit.
     std::vector<MaterialPtr> materials;
-    int count = 16;
-    float speed = 2.6f;
-    float size = 0.1f;
+    int count = 20;
+    float speed = 2.8f;
+    float size = 0.14f;
     float lifetime = 0.75f;
     float gravity = -9.0f;
 

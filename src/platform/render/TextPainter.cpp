@@ -168,20 +168,25 @@ void TextPainter::DrawOverlayLabel(Renderer& renderer, const TextMesh& label, co
     Vec2 pill{layout.size.x * unit + line * 0.7f, line * 1.15f};
     float tail = label.pointer ? line * 0.32f : 0.0f;
     Vec2 centre{point.x, point.y - tail - pill.y * 0.5f};
-    if (label.backing.a > 0.0f) {
+    // The rim first, as the same shapes grown by its width; then the backing over it.
+    float rimWidth = std::max(1.5f, line * 0.08f);
+    for (bool rim : {true, false}) {
+        Color colour = rim ? label.backingRim : label.backing;
+        if (colour.a <= 0.0f || label.backing.a <= 0.0f) continue;
+        float grow = rim ? rimWidth : 0.0f;
         if (label.pointer) {
             ScreenRect tip;
             tip.position = {point.x, point.y - tail * 1.2f};
-            tip.size = {tail * 1.6f, tail * 1.6f};
+            tip.size = Vec2{tail * 1.6f, tail * 1.6f} + Vec2{grow, grow} * 1.4f;
             tip.rotation = 45.0f;
-            tip.color = label.backing;
+            tip.color = colour;
             renderer.DrawScreenRect(tip);
         }
         ScreenRect back;
         back.position = centre;
-        back.size = pill;
-        back.color = label.backing;
-        back.cornerRadius = pill.y * 0.5f;
+        back.size = pill + Vec2{grow, grow} * 2.0f;
+        back.color = colour;
+        back.cornerRadius = back.size.y * 0.5f;
         renderer.DrawScreenRect(back);
     }
     Mat4 model = PlaneMatrix({unit, 0.0f, 0.0f}, {0.0f, unit, 0.0f}, {centre.x, centre.y, 0.0f});

@@ -27,6 +27,9 @@ public:
     // (alpha 0 for none) that sits on the object's position, pointing down at it when `pointer`.
     bool overlay = false;
     Color backing{0.0f, 0.0f, 0.0f, 0.0f};
+    // A thin edge of this colour round the backing, so that it stands off a backdrop of its own
+    // colour; alpha 0 for none.
+    Color backingRim{0.0f, 0.0f, 0.0f, 0.0f};
     bool pointer = false;
     // Overlay labels draw far to near; a higher order draws after every lower one.
     int sortingOrder = 0;

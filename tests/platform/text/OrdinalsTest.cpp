@@ -1,0 +1,21 @@
+#include "platform/text/Ordinals.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(OrdinalsTest, PlacesAreWrittenAsEachLanguageWritesThem) {
+    struct Case {
+        const char* locale;
+        int place;
+        const char* written;
+    };
+    for (const Case& c : {Case{"en", 1, "1st"}, Case{"en", 2, "2nd"}, Case{"en", 3, "3rd"}, Case{"en", 4, "4th"},
+                          Case{"fr", 1, "1er"}, Case{"fr", 2, "2e"}, Case{"de", 3, "3."}, Case{"ja", 2, "第2"},
+                          Case{"id", 4, "ke-4"}, Case{"pt", 1, "1º"}, Case{"ar", 2, "٢."}}) {
+        SCOPED_TRACE(c.locale);
+        EXPECT_EQ(Ordinals::Of(c.place, c.locale), c.written);
+    }
+}
+
+}  // namespace
