@@ -7,6 +7,7 @@
 #include <random>
 
 #include "autoplay/AutoPlayer.h"
+#include "content/GameIcon.h"
 #include "content/Scenes.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/analytics/JsonlAnalytics.h"
@@ -66,8 +67,12 @@ void AddAutoPlayer(int rounds, SystemService& system) {
 }
 
 // The exit code once the window run is over; nothing when the bot should play on headless.
-std::optional<int> RunInWindow(AppContext& app, const Options& options, std::chrono::steady_clock::time_point started) {
+std::optional<int> RunInWindow(AppContext& app, const Options& options, const std::filesystem::path& dataDir,
+                               std::chrono::steady_clock::time_point started) {
     WindowRun run;
+    run.window.icon = GameIcon();
+    // A screenshot is taken at the default size; a player's window opens where it was left.
+    if (!options.screenshot) run.placementFile = dataDir / "window.json";
     run.screenshotPath = options.screenshot;
     run.screenshotAt = options.screenshotAt;
     run.holdOutOfFocus = !options.screenshot;
@@ -121,7 +126,7 @@ int main(int argc, char** argv) {
     LoadScene(0);
 
     if (!options.headless) {
-        if (std::optional<int> exitCode = RunInWindow(app, options, started)) return *exitCode;
+        if (std::optional<int> exitCode = RunInWindow(app, options, dataDir, started)) return *exitCode;
     }
     // A bot round that has not ended after ten minutes of game time is stuck.
     double limit = options.autoplay ? 600.0 * options.rounds : 1e12;

@@ -2,6 +2,7 @@
 
 #include "platform/app/AppContext.h"
 #include "platform/app/FramePacer.h"
+#include "platform/app/WindowPlacement.h"
 #include "platform/app/WindowFrame.h"
 #include "platform/audio/AudioService.h"
 #include "platform/input/SdlInput.h"
@@ -14,6 +15,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -90,11 +92,35 @@ void FitToDrawable(const Window& window, AppContext& app, SdlInput& input, Windo
     frame.SetSize(drawable.width, drawable.height);
 }
 
+// The window as it was last kept, over the run's own options.
+WindowOptions PlacedOptions(const WindowRun& run) {
+    WindowOptions options = run.window;
+    std::optional<WindowPlacement> kept = run.placementFile ? WindowPlacement::Load(*run.placementFile) : std::nullopt;
+    if (!kept) return options;
+    options.x = kept->x;
+    options.y = kept->y;
+    options.width = kept->width;
+    options.height = kept->height;
+    options.fullscreen = kept->fullscreen;
+    return options;
+}
+
+// Its size and place when not filling the screen, to come back to.
+void NoteWindowed(const Window& window, WindowPlacement& placement) {
+    if (window.IsFullscreen()) return;
+    PixelSize size = window.Size();
+    std::tie(placement.x, placement.y) = window.Position();
+    placement.width = size.width;
+    placement.height = size.height;
+}
+
 }  // namespace
 
 WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::function<bool()>& done) {
-    std::unique_ptr<Window> window = Window::Open(run.window);
+    std::unique_ptr<Window> window = Window::Open(PlacedOptions(run));
     if (!window) return WindowRunEnd::NoWindow;
+    WindowPlacement placement;
+    NoteWindowed(*window, placement);
     RenderDevice device;
     std::unique_ptr<Renderer> renderer = Renderer::Create(device);
     if (!renderer) return WindowRunEnd::NoWindow;
@@ -128,6 +154,7 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
         last = now;
         if (state.quit) break;
         FitToDrawable(*window, app, input, frame);
+        NoteWindowed(*window, placement);
         // The time spent out of focus is not game time; the held picture is only redrawn.
         if (!state.focused || !wasFocused) {
             if (state.exposed) {
@@ -154,6 +181,10 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
         }
     }
     runtime.RemoveSystem(&frame);
+    if (run.placementFile) {
+        placement.fullscreen = window->IsFullscreen();
+        placement.Save(*run.placementFile);
+    }
     if (run.screenshotPath && end == WindowRunEnd::Quit) {
         Log::Error("app", "the game ended at {:.2f} s, before the screenshot at {:.2f} s", Time::timeAsDouble(), run.screenshotAt);
         return WindowRunEnd::ScreenshotFailed;
