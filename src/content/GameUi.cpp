@@ -89,25 +89,27 @@ void ShowRefusal(const Ref<Image>& panel) {
         .SetTarget(face);
 }
 
+// The name and the game's title over it come and go together with the menu: one screen-wide
+// holder, scaled from the middle.
 void AddNamePanel(ControllerUI& screen, Transform* layer) {
+    RectTransform* holder = RectTransform::Create("PanelUserName", layer);
+    holder->FillParent();
     // Under the ball and its label, which the menu leaves in view.
-    Image* panel = ui::Panel("PanelUserName", layer, {{0.5f, 0.38f}, {}, {720.0f, 150.0f}}, palette::kRound,
+    Image* panel = ui::Panel("NamePill", &holder->transform(), {{0.5f, 0.38f}, {}, {720.0f, 150.0f}}, palette::kRound,
                              RoundedPanelSprite(75.0f));
-    Image* box = ui::Panel("InputName", &panel->transform(), {{0.5f, 0.5f}, {-30.0f, 0.0f}, {600.0f, 140.0f}},
-                           {1.0f, 1.0f, 1.0f, 0.0f});
+    Image* box = ui::Panel("InputName", &panel->transform(), {{0.5f, 0.5f}, {}, {720.0f, 150.0f}}, {1.0f, 1.0f, 1.0f, 0.0f});
     auto* field = box->gameObject().AddComponent<InputField>();
-    field->textComponent = ui::Label("Text", &box->transform(), {{0.5f, 0.5f}, {}, {580.0f, 110.0f}}, "", 64, palette::kInk);
+    field->textComponent = ui::Label("Text", &box->transform(), {{0.5f, 0.5f}, {-30.0f, 0.0f}, {560.0f, 110.0f}}, "", 64,
+                                     palette::kInk);
     field->characterLimit = 16;
     field->selectAllOnFocus = true;
     field->selectionColor = palette::kSelection;
-    // The pencil says the name can be changed.
-    ui::Panel("Pencil", &panel->transform(), {{1.0f, 0.5f}, {-70.0f, 0.0f}, {64.0f, 64.0f}}, palette::kQuiet,
+    // The pencil says the name can be changed; a tap on it edits too.
+    ui::Panel("Pencil", &box->transform(), {{1.0f, 0.5f}, {-70.0f, 0.0f}, {64.0f, 64.0f}}, palette::kQuiet,
               IconSprite(Icon::Pencil))
         ->raycastTarget = false;
-    // The game's name rides on the name panel, so it comes and goes with the menu; it stands at the
-    // top of the screen, over the ball.
-    Text* title = ui::Label("Title", &panel->transform(), {{0.5f, 1.0f}, {0.0f, 820.0f}, {900.0f, 200.0f}}, "DROP RACE", 130,
-                            palette::kWhite);
+    Text* title = ui::Label("Title", &holder->transform(), {{0.5f, 1.0f}, {0.0f, -250.0f}, {900.0f, 200.0f}}, "DROP RACE",
+                            130, palette::kWhite);
     title->fontStyle = FontStyle::Bold;
     ui::Outline(title, palette::kInk, 0.06f);
     Ref<ControllerUI> owner = &screen;
@@ -116,7 +118,7 @@ void AddNamePanel(ControllerUI& screen, Transform* layer) {
     });
     Ref<Image> face = panel;
     field->onRefused.AddListener([face] { ShowRefusal(face); });
-    screen.panelUserName = Hidden(panel->gameObject());
+    screen.panelUserName = Hidden(holder->gameObject());
 }
 
 // One switch row: its name on the left, a sliding switch on the right that shows the state.
@@ -211,6 +213,8 @@ void BuildGameUi(GameObject* joystick, Camera* camera) {
     // The whole portrait layout stays on screen in every window shape; a wider or taller window
     // gains room at its sides or ends, where the corner buttons go.
     canvas->scaleMode = CanvasScaleMode::FitInside;
+    // The tallest screen, the results, needs 1400 of the 1920.
+    canvas->landscapeResolution = {1080.0f, 1500.0f};
     canvas->worldCamera = camera;
     RectTransform* layer = RectTransform::Create("UiLayer", &canvas->transform());
     layer->FillParent();

@@ -70,7 +70,7 @@ GameObject* MakeLobby(Transform* parent) {
 // A hand that presses in the lower part of the screen and drags up and to the sides, as the
 // stick wants, over a faint ring where the stick appears.
 void AddDragHand(Transform* parent) {
-    RectTransform* area = ui::Widget("DragHint", parent, {{0.5f, 0.0f}, {0.0f, 330.0f}, {300.0f, 300.0f}});
+    RectTransform* area = ui::Widget("DragHint", parent, {{0.5f, 0.0f}, {300.0f, 300.0f}, {300.0f, 300.0f}});
     ui::Panel("Ring", &area->transform(), {{0.5f, 0.5f}, {0.0f, 0.0f}, {230.0f, 230.0f}}, {1.0f, 1.0f, 1.0f, 0.35f},
               CircleSprite())
         ->raycastTarget = false;
@@ -104,9 +104,10 @@ GameObject* MakeTutorialPanel(Transform* parent) {
     tutorial->textTarget = ui::Label("TextTarget", inside, {{0.5f, 0.5f}, {0.0f, -8.0f}, {600.0f, 76.0f}}, "", 50,
                                      palette::kInk);
     ui::KeyLabel("Finish", inside, {{0.5f, 0.0f}, {0.0f, 50.0f}, {600.0f, 66.0f}}, "Tutor.Finish", false, 44, palette::kInk);
-    // Over the hand that shows it, clear of the finger that follows.
-    Text* move = ui::KeyLabel("Move", &root->transform(), {{0.5f, 0.0f}, {0.0f, 560.0f}, {800.0f, 100.0f}}, "Tutor.Move",
-                              true, 64, palette::kWhite);
+    // Beside the hand that shows it, where the finger that follows will not cover it, and clear
+    // of the platform numbers down the middle.
+    Text* move = ui::KeyLabel("Move", &root->transform(), {{0.5f, 0.0f}, {-290.0f, 330.0f}, {420.0f, 220.0f}},
+                              "Tutor.Move", true, 64, palette::kWhite);
     move->fontStyle = FontStyle::Bold;
     ui::Outline(move, palette::kInk, 0.08f);
     AddDragHand(&root->transform());

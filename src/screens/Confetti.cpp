@@ -9,8 +9,15 @@
 
 namespace {
 
-// Fractional parts of multiples of the golden ratio spread evenly without repeating.
+// Fractional parts of multiples of an irrational step spread evenly without repeating.
 float Spread(int i, float step) { return std::fmod(static_cast<float>(i) * step, 1.0f); }
+
+// A number from 0 to 1 that has nothing to do with its neighbours', so that no two of the
+// spreads line the pieces up.
+float Scatter(int i) {
+    float wave = std::sin(static_cast<float>(i) * 12.9898f) * 43758.5453f;
+    return wave - std::floor(wave);
+}
 
 }  // namespace
 
@@ -27,10 +34,10 @@ void Confetti::Start() {
         Piece piece;
         piece.rect = rect;
         piece.at = {Spread(i, 0.618034f) * size.x, size.y + 40.0f};
-        piece.fall = size.y * (0.45f + 0.25f * Spread(i, 0.7548777f));
+        piece.fall = size.y * (0.42f + 0.3f * Scatter(i + 101));
         piece.sway = 30.0f + 50.0f * Spread(i, 0.5698403f);
         piece.phase = 6.2831853f * Spread(i, 0.4142136f);
-        piece.delay = 0.9f * Spread(i, 0.2360680f);
+        piece.delay = 1.2f * Scatter(i);
         pieces_.push_back(piece);
     }
     Update();
