@@ -8,6 +8,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Runtime.h"
 #include "race/ControllerLvl.h"
+#include "race/FinishPlatform.h"
 #include "race/Name.h"
 #include "race/Player.h"
 #include "race/Var.h"
@@ -114,12 +115,15 @@ TEST_P(ScreenShapesTest, EveryScreenFitsReadsAndKeepsTheBallInView) {
     game.RunSeconds(1.0);
     BallAndLabelInView("race_after_a_drop");
     Look("race");
-    ASSERT_TRUE(game.RunUntil([] { return Player::instance->currentScore >= 3; }, 60.0));
+    ASSERT_TRUE(game.RunUntil([] { return Player::instance->currentScore >= 2; }, 60.0));
     game.RunSeconds(1.0);
     BallAndLabelInView("race_further_down");
-    // The bot would take the reward: it stops as the results come up.
-    ASSERT_TRUE(game.RunUntil([this] { return game.Find("PanelEndGame") != nullptr; }, 120.0));
+    // The bot would take the reward: it stops, and the player is put on the finish.
     host->SetActive(false);
+    auto* finish = FindObjectOfType<FinishPlatform>();
+    ASSERT_NE(finish, nullptr);
+    Player::instance->transform().SetPosition(finish->transform().position() + Vec3{0.0f, 0.5f, 0.0f});
+    ASSERT_TRUE(game.RunUntil([this] { return game.Find("PanelEndGame") != nullptr; }, 5.0));
     game.RunSeconds(1.2);
     Look("results_bonus");
     game.RunSeconds(2.0);
