@@ -108,6 +108,10 @@ TEST_P(ScreenShapesTest, EveryScreenFitsReadsAndKeepsTheBallInView) {
     host->AddComponent<AutoPlayer>()->rounds = 1;
     game.RunSeconds(1.2);
     Look("lobby");
+    // The count stands clear of the ball it counts down for.
+    ASSERT_TRUE(game.RunUntil([this] { return game.Find("TextCounter") != nullptr; }, 10.0));
+    game.RunSeconds(0.8);
+    BallAndLabelInView("countdown");
     ASSERT_TRUE(game.RunUntil([] { return ControllerLvl::isGame; }, 10.0));
     game.RunSeconds(0.4);
     BallAndLabelInView("race_start");
