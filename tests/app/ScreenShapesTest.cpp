@@ -28,6 +28,8 @@ struct Case {
     int height;
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.language << " " << c.width << "x" << c.height; }
+
 // The game's screens in one window shape and language, each checked as it settles: nothing cut
 // off, controls large enough, texts and icons in contrast; and in the race, the player's ball and
 // its label in view.
