@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <random>
 
@@ -16,6 +17,7 @@
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlMixerAudio.h"
+#include "platform/net/CurlHttpService.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
@@ -50,11 +52,12 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     } else {
         backends.audio = std::make_unique<SdlMixerAudio>();
     }
+    backends.http = std::make_unique<CurlHttpService>();
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir);
     return backends;
 }
 
-void AddAutoPlayer(int rounds, SystemService& system) {
+void AddAutoPlayer(int rounds, SystemService& system, bool& stuck) {
     GameObject* host = GameObject::Create("AutoPlayer");
     DontDestroyOnLoad(host);
     auto* bot = host->AddComponent<AutoPlayer>();
@@ -64,11 +67,15 @@ void AddAutoPlayer(int rounds, SystemService& system) {
         std::fflush(stdout);
     };
     bot->onDone = [&system] { system.Quit(); };
+    bot->onStuck = [&system, &stuck] {
+        stuck = true;
+        system.Quit();
+    };
 }
 
 // The exit code once the window run is over; nothing when the bot should play on headless.
 std::optional<int> RunInWindow(AppContext& app, const Options& options, const std::filesystem::path& dataDir,
-                               std::chrono::steady_clock::time_point started) {
+                               std::chrono::steady_clock::time_point started, const bool& stuck) {
     WindowRun run;
     run.window.icon = GameIcon();
     // A screenshot is taken at the default size; a player's window opens where it was left.
@@ -80,6 +87,7 @@ std::optional<int> RunInWindow(AppContext& app, const Options& options, const st
     SystemService& system = *app.backends().system;
     switch (RunWindowed(app, run, [&system] { return system.QuitRequested(); })) {
         case WindowRunEnd::Quit:
+            return stuck ? 1 : 0;
         case WindowRunEnd::ScreenshotSaved:
             return 0;
         case WindowRunEnd::ScreenshotFailed:
@@ -101,6 +109,7 @@ int main(int argc, char** argv) {
     auto started = std::chrono::steady_clock::now();
     Options options;
     CLI::App cli{"Drop Race: steer your ball down the turning platforms, first to the finish."};
+    cli.set_version_flag("--version", "droprace " DROPRACE_VERSION);
     CLI::Option* headless = cli.add_flag("--headless", options.headless, "run without a window or audio device");
     cli.add_flag("--autoplay", options.autoplay, "a bot plays the rounds");
     cli.add_option("--rounds", options.rounds, "rounds the bot plays before the game quits")->check(CLI::PositiveNumber);
@@ -121,18 +130,17 @@ int main(int argc, char** argv) {
     std::uint32_t seed = options.seed.value_or(std::random_device{}());
     AppContext app(DesktopBackends(options, dataDir), seed);
     RegisterScenes(app.runtime().scenes());
+    RegisterResources(app.runtime().resources());
     SystemService& system = *app.backends().system;
-    if (options.autoplay) AddAutoPlayer(options.rounds, system);
+    // Set when a bot round does not end; the bot logs it and quits.
+    bool stuck = false;
+    if (options.autoplay) AddAutoPlayer(options.rounds, system, stuck);
     LoadScene(0);
 
     if (!options.headless) {
-        if (std::optional<int> exitCode = RunInWindow(app, options, dataDir, started)) return *exitCode;
+        if (std::optional<int> exitCode = RunInWindow(app, options, dataDir, started, stuck)) return *exitCode;
     }
-    // A bot round that has not ended after ten minutes of game time is stuck.
-    double limit = options.autoplay ? 600.0 * options.rounds : 1e12;
-    if (!RunHeadless(app.runtime(), [&system] { return system.QuitRequested(); }, limit)) {
-        Log::Error("app", "autoplay did not finish within {} s of game time", limit);
-        return 1;
-    }
-    return 0;
+    // The bot watches each round's time itself; without it the game runs until it is quit.
+    RunHeadless(app.runtime(), [&system] { return system.QuitRequested(); }, std::numeric_limits<double>::infinity());
+    return stuck ? 1 : 0;
 }

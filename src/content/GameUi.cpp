@@ -1,13 +1,18 @@
 #include "content/GameUi.h"
 
+#include <cmath>
+#include <functional>
+
+#include "content/ConsentParts.h"
+#include "content/ConsentUi.h"
 #include "content/HudUi.h"
 #include "content/LobbyTemplates.h"
 #include "content/Palette.h"
+#include "content/PromotionTemplates.h"
 #include "content/ResultsUi.h"
 #include "content/UiParts.h"
 #include "content/UiSprites.h"
 #include "platform/graphics/Shapes.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
@@ -31,17 +36,6 @@ constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Vec2 kRoundButton{160.0f, 160.0f};
 constexpr Color kRefused{1.0f, 0.55f, 0.55f, 1.0f};
-
-// Until the privacy window is part of the game, the menu comes up without it; nothing is stored,
-// so that window will still ask on its first run.
-class MenuWithoutConsentWindow : public Component {
-public:
-    void Start() override {
-        if (ControllerUI::instance && Prefs().GetInt("PrivacyPolicyApplyWindow.Appear", 0) != 1) {
-            ControllerUI::instance->ShowStartUI();
-        }
-    }
-};
 
 // Escape closes the panel it sits on, as a tap outside its card does.
 class CloseOnEscape : public Component {
@@ -78,12 +72,22 @@ void AddPurse(ControllerUI& screen, RectTransform* layer, GameObject* results) {
     screen.panelMoney = Hidden(box->gameObject());
 }
 
-// A refused character shakes the name panel and flushes it red for a moment.
+// A refused character wags the name panel from side to side and flushes it red for a moment; no
+// random shake, so that a seeded game never depends on what was typed.
 void ShowRefusal(const Ref<Image>& panel) {
     if (!panel) return;
     Tweens::Kill(panel.get(), true);
-    Tweens::ShakeScale(panel->transform(), 0.35f, 0.08f, 14).SetTarget(panel.get());
     Image* face = panel.get();
+    Transform* placed = &face->transform();
+    Vec3 rest = placed->localPosition();
+    Tweens::To<float>([] { return 0.0f; },
+                      [placed, rest](float t) {
+                          float swing = std::sin(t * 6.0f * 3.14159265f) * 24.0f * (1.0f - t);
+                          placed->SetLocalPosition(rest + Vec3{swing, 0.0f, 0.0f});
+                      },
+                      1.0f, 0.35f)
+        .SetEase(Ease::Linear)
+        .SetTarget(face);
     Tweens::To<Color>([face] { return face->color; }, [face](Color c) { face->color = c; }, kRefused, 0.12f)
         .SetLoops(2, LoopType::Yoyo)
         .SetTarget(face);
@@ -134,7 +138,7 @@ Image* AddSwitchRow(const char* name, const char* key, Transform* card, float he
     return picture;
 }
 
-GameObject* AddSettings(Transform* layer) {
+GameObject* AddSettings(Transform* layer, const std::function<void()>& openPrivacy) {
     RectTransform* root = RectTransform::Create("PanelSettings", layer);
     root->FillParent();
     Ref<GameObject> panel = &root->gameObject();
@@ -145,19 +149,21 @@ GameObject* AddSettings(Transform* layer) {
     Image* dim = ui::Panel("Backdrop", &root->transform(), {}, palette::kDim);
     dim->rectTransform()->FillParent();
     dim->gameObject().AddComponent<Button>()->onClick.AddListener(close);
-    Image* card = ui::Panel("Card", &root->transform(), {{0.5f, 0.5f}, {}, {760.0f, 760.0f}}, palette::kCard,
+    Image* card = ui::Panel("Card", &root->transform(), {{0.5f, 0.5f}, {}, {760.0f, 900.0f}}, palette::kCard,
                             RoundedPanelSprite(60.0f));
     Transform* inside = &card->transform();
     ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -100.0f}, {660.0f, 110.0f}}, "Common.Option", true, 72, palette::kInk);
     auto* options = card->gameObject().AddComponent<Options>();
     options->Switch = {SwitchSprite(false, palette::kQuiet), SwitchSprite(true, palette::kStart)};
     Ref<Options> switches = options;
-    options->imgSound = AddSwitchRow("ButtonSound", "Common.Sound", inside, 0.63f, [switches] {
+    options->imgSound = AddSwitchRow("ButtonSound", "Common.Sound", inside, 0.7f, [switches] {
         if (switches) switches->OnClickSound();
     });
-    options->imgMusic = AddSwitchRow("ButtonMusic", "Common.Music", inside, 0.4f, [switches] {
+    options->imgMusic = AddSwitchRow("ButtonMusic", "Common.Music", inside, 0.52f, [switches] {
         if (switches) switches->OnClickMusic();
     });
+    consent_ui::TextButton("ButtonPrivacy", inside, {{0.5f, 0.345f}, {}, {620.0f, 140.0f}}, palette::kQuietFace, palette::kInk,
+                           "PrivacyPolicy.PolicyButton", openPrivacy);
     ui::LabelledButton("ButtonCloseSettings", inside, {{0.5f, 0.0f}, {0.0f, 110.0f}, {440.0f, 140.0f}}, palette::kAction,
                        "Common.Close", close);
     root->gameObject().AddComponent<CloseOnEscape>();
@@ -220,13 +226,15 @@ void BuildGameUi(GameObject* joystick, Camera* camera) {
     layer->FillParent();
     auto* screen = canvas->gameObject().AddComponent<ControllerUI>();
     screen->Joystick = joystick;
+    // First, so that every control of the menu is in front of it.
+    AddPromotionIcon(&layer->transform());
+    std::function<void()> openPrivacy = BuildConsentUi(camera);
     std::shared_ptr<Ref<GameObject>> settings = AddMenu(*screen, &layer->transform());
     BuildRaceHud(&layer->transform());
     screen->panelEndGame = BuildResultsPanel(&layer->transform());
     // Over the results, where the reward flies into it; the settings cover everything.
     AddPurse(*screen, layer, screen->panelEndGame.get());
-    *settings = AddSettings(&layer->transform());
+    *settings = AddSettings(&layer->transform(), openPrivacy);
     screen->panelLoading = LobbyTemplate();
     screen->panelTutor = TutorialTemplate();
-    canvas->gameObject().AddComponent<MenuWithoutConsentWindow>();
 }

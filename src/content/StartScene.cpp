@@ -1,6 +1,7 @@
 #include "content/StartScene.h"
 
 #include "ads/ADS.h"
+#include "ads/CrashlyticsInit.h"
 
 #include "platform/runtime/Runtime.h"
 
@@ -11,8 +12,10 @@ public:
 };
 }  // namespace
 
-// The ad manager lives here, once per run, and stays for every Game scene after.
+// The ad manager and the crash reporter's start live here, once per run, and stay for every Game
+// scene after.
 void BuildStartScene() {
     GameObject::Create("ADS")->AddComponent<ADS>();
+    GameObject::Create("CrashlyticsInit")->AddComponent<CrashlyticsInit>();
     GameObject::Create("Splash")->AddComponent<EnterGame>();
 }

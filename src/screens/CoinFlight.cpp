@@ -66,9 +66,11 @@ void CoinFlight::Fly(int coins) {
     }
 }
 
+// The purse swells a little and settles back. No shake: that would draw from the game's random
+// numbers, and a seeded game must not depend on how coins land.
 void CoinFlight::Land() {
     if (ControllerSound::instance) ControllerSound::instance->PlayTick();
     Transform& purse = transform();
     Tweens::Kill(&purse.gameObject(), true);
-    Tweens::ShakeScale(purse, 0.2f, 0.12f, 6).SetTarget(&purse.gameObject());
+    Tweens::Scale(purse, 1.12f, 0.08f).SetLoops(2, LoopType::Yoyo).SetTarget(&purse.gameObject());
 }

@@ -1,36 +1,46 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "autoplay/AutoPlayer.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "race/ControllerLvl.h"
 #include "race/Player.h"
 #include "race/Var.h"
 #include "support/CourseSeeds.h"
 #include "support/GameHarness.h"
+#include "texts/PrivacyPolicyApplyWindow.h"
 
 namespace {
 
 struct Played {
     std::vector<RoundSummary> rounds;
     bool done = false;
+    bool stuck = false;
 };
 
-void AddBot(Played& played, int rounds) {
+AutoPlayer* AddBot(Played& played, int rounds) {
     GameObject* host = GameObject::Create("AutoPlayer");
     DontDestroyOnLoad(host);
     auto* bot = host->AddComponent<AutoPlayer>();
     bot->rounds = rounds;
     bot->onRound = [&played](const RoundSummary& summary) { played.rounds.push_back(summary); };
     bot->onDone = [&played] { played.done = true; };
+    bot->onStuck = [&played] { played.stuck = true; };
+    return bot;
 }
 
-TEST(AutoplayTest, TutorialThenARaceOnTheRealScreens) {
-    GameHarness game(3);
+TEST(AutoplayTest, AcceptsConsentThenPlaysTheTutorialThenARaceOnTheRealScreens) {
+    GameHarness game(3, SaveStart::Empty);
     Played played;
     AddBot(played, 2);
     game.LoadGame();
     ASSERT_TRUE(game.RunUntil([&] { return played.done; }, 400.0));
+    EXPECT_EQ(game.Prefs().GetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 0), 1);
     ASSERT_EQ(played.rounds.size(), 2u);
     const RoundSummary& tutorial = played.rounds[0];
     EXPECT_EQ(tutorial.countGame, 0);
@@ -60,6 +70,78 @@ TEST(AutoplayTest, BotFinishesTheLongestCourse) {
     EXPECT_LT(played.rounds[0].seconds, 60.0) << "never left trailing a hole round a turning platform";
     // Every platform but the finish passed through a hole, none fallen through.
     EXPECT_EQ(Player::instance->currentScore, 23);
+}
+
+// The tutorial's results pay at once and their button is the next round's, as after a round played
+// from a negative count: the bot counts those rounds too, and stops at the last one asked for.
+TEST(AutoplayTest, PlaysExactlyTheRoundsAskedFromAnySave) {
+    struct Case {
+        const char* save;
+        SaveStart start;
+        std::optional<int> countGame;
+        int rounds;
+        std::vector<int> played;
+    };
+    for (const Case& c : {Case{"fresh", SaveStart::Empty, std::nullopt, 1, {0}},
+                          {"tutorial done", SaveStart::ConsentGiven, 1, 1, {1}},
+                          {"later", SaveStart::ConsentGiven, 3, 2, {3, 4}},
+                          {"negative count", SaveStart::ConsentGiven, -1, 1, {-1}}}) {
+        SCOPED_TRACE(c.save);
+        GameHarness game(3, c.start);
+        if (c.countGame) game.Prefs().SetInt(Var::COUNT_GAME, *c.countGame);
+        Played played;
+        AddBot(played, c.rounds);
+        game.LoadGame();
+        ASSERT_TRUE(game.RunUntil([&] { return played.done; }, 400.0));
+        // Done, the bot leaves the last results as they are.
+        game.RunSeconds(5.0);
+        std::vector<int> counts;
+        for (size_t i = 0; i < played.rounds.size(); ++i) {
+            EXPECT_EQ(played.rounds[i].round, static_cast<int>(i) + 1);
+            counts.push_back(played.rounds[i].countGame);
+        }
+        EXPECT_EQ(counts, c.played);
+        EXPECT_EQ(game.Prefs().GetInt(Var::COUNT_GAME, 0), c.played.back() + 1);
+        EXPECT_FALSE(played.stuck);
+    }
+}
+
+TEST(AutoplayTest, TheTimeLimitHoldsForEachRoundNotForTheRun) {
+    GameHarness game(3);
+    game.Prefs().SetInt(Var::COUNT_GAME, 1);
+    Played played;
+    AddBot(played, 3)->roundLimit = 30.0;
+    game.LoadGame();
+    ASSERT_TRUE(game.RunUntil([&] { return played.done || played.stuck; }, 200.0));
+    EXPECT_TRUE(played.done);
+    EXPECT_EQ(played.rounds.size(), 3u);
+    EXPECT_GT(game.Now(), 40.0) << "three rounds outlast one round's limit";
+}
+
+TEST(AutoplayTest, AStuckRoundIsLoggedWithEveryRacersScoreAndHeight) {
+    std::vector<std::string> errors;
+    Log::SetSink([&errors](LogLevel level, std::string_view tag, std::string_view message) {
+        if (level == LogLevel::Error && tag == "autoplay") errors.emplace_back(message);
+    });
+    GameHarness game(3);
+    game.Prefs().SetInt(Var::COUNT_GAME, 1);
+    Played played;
+    // Too short for any round: the bot gives up in the lobby, with the opponents spawned.
+    AddBot(played, 1)->roundLimit = 3.0;
+    game.LoadGame();
+    bool gaveUp = game.RunUntil([&] { return played.stuck; }, 10.0);
+    game.RunSeconds(30.0);
+    Log::SetSink({});
+    ASSERT_TRUE(gaveUp);
+    EXPECT_TRUE(played.rounds.empty());
+    EXPECT_FALSE(played.done);
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string& line = errors[0];
+    EXPECT_NE(line.find("round 1 has not ended after 3 s"), std::string::npos) << line;
+    EXPECT_NE(line.find("Player score 0/"), std::string::npos) << line;
+    size_t racers = 0;
+    for (size_t at = line.find(" at height "); at != std::string::npos; at = line.find(" at height ", at + 1)) ++racers;
+    EXPECT_EQ(racers, 4u) << line;
 }
 
 }  // namespace

@@ -60,10 +60,24 @@ protected:
                                                      GetParam().language));
         Player* player = Player::instance.get();
         ASSERT_NE(player, nullptr);
-        Vec2 ball = window->Project(player->transform().position());
+        Vec3 centre = player->transform().position();
+        Vec2 ball = window->Project(centre);
         ASSERT_TRUE(ball.x >= 0 && ball.y >= 0 && ball.x < picture.width && ball.y < picture.height) << "ball on screen";
-        Color seen = ScreenCheck::ColorOf(picture.At(static_cast<int>(ball.x), static_cast<int>(ball.y)));
-        EXPECT_GT(std::min({seen.r, seen.g, seen.b}), 0.55f) << "the white ball itself, not what hides it";
+        // Much of the white ball shows, even as it sinks into a hole: no platform or cube hides it.
+        RenderCamera camera = window->Camera();
+        float radius = Length(window->Project(centre + camera.rotation * Vec3{0.3f, 0.0f, 0.0f}) - ball);
+        int inDisc = 0;
+        int white = 0;
+        for (int y = static_cast<int>(ball.y - radius); y <= static_cast<int>(ball.y + radius); ++y) {
+            for (int x = static_cast<int>(ball.x - radius); x <= static_cast<int>(ball.x + radius); ++x) {
+                if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) continue;
+                if (Length(Vec2{static_cast<float>(x), static_cast<float>(y)} - ball) > radius * 0.8f) continue;
+                ++inDisc;
+                Color c = ScreenCheck::ColorOf(picture.At(x, y));
+                if (std::min({c.r, c.g, c.b}) > 0.55f && std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) < 0.15f) ++white;
+            }
+        }
+        EXPECT_GT(white, inDisc / 4) << "the white ball itself, not what hides it";
         // The label stands just above the ball: its gold backing, with dark ink on it.
         int gold = 0;
         int ink = 0;

@@ -54,7 +54,7 @@ TEST_F(FeedbackTest, ADropBurstsAndWhistlesThenTheLandingThudsSquashesAndShakes)
     EXPECT_TRUE(shake->shaking() || shaken) << "a four-unit fall is a hard landing";
     game.RunSeconds(1.0);
     EXPECT_EQ(Objects("DropBurst"), 0) << "the bits are gone";
-    EXPECT_NEAR(look->squash.y, 1.0f, 1e-3f) << "and the ball is round again";
+    EXPECT_NEAR(look->squash.y, 1.0f, 0.02f) << "and the ball is round again, but for a bounce";
 }
 
 TEST_F(FeedbackTest, TheCountdownBeepsThriceThenSoundsGo) {

@@ -20,6 +20,8 @@ public:
 
     // A new object in the current runtime, under `parent` when given.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
+    // The first active object of that name in the current runtime; null when there is none.
+    static GameObject* Find(std::string_view objectName);
 
     std::string name;
     std::string tag = "Untagged";
@@ -32,6 +34,9 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool CompareTag(std::string_view other) const { return tag == other; }
+    // A scene load has been asked that will unload this object when it takes effect next frame:
+    // it is not, and hangs under no, object marked DontDestroyOnLoad.
+    bool unloading() const;
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {
