@@ -15,14 +15,14 @@ namespace {
 // The racer is past a platform once it is wholly below the slab.
 constexpr float kBelowSlab = 0.6f;
 
-float Faded(float alpha, float step, float floor) { return std::max(floor, alpha - step); }
+float Faded(float alpha, float step) { return std::max(0.0f, alpha - step); }
 
 }  // namespace
 
 void PlatformFade::LateUpdate() {
     if (m_Player == nullptr || fadeSeconds <= 0.0f) return;
     float racerY = m_Player->position().y;
-    float step = Time::deltaTime() * (1.0f - fadedAlpha) / fadeSeconds;
+    float step = Time::deltaTime() / fadeSeconds;
     std::vector<MeshRenderer*> renderers;
     std::vector<TextMesh*> labels;
     for (Platform* platform : FindObjectsOfType<Platform>()) {
@@ -33,14 +33,15 @@ void PlatformFade::LateUpdate() {
         platform->gameObject().GetComponentsInChildren(labels, true);
         for (MeshRenderer* renderer : renderers) {
             // Racers riding a passed platform stay as they are.
-            if (renderer->GetComponent<Ball>() != nullptr || !renderer->sharedMaterial) continue;
-            float alpha = renderer->sharedMaterial->color.a;
-            if (alpha <= fadedAlpha) continue;
-            renderer->material().color.a = Faded(alpha, step, fadedAlpha);
+            if (!renderer->enabled() || renderer->GetComponent<Ball>() != nullptr || !renderer->sharedMaterial) continue;
+            float alpha = Faded(renderer->sharedMaterial->color.a, step);
+            renderer->material().color.a = alpha;
+            // Gone, it costs nothing to draw.
+            if (alpha <= 0.0f) renderer->SetEnabled(false);
         }
         for (TextMesh* label : labels) {
             float before = label->color.a;
-            label->color.a = Faded(before, step, 0.0f);
+            label->color.a = Faded(before, step);
             if (before > 0.0f) label->outlineColor.a *= label->color.a / before;
         }
     }

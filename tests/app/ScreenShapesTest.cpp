@@ -5,6 +5,7 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "content/Palette.h"
+#include "platform/physics/Rigidbody.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Runtime.h"
 #include "race/ControllerLvl.h"
@@ -48,9 +49,9 @@ protected:
     void Look(const char* screen) {
         SCOPED_TRACE(screen);
         const Case& c = GetParam();
-        window->Shot(fmt::format("{}_{}x{}_{}", screen, c.width, c.height, c.language));
+        RgbaImage shown = window->Shot(fmt::format("{}_{}x{}_{}", screen, c.width, c.height, c.language));
         ScreenCheck check([this] { return window->Draw(); });
-        EXPECT_THAT(check.Check(), IsEmpty());
+        EXPECT_THAT(check.Check(shown), IsEmpty());
     }
 
     // The player's ball is seen, and over it its label in the player's colour.
@@ -95,6 +96,14 @@ protected:
         EXPECT_GE(ScreenCheck::Contrast(palette::kPlayerLabel, palette::kPlayer), ScreenCheck::kTextContrast);
     }
 
+    // From just above a hole of the platform the player is on.
+    static void DropThroughAHole() {
+        Player& player = *Player::instance;
+        const auto& holes = ControllerLvl::instance->targetArray[static_cast<size_t>(player.currentScore)];
+        player.transform().SetPosition(holes[0]->transform().position() + Vec3{0.0f, 0.2f, 0.0f});
+        player.GetComponent<Rigidbody>()->SetVelocity({0.0f, -2.0f, 0.0f});
+    }
+
     GameHarness game{7};
     std::unique_ptr<GameWindow> window;
 };
@@ -131,15 +140,19 @@ TEST_P(ScreenShapesTest, EveryScreenFitsReadsAndKeepsTheBallInView) {
     ASSERT_TRUE(game.RunUntil([] { return ControllerLvl::isGame; }, 10.0));
     game.RunSeconds(0.4);
     BallAndLabelInView("race_start");
-    ASSERT_TRUE(game.RunUntil([] { return Player::instance->currentScore >= 1; }, 30.0));
-    game.RunSeconds(1.0);
+    // The player is dropped through holes from here on, to be quick about it; the bot stops, so
+    // that it does not drop it in between as well.
+    host->SetActive(false);
+    DropThroughAHole();
+    ASSERT_TRUE(game.RunUntil([] { return Player::instance->currentScore >= 1; }, 5.0));
+    game.RunSeconds(1.2);
     BallAndLabelInView("race_after_a_drop");
     Look("race");
-    ASSERT_TRUE(game.RunUntil([] { return Player::instance->currentScore >= 2; }, 60.0));
-    game.RunSeconds(1.0);
+    DropThroughAHole();
+    ASSERT_TRUE(game.RunUntil([] { return Player::instance->currentScore >= 2; }, 5.0));
+    game.RunSeconds(1.2);
     BallAndLabelInView("race_further_down");
-    // The bot would take the reward: it stops, and the player is put on the finish.
-    host->SetActive(false);
+    // The player is put on the finish.
     auto* finish = FindObjectOfType<FinishPlatform>();
     ASSERT_NE(finish, nullptr);
     Player::instance->transform().SetPosition(finish->transform().position() + Vec3{0.0f, 0.5f, 0.0f});

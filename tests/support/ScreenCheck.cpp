@@ -143,11 +143,12 @@ std::vector<ScreenCheck::Foreground> ScreenCheck::Foregrounds() const {
     return found;
 }
 
-std::vector<std::string> ScreenCheck::Check() {
+std::vector<std::string> ScreenCheck::Check() { return Check(draw_()); }
+
+std::vector<std::string> ScreenCheck::Check(const RgbaImage& full) {
     std::vector<std::string> problems;
     CheckControls(problems);
     std::vector<Foreground> items = Foregrounds();
-    RgbaImage full = draw_();
     for (const Foreground& item : items) item.graphic->SetEnabled(false);
     RgbaImage bare = draw_();
     for (const Foreground& item : items) item.graphic->SetEnabled(true);

@@ -27,6 +27,8 @@ public:
 
     // One line for each problem, naming the widget: empty when the screen is fine.
     std::vector<std::string> Check();
+    // The same, with the picture of the frame as it stands already drawn.
+    std::vector<std::string> Check(const RgbaImage& full);
 
     // WCAG contrast ratio of two colours, 1 to 21.
     static float Contrast(Color a, Color b);
