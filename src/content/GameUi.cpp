@@ -3,17 +3,15 @@
 #include <cmath>
 #include <functional>
 
-#include "content/ConsentParts.h"
 #include "content/ConsentUi.h"
 #include "content/HudUi.h"
 #include "content/LobbyTemplates.h"
 #include "content/Palette.h"
 #include "content/PromotionTemplates.h"
 #include "content/ResultsUi.h"
+#include "content/SettingsUi.h"
 #include "content/UiParts.h"
-#include "content/UiSprites.h"
 #include "platform/graphics/Shapes.h"
-#include "platform/runtime/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
@@ -24,7 +22,6 @@
 #include "platform/ui/Text.h"
 #include "screens/CoinFlight.h"
 #include "screens/ControllerUI.h"
-#include "shell/Options.h"
 
 namespace {
 
@@ -36,14 +33,6 @@ constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Vec2 kRoundButton{160.0f, 160.0f};
 constexpr Color kRefused{1.0f, 0.55f, 0.55f, 1.0f};
-
-// Escape closes the panel it sits on, as a tap outside its card does.
-class CloseOnEscape : public Component {
-public:
-    void Update() override {
-        if (Input::GetKey(KeyCode::Escape)) gameObject().SetActive(false);
-    }
-};
 
 Ref<GameObject> Hidden(GameObject& widget) {
     widget.transform().SetLocalScale({0.0f, 0.0f, 0.0f});
@@ -125,52 +114,6 @@ void AddNamePanel(ControllerUI& screen, Transform* layer) {
     screen.panelUserName = Hidden(holder->gameObject());
 }
 
-// One switch row: its name on the left, a sliding switch on the right that shows the state.
-Image* AddSwitchRow(const char* name, const char* key, Transform* card, float height, std::function<void()> onClick) {
-    Image* row = ui::Panel(name, card, {{0.5f, height}, {}, {620.0f, 150.0f}}, {0.94f, 0.95f, 0.97f, 1.0f},
-                           RoundedPanelSprite(40.0f));
-    ui::KeyLabel("Text", &row->transform(), {{0.0f, 0.5f}, {40.0f, 0.0f}, {360.0f, 110.0f}, {0.0f, 0.5f}}, key, true, 60,
-                 palette::kInk, TextAnchor::MiddleLeft);
-    Image* picture = ui::Panel("Switch", &row->transform(), {{1.0f, 0.5f}, {-40.0f, 0.0f}, {160.0f, 80.0f}, {1.0f, 0.5f}},
-                               palette::kWhite);
-    picture->raycastTarget = false;
-    row->gameObject().AddComponent<Button>()->onClick.AddListener(std::move(onClick));
-    return picture;
-}
-
-GameObject* AddSettings(Transform* layer, const std::function<void()>& openPrivacy) {
-    RectTransform* root = RectTransform::Create("PanelSettings", layer);
-    root->FillParent();
-    Ref<GameObject> panel = &root->gameObject();
-    auto close = [panel] {
-        if (panel) panel->SetActive(false);
-    };
-    // The dim backdrop is the "tap outside": it closes the panel.
-    Image* dim = ui::Panel("Backdrop", &root->transform(), {}, palette::kDim);
-    dim->rectTransform()->FillParent();
-    dim->gameObject().AddComponent<Button>()->onClick.AddListener(close);
-    Image* card = ui::Panel("Card", &root->transform(), {{0.5f, 0.5f}, {}, {760.0f, 900.0f}}, palette::kCard,
-                            RoundedPanelSprite(60.0f));
-    Transform* inside = &card->transform();
-    ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -100.0f}, {660.0f, 110.0f}}, "Common.Option", true, 72, palette::kInk);
-    auto* options = card->gameObject().AddComponent<Options>();
-    options->Switch = {SwitchSprite(false, palette::kQuiet), SwitchSprite(true, palette::kStart)};
-    Ref<Options> switches = options;
-    options->imgSound = AddSwitchRow("ButtonSound", "Common.Sound", inside, 0.7f, [switches] {
-        if (switches) switches->OnClickSound();
-    });
-    options->imgMusic = AddSwitchRow("ButtonMusic", "Common.Music", inside, 0.52f, [switches] {
-        if (switches) switches->OnClickMusic();
-    });
-    consent_ui::TextButton("ButtonPrivacy", inside, {{0.5f, 0.345f}, {}, {620.0f, 140.0f}}, palette::kQuietFace, palette::kInk,
-                           "PrivacyPolicy.PolicyButton", openPrivacy);
-    ui::LabelledButton("ButtonCloseSettings", inside, {{0.5f, 0.0f}, {0.0f, 110.0f}, {440.0f, 140.0f}}, palette::kAction,
-                       "Common.Close", close);
-    root->gameObject().AddComponent<CloseOnEscape>();
-    root->gameObject().SetActive(false);
-    return &root->gameObject();
-}
-
 // The start button breathes while it waits, besides its label's pulse.
 void AddStartButton(ControllerUI& screen, Transform* layer, std::function<void()> onClick) {
     Button* start = ui::LabelledButton("ButtonStart", layer, {{0.5f, 0.2f}, {}, {680.0f, 200.0f}}, palette::kStart,
@@ -234,7 +177,7 @@ void BuildGameUi(GameObject* joystick, Camera* camera) {
     screen->panelEndGame = BuildResultsPanel(&layer->transform());
     // Over the results, where the reward flies into it; the settings cover everything.
     AddPurse(*screen, layer, screen->panelEndGame.get());
-    *settings = AddSettings(&layer->transform(), openPrivacy);
+    *settings = BuildSettingsPanel(&layer->transform(), openPrivacy);
     screen->panelLoading = LobbyTemplate();
     screen->panelTutor = TutorialTemplate();
 }

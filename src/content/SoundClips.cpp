@@ -3,9 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/audio/ToneMixer.h"
+#include "content/Tones.h"
 
 namespace {
+
+using namespace tones;
+
 constexpr double kBeat = 60.0 / 128.0;
 constexpr double kBar = 4.0 * kBeat;
 constexpr int kBars = 8;
@@ -26,28 +29,6 @@ constexpr Tone kSnareBody{.duration = 0.05, .endFrequency = 150.0, .waveform = W
                           .attack = 0.002, .decay = 20.0, .release = 0.04};
 constexpr Tone kHat{.duration = 0.02, .waveform = Waveform::Noise, .gain = 0.04f, .attack = 0.001, .decay = 60.0,
                     .release = 0.02};
-constexpr Tone kChime{.duration = 0.14, .waveform = Waveform::Bright, .gain = 0.3f, .attack = 0.004, .decay = 5.0,
-                      .release = 0.1};
-constexpr Tone kSparkle{.duration = 0.1, .waveform = Waveform::Sine, .gain = 0.08f, .attack = 0.003, .decay = 12.0,
-                        .release = 0.1};
-
-double Pitch(int midiNote) {
-    return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
-}
-
-Tone At(Tone tone, double start, double frequency, float pan = 0.0f) {
-    tone.start = start;
-    tone.frequency = frequency;
-    tone.pan = pan;
-    return tone;
-}
-
-// Noise has no pitch.
-Tone Hit(Tone tone, double start, float pan) {
-    tone.start = start;
-    tone.pan = pan;
-    return tone;
-}
 
 struct Chord {
     int bassRoot = 0;
@@ -177,105 +158,6 @@ AudioClipPtr Gift() {
     mixer.Add(At(kSparkle, 0.42, Pitch(100), 0.5f));
     mixer.Add(At(kSparkle, 0.5, Pitch(103), -0.5f));
     return mixer.ToClip("gift", 0.5f);
-}
-
-AudioClipPtr Drop() {
-    constexpr Tone kWhistle{.duration = 0.2, .waveform = Waveform::Sine, .gain = 0.5f, .attack = 0.01, .decay = 3.0,
-                            .release = 0.08};
-    ToneMixer mixer(0.32, false);
-    mixer.Add(At(kWhistle, 0.0, Pitch(72), -0.2f));
-    Tone high = At(kWhistle, 0.02, Pitch(79), 0.2f);
-    high.endFrequency = Pitch(96);
-    high.waveform = Waveform::Triangle;
-    high.gain = 0.3f;
-    mixer.Add(high);
-    Tone rising = At(kWhistle, 0.0, Pitch(72));
-    rising.endFrequency = Pitch(91);
-    mixer.Add(rising);
-    return mixer.ToClip("drop", 0.4f);
-}
-
-AudioClipPtr Land() {
-    constexpr Tone kBody{.duration = 0.07, .endFrequency = 48.0, .waveform = Waveform::Sine, .gain = 0.8f,
-                         .attack = 0.002, .decay = 18.0, .release = 0.06};
-    constexpr Tone kDust{.duration = 0.03, .waveform = Waveform::Noise, .gain = 0.12f, .attack = 0.001, .decay = 40.0,
-                         .release = 0.04};
-    ToneMixer mixer(0.16, false);
-    mixer.Add(At(kBody, 0.0, 150.0));
-    mixer.Add(Hit(kDust, 0.0, 0.0f));
-    return mixer.ToClip("land", 0.5f);
-}
-
-AudioClipPtr Bump() {
-    constexpr Tone kKnock{.duration = 0.025, .endFrequency = 260.0, .waveform = Waveform::Triangle, .gain = 0.7f,
-                          .attack = 0.001, .decay = 35.0, .release = 0.04};
-    ToneMixer mixer(0.08, false);
-    mixer.Add(At(kKnock, 0.0, 520.0));
-    Tone click = At(kKnock, 0.0, 1400.0);
-    click.waveform = Waveform::Sine;
-    click.gain = 0.2f;
-    click.endFrequency = 0.0;
-    mixer.Add(click);
-    return mixer.ToClip("bump", 0.35f);
-}
-
-// G C E G rising, then C major rings out under a high sparkle.
-AudioClipPtr Win() {
-    ToneMixer mixer(1.4, false);
-    const int fanfare[] = {67, 72, 76, 79};
-    for (int i = 0; i < 4; ++i) {
-        Tone note = At(kChime, 0.11 * i, Pitch(fanfare[i]), -0.3f + 0.2f * i);
-        note.duration = i == 3 ? 0.5 : 0.1;
-        note.decay = i == 3 ? 1.5 : 5.0;
-        mixer.Add(note);
-    }
-    for (int voice : {60, 64, 67, 72}) {
-        Tone ring = At(kChime, 0.33, Pitch(voice), (voice - 66) / 20.0f);
-        ring.duration = 0.7;
-        ring.gain = 0.12f;
-        ring.decay = 1.6;
-        ring.release = 0.25;
-        mixer.Add(ring);
-    }
-    mixer.Add(At(kSparkle, 0.45, Pitch(96), 0.4f));
-    mixer.Add(At(kSparkle, 0.56, Pitch(100), -0.4f));
-    mixer.Add(At(kSparkle, 0.67, Pitch(103), 0.2f));
-    return mixer.ToClip("win", 0.5f);
-}
-
-// E D B, slow and soft: no harm done, try again.
-AudioClipPtr Lose() {
-    ToneMixer mixer(1.0, false);
-    const int phrase[] = {64, 62, 59};
-    for (int i = 0; i < 3; ++i) {
-        Tone note = At(kChime, 0.2 * i, Pitch(phrase[i]));
-        note.waveform = Waveform::Triangle;
-        note.duration = i == 2 ? 0.35 : 0.16;
-        note.decay = 2.5;
-        note.release = 0.2;
-        mixer.Add(note);
-    }
-    return mixer.ToClip("lose", 0.4f);
-}
-
-AudioClipPtr Beep() {
-    constexpr Tone kCount{.duration = 0.09, .waveform = Waveform::Bright, .gain = 0.5f, .attack = 0.003,
-                          .decay = 6.0, .release = 0.05};
-    ToneMixer mixer(0.16, false);
-    mixer.Add(At(kCount, 0.0, Pitch(81)));
-    return mixer.ToClip("beep", 0.35f);
-}
-
-AudioClipPtr Go() {
-    constexpr Tone kGo{.duration = 0.3, .waveform = Waveform::Bright, .gain = 0.45f, .attack = 0.004, .decay = 2.5,
-                       .release = 0.12};
-    ToneMixer mixer(0.5, false);
-    mixer.Add(At(kGo, 0.0, Pitch(88)));
-    Tone fifth = At(kGo, 0.0, Pitch(81));
-    fifth.gain = 0.25f;
-    fifth.waveform = Waveform::Sine;
-    mixer.Add(fifth);
-    return mixer.ToClip("go", 0.4f);
 }
 
 AudioClipPtr Music() {
