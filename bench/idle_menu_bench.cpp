@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -14,25 +15,31 @@
 #include "platform/runtime/Settings.h"
 #include "platform/system/RecordingSystem.h"
 #include "support/TempDir.h"
+#include "texts/PrivacyPolicyApplyWindow.h"
 
 // Run under a display: xvfb-run -a -s "-screen 0 1280x1024x24" build/<dir>/idle_menu_bench
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The game's own window loop on the start menu, nobody touching it: how much of one core the
-// process takes over 5 s (GL driver threads included), after a second to settle.
-void IdleStartMenu(benchmark::State& state) {
+// The game's own window loop on the start menu of a returning player: how much of one core the
+// process takes over 5 s (GL driver threads included), 3 s in, when an untouched menu has come to
+// rest at half the display's rate, or while the mouse keeps moving over it at the full rate.
+// The player moving the mouse over the menu all along, or nobody touching it at all.
+void StartMenu(benchmark::State& state, bool touched) {
     for (auto _ : state) {
         TempDir dir;
         Backends backends;
         backends.prefs = SqlitePreferenceStore::Open(dir.path());
+        // A player who accepted the privacy policy before: the start menu comes up at once.
+        backends.prefs->SetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 1);
         backends.analytics = std::make_unique<RecordingAnalytics>();
         backends.system = std::make_unique<RecordingSystem>();
         backends.audio = std::make_unique<RecordingAudio>();
         backends.settings = std::make_unique<BuildSettings>();
         AppContext app(std::move(backends), 1);
         RegisterScenes(app.runtime().scenes());
+        RegisterResources(app.runtime().resources());
         LoadScene(0);
         WindowRun run;
         run.holdOutOfFocus = false;
@@ -42,12 +49,19 @@ void IdleStartMenu(benchmark::State& state) {
         int frames = 0;
         auto done = [&] {
             Clock::time_point now = Clock::now();
-            if (measuredFrom == Clock::time_point{} && now - start >= std::chrono::seconds(1)) {
+            if (measuredFrom == Clock::time_point{} && now - start >= std::chrono::seconds(3)) {
                 measuredFrom = now;
                 cpuFrom = std::clock();
                 frames = 0;
             }
             ++frames;
+            if (touched) {
+                SDL_Event move{};
+                move.type = SDL_MOUSEMOTION;
+                move.motion.x = 10 + frames % 50;
+                move.motion.y = 10;
+                SDL_PushEvent(&move);
+            }
             return measuredFrom != Clock::time_point{} && now - measuredFrom >= std::chrono::seconds(5);
         };
         if (RunWindowed(app, run, done) != WindowRunEnd::Quit) {
@@ -60,7 +74,10 @@ void IdleStartMenu(benchmark::State& state) {
         state.counters["frames_per_s"] = frames / wall;
     }
 }
+void IdleStartMenu(benchmark::State& state) { StartMenu(state, false); }
+void TouchedStartMenu(benchmark::State& state) { StartMenu(state, true); }
 BENCHMARK(IdleStartMenu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(TouchedStartMenu)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/runtime/FramePace.h"
 #include "platform/runtime/Runtime.h"
 #include "content/SceneMeshes.h"
 #include "race/CameraFollow.h"
@@ -25,11 +26,21 @@
 
 namespace {
 
+// Only a race needs every frame the display can show; the menus, the lobby and the results may
+// rest when nobody touches them.
+class RestOutsideTheRace : public Component {
+public:
+    void LateUpdate() override {
+        if (FramePace* pace = Service<FramePace>()) pace->restAllowed = !ControllerLvl::isGame;
+    }
+};
+
 void AddCourse() {
     auto* level = GameObject::Create("ControllerLvl")->AddComponent<ControllerLvl>();
     level->platformModel = PlatformTemplates();
     level->finishModel = FinishTemplate();
     level->cubeModel = CubeTemplate();
+    level->gameObject().AddComponent<RestOutsideTheRace>();
 }
 
 void AddOpponentSpawner() {

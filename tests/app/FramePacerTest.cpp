@@ -59,3 +59,27 @@ TEST(FramePacerTest, AStallIsNotMadeUpWithABurst) {
 }
 
 }  // namespace
+
+namespace {
+
+// A screen that may rest, left untouched, draws at half the display's rate; a race never does.
+TEST(FramePacerTest, AnUntouchedRestingScreenDrawsAtHalfTheRate) {
+    struct Case {
+        int refresh;
+        bool restAllowed;
+        double idleSeconds;
+        double expected;
+    };
+    for (const Case& c : {Case{60, true, 0.5, 60.0}, {60, true, 2.5, 30.0}, {60, false, 30.0, 60.0}, {144, true, 10.0, 72.0}}) {
+        SCOPED_TRACE(c.refresh);
+        EXPECT_DOUBLE_EQ(PacedFramesPerSecond(c.refresh, c.restAllowed, c.idleSeconds), c.expected);
+    }
+    PacedLoop loop;
+    loop.pacer.SetFramesPerSecond(30.0);
+    loop.Run({2.0});
+    double rate = loop.Run(std::vector<double>(60, 2.0));
+    EXPECT_GE(rate, 29.0);
+    EXPECT_LE(rate, 31.0);
+}
+
+}  // namespace

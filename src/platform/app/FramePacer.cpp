@@ -11,7 +11,17 @@ double SdlSeconds() {
     return static_cast<double>(SDL_GetPerformanceCounter()) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
+// Long enough that a player between two taps is still playing.
+constexpr double kRestAfterSeconds = 2.0;
+
 }  // namespace
+
+double PacedFramesPerSecond(int refreshRate, bool restAllowed, double idleSeconds) {
+    double full = std::max(refreshRate, 1);
+    return restAllowed && idleSeconds >= kRestAfterSeconds ? full * 0.5 : full;
+}
+
+void FramePacer::SetFramesPerSecond(double framesPerSecond) { period_ = 1.0 / std::max(framesPerSecond, 1.0); }
 
 FramePacer::FramePacer(double framesPerSecond, std::function<double()> clock, std::function<void(int)> sleep)
     : period_(1.0 / std::max(framesPerSecond, 1.0)),

@@ -5,6 +5,10 @@
 // Holds the loop to a steady beat, for displays that do not wait for their refresh when a
 // frame is swapped: a frame that comes early waits out the rest of its time; a late one only
 // moves the beat on. Where the swap does wait, frames are never early and nothing is added.
+// The rate to draw at: the display's, or half of it on a screen that may rest and has gone
+// untouched for `idleSeconds`.
+double PacedFramesPerSecond(int refreshRate, bool restAllowed, double idleSeconds);
+
 class FramePacer {
 public:
     // The clock in seconds and a sleep of whole milliseconds; the defaults are SDL's.
@@ -12,6 +16,7 @@ public:
 
     // After a frame was shown.
     void EndFrame();
+    void SetFramesPerSecond(double framesPerSecond);
     double period() const { return period_; }
 
 private:

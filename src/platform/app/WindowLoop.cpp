@@ -131,9 +131,9 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
     runtime.AddSystem(&frame);
     AudioService* audio = app.backends().audio.get();
 
-    int refresh = window->RefreshRate();
-    FramePacer pacer(refresh > 0 ? refresh : kDefaultRefreshRate);
-    Log::Debug("app", "frames capped at {} a second", refresh > 0 ? refresh : kDefaultRefreshRate);
+    int refresh = window->RefreshRate() > 0 ? window->RefreshRate() : kDefaultRefreshRate;
+    FramePacer pacer(refresh);
+    Log::Debug("app", "frames capped at {} a second", refresh);
     WindowState state;
     WindowRunEnd end = WindowRunEnd::Quit;
     bool shown = false;
@@ -173,6 +173,7 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
             break;
         }
         window->SwapBuffers();
+        pacer.SetFramesPerSecond(PacedFramesPerSecond(refresh, app.pace().restAllowed, input.SecondsSinceInput()));
         pacer.EndFrame();
         if (!shown) {
             shown = true;
