@@ -4,6 +4,7 @@
 #include "content/UiSprites.h"
 #include "platform/graphics/Texture.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "race/Name.h"
 
@@ -68,6 +69,23 @@ TEST_F(MenuFeelTest, APressOnTheNameSelectsItForRetyping) {
     field->Submit();
     EXPECT_EQ(game.Prefs().GetString(Var::PLAYER_NAME, ""), "Zoe");
     EXPECT_EQ(Player::instance->nameBall->GetName(), "Zoe");
+}
+
+TEST_F(MenuFeelTest, AnEmojiTypedIntoTheNameIsRefusedWithAShakeAndAFlush) {
+    Launch(1);
+    ASSERT_TRUE(game.Tap("InputName"));
+    InputField* field = game.Find("InputName")->GetComponent<InputField>();
+    Image* pill = game.Find("NamePill")->GetComponent<Image>();
+    Color before = pill->color;
+    Vec3 rest = pill->transform().localPosition();
+    field->InsertText("\xF0\x9F\x98\x80");
+    game.RunSeconds(0.08);
+    EXPECT_EQ(field->text(), "Player") << "nothing typed";
+    EXPECT_LT(pill->color.g, before.g - 0.1f) << "the pill flushes red";
+    EXPECT_GT(std::fabs(pill->transform().localPosition().x - rest.x), 1.0f) << "and wags";
+    game.RunSeconds(0.5);
+    EXPECT_EQ(pill->color, before);
+    EXPECT_NEAR(pill->transform().localPosition().x, rest.x, 1e-3f);
 }
 
 // The knob says which way a switch stands, whatever its colours.
