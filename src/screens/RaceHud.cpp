@@ -20,7 +20,7 @@ namespace {
 constexpr float kRestHeight = 0.3f;
 constexpr float kPlatformSpacing = 4.0f;
 
-const char* LocaleOf(Language language) {
+const char* LanguageTag(Language language) {
     switch (language) {
         case Language::RU: return "ru";
         case Language::TH: return "th";
@@ -65,7 +65,7 @@ void RaceHud::Show() {
     int now = player.nameBall->GetPos();
     if (place && now != shownPlace) {
         shownPlace = now;
-        place->text = Ordinals::Of(now, LocaleOf(Localizator::activeLanguage));
+        place->text = Ordinals::Of(now, LanguageTag(Localizator::activeLanguage));
     }
     if (fill) fill->SetFillAmount(Progress(player));
     if (!track) return;

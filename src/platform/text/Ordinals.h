@@ -2,10 +2,10 @@
 
 #include <string>
 
-// A place as the language writes it: "2nd", "2e", "第2", "ke-2". Plain digits where the rules for
-// the language are not at hand.
+// A place as a language writes it: "2nd", "2e", "第2", "ke-2". The game's twelve languages have
+// their own forms; any other gets plain digits.
 class Ordinals {
 public:
-    // locale: a BCP 47 tag such as "en" or "pt".
-    static std::string Of(int number, const std::string& locale);
+    // language: the primary language subtag of a BCP 47 tag, such as "en" or "pt".
+    static std::string Of(int number, const std::string& language);
 };
