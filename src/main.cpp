@@ -10,6 +10,9 @@
 #include "autoplay/AutoPlayer.h"
 #include "content/GameIcon.h"
 #include "content/Scenes.h"
+#include "content/SimulatedAds.h"
+#include "platform/adnet/AdNetworkA.h"
+#include "platform/adnet/AdNetworkB.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/analytics/JsonlAnalytics.h"
 #include "platform/app/AppContext.h"
@@ -23,6 +26,7 @@
 #include "platform/runtime/Settings.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/DesktopSystem.h"
+#include "platform/system/JsonlFeedback.h"
 
 namespace {
 
@@ -39,19 +43,24 @@ struct Options {
     double screenshotAt = 0.0;
 };
 
-Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir) {
+Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir, std::uint32_t seed) {
     Backends backends;
     std::optional<std::filesystem::path> settingsFile;
     if (options.settings) settingsFile = *options.settings;
     backends.settings = std::make_unique<BuildSettings>(LoadBuildSettings(settingsFile));
     backends.prefs = SqlitePreferenceStore::Open(dataDir);
     backends.analytics = std::make_unique<JsonlAnalytics>(dataDir / "events.jsonl", [] { return Time::timeAsDouble(); });
-    backends.system = std::make_unique<DesktopSystem>(options.lang, backends.settings->packageId);
+    auto system = std::make_unique<DesktopSystem>(options.lang, backends.settings->packageId);
+    system->opensUrls = !options.autoplay;
+    backends.system = std::move(system);
     if (options.headless) {
         backends.audio = std::make_unique<RecordingAudio>();
     } else {
         backends.audio = std::make_unique<SdlMixerAudio>();
     }
+    backends.adNetworkA = MakeSimulatedNetworkA(*backends.settings, seed);
+    backends.adNetworkB = MakeSimulatedNetworkB(*backends.settings, seed);
+    backends.feedback = std::make_unique<JsonlFeedback>(dataDir / "feedback.jsonl");
     backends.http = std::make_unique<CurlHttpService>();
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir);
     return backends;
@@ -128,7 +137,7 @@ int main(int argc, char** argv) {
     if (options.dataDir) dataOverride = *options.dataDir;
     std::filesystem::path dataDir = DataDir::Resolve(dataOverride);
     std::uint32_t seed = options.seed.value_or(std::random_device{}());
-    AppContext app(DesktopBackends(options, dataDir), seed);
+    AppContext app(DesktopBackends(options, dataDir, seed), seed);
     RegisterScenes(app.runtime().scenes());
     RegisterResources(app.runtime().resources());
     SystemService& system = *app.backends().system;

@@ -69,14 +69,14 @@ bool AutoPlayer::Tap(const char* objectName) {
 }
 
 void AutoPlayer::Update() {
-    if (over) return;
+    if (over || !ControllerUI::instance || !ControllerLvl::instance) return;
     double now = Time::timeAsDouble();
     if (roundBegan < 0.0) roundBegan = now;
     if (now - roundBegan > roundLimit) {
         GiveUp();
         return;
     }
-    if (!ControllerUI::instance || !ControllerLvl::instance) return;
+    if (ads.Handle() || rating.Handle()) return;
     if (scene.get() != ControllerUI::instance.get()) OnNewScene();
     if (ControllerLvl::isGame) {
         if (!wasRacing && !pending) {
@@ -173,6 +173,7 @@ void AutoPlayer::PlayResults() {
     if (resultsShownAt < 0.0) resultsShownAt = now;
     if (!results->rewardPaid()) {
         if (ActiveObject("ButtonGetx5") != nullptr) {
+            if (ads.AskForBonus()) return;
             if (ActiveObject("ButtonNo") != nullptr) Tap("ButtonNo");
         } else if (now - resultsShownAt > 0.3) {
             Tap("ButtonGet");
@@ -180,7 +181,7 @@ void AutoPlayer::PlayResults() {
         return;
     }
     if (paidAt < 0.0) paidAt = now;
-    if (now - paidAt < 1.2) return;
+    if (now - paidAt < 1.2 || rating.Due()) return;
     if (reported + 1 >= rounds) {
         Report();
         over = true;

@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "autoplay/BotAds.h"
+#include "autoplay/BotRating.h"
 #include "autoplay/RoundSummary.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Math.h"
@@ -51,7 +53,9 @@ private:
     double paidAt = -1.0;
     std::optional<RoundSummary> pending;
     int reported = 0;
-    // When the round now played began: the bot's first frame, then each report.
+    BotAds ads;
+    BotRating rating;
+    // When the round now played began: the bot's first frame past the splash, then each report.
     double roundBegan = -1.0;
     bool over = false;
 };

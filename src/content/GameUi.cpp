@@ -6,10 +6,13 @@
 #include "content/ConsentUi.h"
 #include "content/HudUi.h"
 #include "content/LobbyTemplates.h"
+#include "content/OverlayParts.h"
 #include "content/Palette.h"
 #include "content/PromotionTemplates.h"
 #include "content/ResultsUi.h"
 #include "content/SettingsUi.h"
+#include "content/ShellUi.h"
+#include "shell/GradientBackground.h"
 #include "content/UiParts.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/Runtime.h"
@@ -33,6 +36,8 @@ constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Vec2 kRoundButton{160.0f, 160.0f};
 constexpr Color kRefused{1.0f, 0.55f, 0.55f, 1.0f};
+// The round buttons at the bottom stand clear of the banner.
+constexpr float kAboveBanner = ui::kBannerHeight + 40.0f;
 
 Ref<GameObject> Hidden(GameObject& widget) {
     widget.transform().SetLocalScale({0.0f, 0.0f, 0.0f});
@@ -98,7 +103,7 @@ void AddNamePanel(ControllerUI& screen, Transform* layer) {
     field->selectAllOnFocus = true;
     field->selectionColor = palette::kSelection;
     // The pencil says the name can be changed; a tap on it edits too.
-    ui::Panel("Pencil", &box->transform(), {{1.0f, 0.5f}, {-70.0f, 0.0f}, {64.0f, 64.0f}}, palette::kQuiet,
+    ui::Panel("Pencil", &box->transform(), {{1.0f, 0.5f}, {-70.0f, 0.0f}, {64.0f, 64.0f}}, palette::kQuietDeep,
               IconSprite(Icon::Pencil))
         ->raycastTarget = false;
     Text* title = ui::Label("Title", &holder->transform(), {{0.5f, 1.0f}, {0.0f, -250.0f}, {900.0f, 200.0f}}, "DROP RACE",
@@ -140,11 +145,11 @@ std::shared_ptr<Ref<GameObject>> AddMenu(ControllerUI& screen, Transform* layer)
                                       if (*settings) (*settings)->SetActive(true);
                                   });
     screen.buttonSettings = Hidden(gear->gameObject());
-    Button* skins = ui::IconButton("ButtonSkins", layer, {kBottomLeft, {60.0f, 80.0f}, kRoundButton, kBottomLeft},
+    Button* skins = ui::IconButton("ButtonSkins", layer, {kBottomLeft, {60.0f, kAboveBanner}, kRoundButton, kBottomLeft},
                                    palette::kRound, IconSprite(Icon::Shirt), palette::kInk,
                                    call(&ControllerUI::OnClickButtonShop));
     screen.buttonSkins = Hidden(skins->gameObject());
-    Button* rate = ui::IconButton("ButtonRate", layer, {kBottomRight, {-60.0f, 80.0f}, kRoundButton, kBottomRight},
+    Button* rate = ui::IconButton("ButtonRate", layer, {kBottomRight, {-60.0f, kAboveBanner}, kRoundButton, kBottomRight},
                                   palette::kRound, IconSprite(Icon::Star), palette::kInk, call(&ControllerUI::ShowDialRate));
     screen.buttonRate = Hidden(rate->gameObject());
     Button* leave = ui::IconButton("ButtonEndGame", layer, {kTopLeft, {40.0f, -50.0f}, kRoundButton, kTopLeft},
@@ -159,11 +164,9 @@ std::shared_ptr<Ref<GameObject>> AddMenu(ControllerUI& screen, Transform* layer)
 
 void BuildGameUi(GameObject* joystick, Camera* camera) {
     auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
-    // The whole portrait layout stays on screen in every window shape; a wider or taller window
-    // gains room at its sides or ends, where the corner buttons go.
-    canvas->scaleMode = CanvasScaleMode::FitInside;
-    // The tallest screen, the results, needs 1400 of the 1920.
-    canvas->landscapeResolution = {1080.0f, 1500.0f};
+    // A wider or taller window than the layout's gains room at its sides or ends, where the corner
+    // buttons go.
+    ui::FitToScreen(*canvas);
     canvas->worldCamera = camera;
     RectTransform* layer = RectTransform::Create("UiLayer", &canvas->transform());
     layer->FillParent();
@@ -180,4 +183,7 @@ void BuildGameUi(GameObject* joystick, Camera* camera) {
     *settings = BuildSettingsPanel(&layer->transform(), openPrivacy);
     screen->panelLoading = LobbyTemplate();
     screen->panelTutor = TutorialTemplate();
+    screen->dialRate = RatingDialogTemplate();
+    screen->background = BuildBackdrop();
+    BuildMessageBar();
 }

@@ -73,7 +73,7 @@ void AddButtons(PanelEndGame& panel, Transform* card) {
     bonus.SetActive(false);
     panel.buttonGetx5 = &bonus;
     GameObject& decline = ui::LabelledButton("ButtonNo", card, {{0.5f, 0.0f}, {0.0f, 105.0f}, {400.0f, 140.0f}},
-                                             palette::kQuiet, "Common.No", call(&PanelEndGame::onClickBtnNo))
+                                             palette::kQuietDeep, "Common.No", call(&PanelEndGame::onClickBtnNo))
                               ->gameObject();
     decline.SetActive(false);
     panel.buttonNo = &decline;

@@ -53,7 +53,7 @@ GameObject* BuildSettingsPanel(Transform* layer, const std::function<void()>& op
     Transform* inside = &card->transform();
     ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -100.0f}, {660.0f, 110.0f}}, "Common.Option", true, 72, palette::kInk);
     auto* options = card->gameObject().AddComponent<Options>();
-    options->Switch = {SwitchSprite(false, palette::kQuiet), SwitchSprite(true, palette::kStart)};
+    options->Switch = {SwitchSprite(false, palette::kQuietDeep), SwitchSprite(true, palette::kStart)};
     Ref<Options> switches = options;
     options->imgSound = AddSwitchRow("ButtonSound", "Common.Sound", inside, 0.7f, [switches] {
         if (switches) switches->OnClickSound();

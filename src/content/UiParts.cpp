@@ -4,6 +4,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -41,6 +42,12 @@ Text* Label(const std::string& name, Transform* parent, const Place& place, cons
     // A label never takes a tap from the control under it.
     label->raycastTarget = false;
     return label;
+}
+
+void FitToScreen(Canvas& canvas) {
+    canvas.scaleMode = CanvasScaleMode::FitInside;
+    // The tallest screen, the results, needs 1400 of the 1920.
+    canvas.landscapeResolution = {1080.0f, 1500.0f};
 }
 
 void Outline(Text* label, Color rim, float share) {

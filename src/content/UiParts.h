@@ -8,6 +8,7 @@
 #include "platform/ui/TextAnchor.h"
 
 class Button;
+class Canvas;
 class Image;
 class RectTransform;
 class Text;
@@ -37,6 +38,9 @@ Button* LabelledButton(const std::string& name, Transform* parent, const Place& 
 // A round button that shows a picture in iconColor.
 Button* IconButton(const std::string& name, Transform* parent, const Place& place, Color color, SpritePtr icon,
                    Color iconColor, std::function<void()> onClick);
+// Scales a canvas as every canvas of the game: the whole portrait layout on any screen, and on a
+// landscape screen laid out on a shorter height, so that it is drawn larger there.
+void FitToScreen(Canvas& canvas);
 // Rims a label's glyphs, `share` of its font size wide, so that it reads over the moving scene.
 void Outline(Text* label, Color rim, float share = 0.07f);
 

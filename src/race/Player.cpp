@@ -8,6 +8,7 @@
 #include "race/ControllerLvl.h"
 #include "race/ControllerTutorial.h"
 #include "race/Var.h"
+#include "screens/ControllerUI.h"
 
 void Player::Awake() {
     if (!instance) instance = this;
@@ -49,6 +50,7 @@ Vec2 Player::StickFor(Vec3 ground) const {
 
 void Player::UpdateProgress() {
     Ball::UpdateProgress();
+    if (ControllerUI::instance) ControllerUI::instance->ChangeBackgroundColor();
     if (Var::countGame == 0 && ControllerTutorial::instance) ControllerTutorial::instance->checkTarget();
 }
 

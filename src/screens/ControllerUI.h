@@ -7,6 +7,7 @@
 #include "platform/ui/UiEvent.h"
 
 class GameObject;
+class GradientBackground;
 class InputField;
 class Text;
 
@@ -34,6 +35,7 @@ public:
     Template panelLoading;
     Template panelTutor;
     Ref<Text> scoreText;
+    Ref<GradientBackground> background;
     // Told of every payout into the purse, with the coins it brings.
     UiEvent<int> onCoinsAdded;
 
@@ -59,6 +61,8 @@ public:
     void OnClickEscape();
     void HideUiBeforeGift();
     void ShowUiAfterGift();
+    // The backdrop takes its next colour, once per platform the player drops through.
+    void ChangeBackgroundColor();
 
 private:
     int Purse() const;

@@ -92,7 +92,7 @@ TEST_F(MenuFeelTest, AnEmojiTypedIntoTheNameIsRefusedWithAShakeAndAFlush) {
 TEST(SwitchSpriteTest, TheKnobStandsRightWhenOnAndLeftWhenOff) {
     for (bool on : {true, false}) {
         SCOPED_TRACE(on);
-        SpritePtr sprite = SwitchSprite(on, palette::kQuiet);
+        SpritePtr sprite = SwitchSprite(on, palette::kQuietDeep);
         const Texture& picture = *sprite->texture;
         Color left = picture.GetPixel(picture.width / 4, picture.height / 2);
         Color right = picture.GetPixel(picture.width * 3 / 4, picture.height / 2);

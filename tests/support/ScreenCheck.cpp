@@ -59,10 +59,15 @@ float Percentile(std::vector<float> values, float share) {
     return values[static_cast<size_t>(at)];
 }
 
+// Drawn, of a size, and at least partly on the screen: a widget parked wholly off it (a bar that
+// slides in) is hidden, not cut off.
 bool Shown(const Graphic& graphic) {
     if (graphic.rectTransform() == nullptr || graphic.drawColor().a <= 0.05f) return false;
     Box box = ScreenBox(graphic);
-    return box.width() >= kGone && box.height() >= kGone;
+    Canvas* canvas = graphic.rectTransform()->canvas();
+    Vec2 screen = canvas != nullptr ? canvas->screenSize() : Vec2{};
+    bool onScreen = box.right > 0.0f && box.bottom > 0.0f && box.left < screen.x && box.top < screen.y;
+    return onScreen && box.width() >= kGone && box.height() >= kGone;
 }
 
 // A picture that takes no taps and is no control's icon: a flourish, which may fly past the edges.
