@@ -21,26 +21,9 @@ constexpr float kSlack = 2.0f;
 // Hidden by a zero scale, or edge-on in a flip.
 constexpr float kGone = 1.0f;
 
-struct Box {
-    float left = 0.0f;
-    float top = 0.0f;
-    float right = 0.0f;
-    float bottom = 0.0f;
-    float width() const { return right - left; }
-    float height() const { return bottom - top; }
-};
+using Box = ScreenArea;
 
-Box ScreenBox(const Graphic& graphic) {
-    std::array<Vec2, 4> corners = graphic.rectTransform()->ScreenCorners();
-    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (Vec2 p : corners) {
-        box.left = std::min(box.left, p.x);
-        box.right = std::max(box.right, p.x);
-        box.top = std::min(box.top, p.y);
-        box.bottom = std::max(box.bottom, p.y);
-    }
-    return box;
-}
+Box ScreenBox(const Graphic& graphic) { return AreaOnScreen(*graphic.rectTransform()); }
 
 float Linear(float channel) {
     return channel <= 0.04045f ? channel / 12.92f : std::pow((channel + 0.055f) / 1.055f, 2.4f);
@@ -78,6 +61,18 @@ bool Decorative(const Graphic& graphic) {
 }
 
 }  // namespace
+
+ScreenArea AreaOnScreen(const RectTransform& rect) {
+    std::array<Vec2, 4> corners = rect.ScreenCorners();
+    ScreenArea box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+    for (Vec2 p : corners) {
+        box.left = std::min(box.left, p.x);
+        box.right = std::max(box.right, p.x);
+        box.top = std::min(box.top, p.y);
+        box.bottom = std::max(box.bottom, p.y);
+    }
+    return box;
+}
 
 std::string PathOf(const Graphic& graphic) {
     std::string path = graphic.gameObject().name;

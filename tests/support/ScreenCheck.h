@@ -8,6 +8,18 @@
 #include "platform/runtime/Math.h"
 
 class Graphic;
+class RectTransform;
+
+// A widget's box on the screen, in pixels from the top-left, y down, whatever its turn or scale.
+struct ScreenArea {
+    float left = 0.0f;
+    float top = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    float width() const { return right - left; }
+    float height() const { return bottom - top; }
+};
+ScreenArea AreaOnScreen(const RectTransform& rect);
 
 // What a screen must be for a player, measured on the picture the game draws and on its widgets:
 // every text and icon inside the window and in its rect, every control large enough for a finger,
