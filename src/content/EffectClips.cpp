@@ -2,15 +2,14 @@
 
 #include "content/Tones.h"
 
-// The sounds of the race and of its results.
-namespace SoundClips {
+// The sounds of the race and of its results, composed here and made when first played.
+namespace {
 
 using namespace tones;
 
-AudioClipPtr Drop() {
+void ComposeDrop(ToneMixer& mixer) {
     constexpr Tone kWhistle{.duration = 0.2, .waveform = Waveform::Sine, .gain = 0.5f, .attack = 0.01, .decay = 3.0,
                             .release = 0.08};
-    ToneMixer mixer(0.32, false);
     mixer.Add(At(kWhistle, 0.0, Pitch(72), -0.2f));
     Tone high = At(kWhistle, 0.02, Pitch(79), 0.2f);
     high.endFrequency = Pitch(96);
@@ -20,36 +19,30 @@ AudioClipPtr Drop() {
     Tone rising = At(kWhistle, 0.0, Pitch(72));
     rising.endFrequency = Pitch(91);
     mixer.Add(rising);
-    return mixer.ToClip("drop", 0.4f);
 }
 
-AudioClipPtr Land() {
+void ComposeLand(ToneMixer& mixer) {
     constexpr Tone kBody{.duration = 0.07, .endFrequency = 48.0, .waveform = Waveform::Sine, .gain = 0.8f,
                          .attack = 0.002, .decay = 18.0, .release = 0.06};
     constexpr Tone kDust{.duration = 0.03, .waveform = Waveform::Noise, .gain = 0.12f, .attack = 0.001, .decay = 40.0,
                          .release = 0.04};
-    ToneMixer mixer(0.16, false);
     mixer.Add(At(kBody, 0.0, 150.0));
     mixer.Add(Hit(kDust, 0.0, 0.0f));
-    return mixer.ToClip("land", 0.5f);
 }
 
-AudioClipPtr Bump() {
+void ComposeBump(ToneMixer& mixer) {
     constexpr Tone kKnock{.duration = 0.025, .endFrequency = 260.0, .waveform = Waveform::Triangle, .gain = 0.7f,
                           .attack = 0.001, .decay = 35.0, .release = 0.04};
-    ToneMixer mixer(0.08, false);
     mixer.Add(At(kKnock, 0.0, 520.0));
     Tone click = At(kKnock, 0.0, 1400.0);
     click.waveform = Waveform::Sine;
     click.gain = 0.2f;
     click.endFrequency = 0.0;
     mixer.Add(click);
-    return mixer.ToClip("bump", 0.35f);
 }
 
 // G C E G rising, then C major rings out under a high sparkle.
-AudioClipPtr Win() {
-    ToneMixer mixer(1.4, false);
+void ComposeWin(ToneMixer& mixer) {
     const int fanfare[] = {67, 72, 76, 79};
     for (int i = 0; i < 4; ++i) {
         Tone note = At(kChime, 0.11 * i, Pitch(fanfare[i]), -0.3f + 0.2f * i);
@@ -68,12 +61,10 @@ AudioClipPtr Win() {
     mixer.Add(At(kSparkle, 0.45, Pitch(96), 0.4f));
     mixer.Add(At(kSparkle, 0.56, Pitch(100), -0.4f));
     mixer.Add(At(kSparkle, 0.67, Pitch(103), 0.2f));
-    return mixer.ToClip("win", 0.5f);
 }
 
 // E D B, slow and soft: no harm done, try again.
-AudioClipPtr Lose() {
-    ToneMixer mixer(1.0, false);
+void ComposeLose(ToneMixer& mixer) {
     const int phrase[] = {64, 62, 59};
     for (int i = 0; i < 3; ++i) {
         Tone note = At(kChime, 0.2 * i, Pitch(phrase[i]));
@@ -83,27 +74,40 @@ AudioClipPtr Lose() {
         note.release = 0.2;
         mixer.Add(note);
     }
-    return mixer.ToClip("lose", 0.4f);
 }
 
-AudioClipPtr Beep() {
+void ComposeBeep(ToneMixer& mixer) {
     constexpr Tone kCount{.duration = 0.09, .waveform = Waveform::Bright, .gain = 0.5f, .attack = 0.003,
                           .decay = 6.0, .release = 0.05};
-    ToneMixer mixer(0.16, false);
     mixer.Add(At(kCount, 0.0, Pitch(81)));
-    return mixer.ToClip("beep", 0.35f);
 }
 
-AudioClipPtr Go() {
+void ComposeGo(ToneMixer& mixer) {
     constexpr Tone kGo{.duration = 0.3, .waveform = Waveform::Bright, .gain = 0.45f, .attack = 0.004, .decay = 2.5,
                        .release = 0.12};
-    ToneMixer mixer(0.5, false);
     mixer.Add(At(kGo, 0.0, Pitch(88)));
     Tone fifth = At(kGo, 0.0, Pitch(81));
     fifth.gain = 0.25f;
     fifth.waveform = Waveform::Sine;
     mixer.Add(fifth);
-    return mixer.ToClip("go", 0.4f);
 }
+
+}  // namespace
+
+namespace SoundClips {
+
+AudioClipPtr Drop() { return Deferred("drop", 0.32, false, 0.4f, ComposeDrop); }
+
+AudioClipPtr Land() { return Deferred("land", 0.16, false, 0.5f, ComposeLand); }
+
+AudioClipPtr Bump() { return Deferred("bump", 0.08, false, 0.35f, ComposeBump); }
+
+AudioClipPtr Win() { return Deferred("win", 1.4, false, 0.5f, ComposeWin); }
+
+AudioClipPtr Lose() { return Deferred("lose", 1.0, false, 0.4f, ComposeLose); }
+
+AudioClipPtr Beep() { return Deferred("beep", 0.16, false, 0.35f, ComposeBeep); }
+
+AudioClipPtr Go() { return Deferred("go", 0.5, false, 0.4f, ComposeGo); }
 
 }  // namespace SoundClips

@@ -4,14 +4,18 @@
 #include <functional>
 
 #include "content/ConsentUi.h"
+#include "content/GiftNewUi.h"
+#include "content/GiftUi.h"
 #include "content/HudUi.h"
 #include "content/LobbyTemplates.h"
 #include "content/OverlayParts.h"
 #include "content/Palette.h"
 #include "content/PromotionTemplates.h"
+#include "content/PurseBox.h"
 #include "content/ResultsUi.h"
 #include "content/SettingsUi.h"
 #include "content/ShellUi.h"
+#include "content/ShopUi.h"
 #include "shell/GradientBackground.h"
 #include "content/UiParts.h"
 #include "platform/graphics/Shapes.h"
@@ -25,6 +29,8 @@
 #include "platform/ui/Text.h"
 #include "screens/CoinFlight.h"
 #include "screens/ControllerUI.h"
+#include "screens/GiftNew.h"
+#include "texts/Localizator.h"
 
 namespace {
 
@@ -46,14 +52,10 @@ Ref<GameObject> Hidden(GameObject& widget) {
 
 // Payouts fly into the purse from the results' coin, or from the middle of the screen.
 void AddPurse(ControllerUI& screen, RectTransform* layer, GameObject* results) {
-    Image* box = ui::Panel("PanelMoney", &layer->transform(), {kTopRight, {-40.0f, -50.0f}, {330.0f, 130.0f}, kTopRight},
-                           palette::kRound, RoundedPanelSprite(65.0f));
-    Image* coin = ui::Panel("Coin", &box->transform(), {{0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f}}, palette::kWhite,
-                            IconSprite(Icon::Coin));
-    coin->raycastTarget = false;
-    auto* flight = box->gameObject().AddComponent<CoinFlight>();
+    PurseBox purse = MakePurseBox("PanelMoney", &layer->transform());
+    auto* flight = purse.box->gameObject().AddComponent<CoinFlight>();
     flight->coin = IconSprite(Icon::Coin);
-    flight->target = coin->rectTransform();
+    flight->target = purse.coin->rectTransform();
     flight->layer = layer;
     Transform* rewardCoin = results->transform().Find("Card/ScoreBox/Coin");
     if (rewardCoin != nullptr) flight->source = rewardCoin->gameObject().GetComponent<RectTransform>();
@@ -61,9 +63,8 @@ void AddPurse(ControllerUI& screen, RectTransform* layer, GameObject* results) {
     screen.onCoinsAdded.AddListener([flying](int coins) {
         if (flying) flying->Fly(coins);
     });
-    screen.scoreText = ui::Label("ScoreText", &box->transform(), {{0.5f, 0.5f}, {50.0f, 0.0f}, {200.0f, 110.0f}}, "0", 64,
-                                 palette::kInk);
-    screen.panelMoney = Hidden(box->gameObject());
+    screen.scoreText = purse.amount;
+    screen.panelMoney = Hidden(purse.box->gameObject());
 }
 
 // A refused character wags the name panel from side to side and flushes it red for a moment; no
@@ -157,12 +158,13 @@ std::shared_ptr<Ref<GameObject>> AddMenu(ControllerUI& screen, Transform* layer)
     // The play arrow turned round: back to the menu.
     leave->transform().Find("Icon")->SetLocalRotation(Quat::Euler(0.0f, 0.0f, 180.0f));
     screen.buttonEndGame = Hidden(leave->gameObject());
+    screen.buttonGiftNew = BuildGiftNewButton(layer, Localizator::ReadsRightToLeft());
     return settings;
 }
 
 }  // namespace
 
-void BuildGameUi(GameObject* joystick, Camera* camera) {
+void BuildGameUi(GameObject* joystick, Camera* camera, ControllerSkin& skins) {
     auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
     // A wider or taller window than the layout's gains room at its sides or ends, where the corner
     // buttons go.
@@ -178,9 +180,13 @@ void BuildGameUi(GameObject* joystick, Camera* camera) {
     std::shared_ptr<Ref<GameObject>> settings = AddMenu(*screen, &layer->transform());
     BuildRaceHud(&layer->transform());
     screen->panelEndGame = BuildResultsPanel(&layer->transform());
-    // Over the results, where the reward flies into it; the settings cover everything.
+    // Over the results, where the reward flies into it; the shop and the settings cover it.
     AddPurse(*screen, layer, screen->panelEndGame.get());
+    bool rightToLeft = Localizator::ReadsRightToLeft();
+    screen->panelSkins = BuildShopPanel(&layer->transform(), skins, rightToLeft);
     *settings = BuildSettingsPanel(&layer->transform(), openPrivacy);
+    screen->panelGift = GiftTemplate(rightToLeft);
+    screen->panelGiftSkin = GiftSkinTemplate(rightToLeft);
     screen->panelLoading = LobbyTemplate();
     screen->panelTutor = TutorialTemplate();
     screen->dialRate = RatingDialogTemplate();

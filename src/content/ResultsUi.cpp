@@ -69,7 +69,7 @@ void AddButtons(PanelEndGame& panel, Transform* card) {
     panel.buttonGet =
         &ui::LabelledButton("ButtonGet", card, main, palette::kAction, "", call(&PanelEndGame::onClickGetScore))->gameObject();
     GameObject& bonus =
-        ui::LabelledButton("ButtonGetx5", card, main, palette::kBonus, "", call(&PanelEndGame::onClickGetScoreX5))->gameObject();
+        ui::LabelledButton("ButtonGetx5", card, main, palette::kBonusDeep, "", call(&PanelEndGame::onClickGetScoreX5))->gameObject();
     bonus.SetActive(false);
     panel.buttonGetx5 = &bonus;
     GameObject& decline = ui::LabelledButton("ButtonNo", card, {{0.5f, 0.0f}, {0.0f, 105.0f}, {400.0f, 140.0f}},

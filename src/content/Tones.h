@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "platform/audio/ToneMixer.h"
 
@@ -28,5 +30,14 @@ constexpr Tone kChime{.duration = 0.14, .waveform = Waveform::Bright, .gain = 0.
                       .release = 0.1};
 constexpr Tone kSparkle{.duration = 0.1, .waveform = Waveform::Sine, .gain = 0.08f, .attack = 0.003, .decay = 12.0,
                         .release = 0.1};
+
+// A clip made the first time something plays it, by `compose` on a mixer of that length.
+inline AudioClipPtr Deferred(std::string name, double seconds, bool looping, float peak, void (*compose)(ToneMixer&)) {
+    return AudioClip::DeferredStereo(std::move(name), ToneMixer::FramesOf(seconds), [seconds, looping, peak, compose] {
+        ToneMixer mixer(seconds, looping);
+        compose(mixer);
+        return mixer.ToSamples(peak);
+    });
+}
 
 }  // namespace tones

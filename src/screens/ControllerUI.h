@@ -7,6 +7,7 @@
 #include "platform/ui/UiEvent.h"
 
 class GameObject;
+class GiftNew;
 class GradientBackground;
 class InputField;
 class Text;
@@ -36,6 +37,8 @@ public:
     Template panelTutor;
     Ref<Text> scoreText;
     Ref<GradientBackground> background;
+    // The beginner reward's button on the start menu; empty once collected.
+    Ref<GiftNew> buttonGiftNew;
     // Told of every payout into the purse, with the coins it brings.
     UiEvent<int> onCoinsAdded;
 
@@ -47,6 +50,8 @@ public:
 
     // Adds delta coins (negative to spend): the purse is saved at once and counts up on screen over 1 s.
     void UpdateScoreInfo(int delta);
+    // What the purse holds once its running count ends: the coins there are to spend.
+    int Purse() const;
     void ShowStartUI();
     void HideStartUI();
     void OnClickStart();
@@ -65,7 +70,6 @@ public:
     void ChangeBackgroundColor();
 
 private:
-    int Purse() const;
     InputField* NameField() const;
     Transform* PanelLayer() const;
     void CheckEscape();

@@ -3,6 +3,7 @@
 #include "platform/app/AppContext.h"
 #include "platform/app/FramePacer.h"
 #include "platform/app/WindowPlacement.h"
+#include "platform/app/StartTimeline.h"
 #include "platform/app/WindowFrame.h"
 #include "platform/audio/AudioService.h"
 #include "platform/input/SdlInput.h"
@@ -136,7 +137,7 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
     Log::Debug("app", "frames capped at {} a second", refresh);
     WindowState state;
     WindowRunEnd end = WindowRunEnd::Quit;
-    bool shown = false;
+    StartTimeline timeline(run.started);
     Uint64 last = SDL_GetPerformanceCounter();
     while (!state.quit && !done()) {
         bool wasFocused = state.focused;
@@ -175,11 +176,7 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
         window->SwapBuffers();
         pacer.SetFramesPerSecond(PacedFramesPerSecond(refresh, app.pace().restAllowed, input.SecondsSinceInput()));
         pacer.EndFrame();
-        if (!shown) {
-            shown = true;
-            auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - run.started);
-            Log::Debug("app", "first frame shown {} ms after start", elapsed.count());
-        }
+        timeline.FrameShown(runtime.scenes());
     }
     runtime.RemoveSystem(&frame);
     if (run.placementFile) {
