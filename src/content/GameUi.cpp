@@ -94,7 +94,7 @@ void AddNamePanel(ControllerUI& screen, Transform* layer) {
     RectTransform* holder = RectTransform::Create("PanelUserName", layer);
     holder->FillParent();
     // Under the ball and its label, which the menu leaves in view.
-    Image* panel = ui::Panel("NamePill", &holder->transform(), {{0.5f, 0.38f}, {}, {720.0f, 150.0f}}, palette::kRound,
+    Image* panel = ui::Panel("NamePill", &holder->transform(), {{0.5f, 0.4f}, {}, {720.0f, 150.0f}}, palette::kRound,
                              RoundedPanelSprite(75.0f));
     Image* box = ui::Panel("InputName", &panel->transform(), {{0.5f, 0.5f}, {}, {720.0f, 150.0f}}, {1.0f, 1.0f, 1.0f, 0.0f});
     auto* field = box->gameObject().AddComponent<InputField>();
@@ -122,7 +122,7 @@ void AddNamePanel(ControllerUI& screen, Transform* layer) {
 
 // The start button breathes while it waits, besides its label's pulse.
 void AddStartButton(ControllerUI& screen, Transform* layer, std::function<void()> onClick) {
-    Button* start = ui::LabelledButton("ButtonStart", layer, {{0.5f, 0.2f}, {}, {680.0f, 200.0f}}, palette::kStart,
+    Button* start = ui::LabelledButton("ButtonStart", layer, {{0.5f, 0.265f}, {}, {680.0f, 200.0f}}, palette::kStart,
                                        "Common.Start", std::move(onClick));
     start->transform().Find("Text")->gameObject().GetComponent<Text>()->color = palette::kStartGlow;
     Tweens::Scale(start->transform(), 1.05f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
