@@ -8,6 +8,7 @@
 #include <random>
 
 #include "autoplay/AutoPlayer.h"
+#include "content/GameIcon.h"
 #include "content/Scenes.h"
 #include "content/SimulatedAds.h"
 #include "platform/adnet/AdNetworkA.h"
@@ -66,9 +67,12 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
 }
 
 // The exit code once the window run is over; nothing when the bot should play on headless.
-std::optional<int> RunInWindow(AppContext& app, const Options& options, std::chrono::steady_clock::time_point started,
-                               const bool& stuck) {
+std::optional<int> RunInWindow(AppContext& app, const Options& options, const std::filesystem::path& dataDir,
+                               std::chrono::steady_clock::time_point started, const bool& stuck) {
     WindowRun run;
+    run.window.icon = GameIcon();
+    // A screenshot is taken at the default size; a player's window opens where it was left.
+    if (!options.screenshot) run.placementFile = dataDir / "window.json";
     run.screenshotPath = options.screenshot;
     run.screenshotAt = options.screenshotAt;
     run.holdOutOfFocus = !options.screenshot;
@@ -133,7 +137,7 @@ int main(int argc, char** argv) {
     LoadScene(0);
 
     if (!options.headless) {
-        if (std::optional<int> exitCode = RunInWindow(app, options, started, stuck)) return *exitCode;
+        if (std::optional<int> exitCode = RunInWindow(app, options, dataDir, started, stuck)) return *exitCode;
     }
     // The bot watches each round's time itself; without it the game runs until it is quit.
     RunHeadless(app.runtime(), [&system] { return system.QuitRequested(); }, std::numeric_limits<double>::infinity(),

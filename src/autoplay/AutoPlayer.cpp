@@ -151,8 +151,9 @@ void AutoPlayer::Steer() {
     // Full speed far away, easing in so the ball drops in, not past.
     constexpr float kGain = 1.6f;
     float speed = std::max(player->speed, 0.1f);
-    player->variableJoystick->SetInput({(holeVelocity.x + (target.x - at.x) * kGain * speed) / speed,
-                                        (holeVelocity.z + (target.z - at.z) * kGain * speed) / speed});
+    Vec3 wanted{(holeVelocity.x + (target.x - at.x) * kGain * speed) / speed, 0.0f,
+                (holeVelocity.z + (target.z - at.z) * kGain * speed) / speed};
+    player->variableJoystick->SetInput(player->StickFor(wanted));
 }
 
 void AutoPlayer::NoteFinish() {

@@ -137,8 +137,7 @@ GameObject* BuildApplyWindow(Transform* layer, bool rightToLeft, std::shared_ptr
 
 std::function<void()> BuildConsentUi(Camera* camera) {
     auto* canvas = GameObject::Create("PrivacyCanvas")->AddComponent<Canvas>();
-    canvas->scaleMode = CanvasScaleMode::MatchWidthOrHeight;
-    canvas->matchWidthOrHeight = 0.5f;
+    ui::FitToScreen(*canvas);
     canvas->sortingOrder = 10;
     canvas->worldCamera = camera;
     RectTransform* layer = RectTransform::Create("PrivacyLayer", &canvas->transform());

@@ -9,11 +9,16 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/runtime/FramePace.h"
 #include "platform/runtime/Runtime.h"
+#include "content/SceneMeshes.h"
 #include "race/CameraFollow.h"
+#include "race/CameraShake.h"
 #include "race/ControllerEnemy.h"
 #include "race/ControllerLvl.h"
 #include "race/Name.h"
+#include "race/PlatformFade.h"
+#include "race/RacerFeedback.h"
 #include "race/Player.h"
 #include "race/Var.h"
 #include "shell/ControllerSound.h"
@@ -21,11 +26,21 @@
 
 namespace {
 
+// Only a race needs every frame the display can show; the menus, the lobby and the results may
+// rest when nobody touches them.
+class RestOutsideTheRace : public Component {
+public:
+    void LateUpdate() override {
+        if (FramePace* pace = Service<FramePace>()) pace->restAllowed = !ControllerLvl::isGame;
+    }
+};
+
 void AddCourse() {
     auto* level = GameObject::Create("ControllerLvl")->AddComponent<ControllerLvl>();
     level->platformModel = PlatformTemplates();
     level->finishModel = FinishTemplate();
     level->cubeModel = CubeTemplate();
+    level->gameObject().AddComponent<RestOutsideTheRace>();
 }
 
 void AddOpponentSpawner() {
@@ -50,12 +65,26 @@ void AddSound() {
     static const AudioClipPtr music = SoundClips::Music();
     static const AudioClipPtr tick = SoundClips::Tick();
     static const AudioClipPtr gift = SoundClips::Gift();
+    static const AudioClipPtr drop = SoundClips::Drop();
+    static const AudioClipPtr land = SoundClips::Land();
+    static const AudioClipPtr bump = SoundClips::Bump();
+    static const AudioClipPtr win = SoundClips::Win();
+    static const AudioClipPtr lose = SoundClips::Lose();
+    static const AudioClipPtr beep = SoundClips::Beep();
+    static const AudioClipPtr go = SoundClips::Go();
     GameObject* host = GameObject::Create("ControllerSound");
     auto* sound = host->AddComponent<ControllerSound>();
     sound->click = AddSource(host, click, false);
     sound->fon = AddSource(host, music, true);
     sound->tick = AddSource(host, tick, false);
     sound->gift = AddSource(host, gift, false);
+    sound->drop = AddSource(host, drop, false);
+    sound->land = AddSource(host, land, false);
+    sound->bump = AddSource(host, bump, false);
+    sound->win = AddSource(host, win, false);
+    sound->lose = AddSource(host, lose, false);
+    sound->beep = AddSource(host, beep, false);
+    sound->go = AddSource(host, go, false);
 }
 
 Player* AddPlayer(VirtualJoystick* joystick) {
@@ -64,22 +93,33 @@ Player* AddPlayer(VirtualJoystick* joystick) {
     ball->transform().SetPosition({0.0f, 1.0f, 0.0f});
     auto* player = ball->AddComponent<Player>();
     player->variableJoystick = joystick;
-    Name* label = Instantiate<Name>(NameTemplate());
+    Name* label = Instantiate<Name>(PlayerNameTemplate());
     label->player = ball;
     player->nameBall = label;
+    auto* feedback = ball->AddComponent<RacerFeedback>();
+    feedback->bitMesh = SceneMeshes::UnitBox();
+    for (Color colour : {palette::kPlayer, palette::kWhite, palette::kStartGlow, palette::kEnemyLabels[1]}) {
+        feedback->bitMaterials.push_back(std::make_shared<Material>(Material{"bit", colour}));
+    }
     return player;
 }
 
-// The followed rig moves in x and y; the eye sits above and behind it, looking down.
+// The followed rig moves in x and y; the eye sits above and behind it, looking down through the
+// platforms already passed, which fade away. Any window shape frames the platform's width.
 Camera* AddCamera(Player* player) {
     GameObject* rig = GameObject::Create("CameraRig");
     rig->AddComponent<CameraFollow>()->m_Player = &player->transform();
+    rig->AddComponent<PlatformFade>()->m_Player = &player->transform();
     GameObject* eye = GameObject::Create("Main Camera", &rig->transform());
     eye->tag = "MainCamera";
-    eye->transform().SetLocalPosition({0.0f, 5.2f, 7.4f});
-    eye->transform().SetLocalRotation(Quat::Euler(-38.0f, 0.0f, 0.0f));
+    eye->transform().SetLocalPosition({0.0f, 6.2f, 7.4f});
+    eye->transform().SetLocalRotation(Quat::Euler(-45.0f, 0.0f, 0.0f));
+    player->GetComponent<RacerFeedback>()->shake = eye->AddComponent<CameraShake>();
     auto* camera = eye->AddComponent<Camera>();
     camera->backgroundColor = palette::kSky;
+    camera->fieldOfView = 48.0f;
+    camera->minHorizontalFieldOfView = 42.0f;
+    player->steeringCamera = camera;
     return camera;
 }
 

@@ -1,33 +1,35 @@
 #include "content/GameUi.h"
 
+#include <cmath>
 #include <functional>
 
-#include "content/ConsentParts.h"
 #include "content/ConsentUi.h"
 #include "content/GiftNewUi.h"
 #include "content/GiftUi.h"
+#include "content/HudUi.h"
 #include "content/LobbyTemplates.h"
 #include "content/OverlayParts.h"
 #include "content/Palette.h"
 #include "content/PromotionTemplates.h"
 #include "content/PurseBox.h"
 #include "content/ResultsUi.h"
+#include "content/SettingsUi.h"
 #include "content/ShellUi.h"
 #include "content/ShopUi.h"
 #include "shell/GradientBackground.h"
 #include "content/UiParts.h"
-#include "content/UiSprites.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/CoinFlight.h"
 #include "screens/ControllerUI.h"
 #include "screens/GiftNew.h"
-#include "shell/Options.h"
 #include "texts/Localizator.h"
 
 namespace {
@@ -35,9 +37,11 @@ namespace {
 using ui::Place;
 
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
+constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Vec2 kRoundButton{160.0f, 160.0f};
+constexpr Color kRefused{1.0f, 0.55f, 0.55f, 1.0f};
 // The round buttons at the bottom stand clear of the banner.
 constexpr float kAboveBanner = ui::kBannerHeight + 40.0f;
 
@@ -46,104 +50,125 @@ Ref<GameObject> Hidden(GameObject& widget) {
     return &widget;
 }
 
-void AddPurse(ControllerUI& screen, Transform* layer) {
-    PurseBox purse = MakePurseBox("PanelMoney", layer);
+// Payouts fly into the purse from the results' coin, or from the middle of the screen.
+void AddPurse(ControllerUI& screen, RectTransform* layer, GameObject* results) {
+    PurseBox purse = MakePurseBox("PanelMoney", &layer->transform());
+    auto* flight = purse.box->gameObject().AddComponent<CoinFlight>();
+    flight->coin = IconSprite(Icon::Coin);
+    flight->target = purse.coin->rectTransform();
+    flight->layer = layer;
+    Transform* rewardCoin = results->transform().Find("Card/ScoreBox/Coin");
+    if (rewardCoin != nullptr) flight->source = rewardCoin->gameObject().GetComponent<RectTransform>();
+    Ref<CoinFlight> flying = flight;
+    screen.onCoinsAdded.AddListener([flying](int coins) {
+        if (flying) flying->Fly(coins);
+    });
     screen.scoreText = purse.amount;
     screen.panelMoney = Hidden(purse.box->gameObject());
 }
 
+// A refused character wags the name panel from side to side and flushes it red for a moment; no
+// random shake, so that a seeded game never depends on what was typed.
+void ShowRefusal(const Ref<Image>& panel) {
+    if (!panel) return;
+    Tweens::Kill(panel.get(), true);
+    Image* face = panel.get();
+    Transform* placed = &face->transform();
+    Vec3 rest = placed->localPosition();
+    Tweens::To<float>([] { return 0.0f; },
+                      [placed, rest](float t) {
+                          float swing = std::sin(t * 6.0f * 3.14159265f) * 24.0f * (1.0f - t);
+                          placed->SetLocalPosition(rest + Vec3{swing, 0.0f, 0.0f});
+                      },
+                      1.0f, 0.35f)
+        .SetEase(Ease::Linear)
+        .SetTarget(face);
+    Tweens::To<Color>([face] { return face->color; }, [face](Color c) { face->color = c; }, kRefused, 0.12f)
+        .SetLoops(2, LoopType::Yoyo)
+        .SetTarget(face);
+}
+
+// The name and the game's title over it come and go together with the menu: one screen-wide
+// holder, scaled from the middle.
 void AddNamePanel(ControllerUI& screen, Transform* layer) {
-    Image* panel = ui::Panel("PanelUserName", layer, {{0.5f, 0.68f}, {}, {720.0f, 150.0f}}, palette::kRound,
+    RectTransform* holder = RectTransform::Create("PanelUserName", layer);
+    holder->FillParent();
+    // Under the ball and its label, which the menu leaves in view.
+    Image* panel = ui::Panel("NamePill", &holder->transform(), {{0.5f, 0.4f}, {}, {720.0f, 150.0f}}, palette::kRound,
                              RoundedPanelSprite(75.0f));
-    Image* box = ui::Panel("InputName", &panel->transform(), {{0.5f, 0.5f}, {}, {640.0f, 110.0f}},
-                           {1.0f, 1.0f, 1.0f, 0.0f});
+    Image* box = ui::Panel("InputName", &panel->transform(), {{0.5f, 0.5f}, {}, {720.0f, 150.0f}}, {1.0f, 1.0f, 1.0f, 0.0f});
     auto* field = box->gameObject().AddComponent<InputField>();
-    field->textComponent = ui::Label("Text", &box->transform(), {{0.5f, 0.5f}, {}, {620.0f, 100.0f}}, "", 64, palette::kInk);
+    field->textComponent = ui::Label("Text", &box->transform(), {{0.5f, 0.5f}, {-30.0f, 0.0f}, {560.0f, 110.0f}}, "", 64,
+                                     palette::kInk);
     field->characterLimit = 16;
-    // The game's name rides on the name panel, so it comes and goes with the menu.
-    Text* title = ui::Label("Title", &panel->transform(), {{0.5f, 1.0f}, {0.0f, 160.0f}, {900.0f, 200.0f}}, "DROP RACE", 130,
-                            palette::kWhite);
+    field->selectAllOnFocus = true;
+    field->selectionColor = palette::kSelection;
+    // The pencil says the name can be changed; a tap on it edits too.
+    ui::Panel("Pencil", &box->transform(), {{1.0f, 0.5f}, {-70.0f, 0.0f}, {64.0f, 64.0f}}, palette::kQuietDeep,
+              IconSprite(Icon::Pencil))
+        ->raycastTarget = false;
+    Text* title = ui::Label("Title", &holder->transform(), {{0.5f, 1.0f}, {0.0f, -250.0f}, {900.0f, 200.0f}}, "DROP RACE",
+                            130, palette::kWhite);
     title->fontStyle = FontStyle::Bold;
+    ui::Outline(title, palette::kInk, 0.06f);
     Ref<ControllerUI> owner = &screen;
     field->onEndEdit.AddListener([owner](const std::string&) {
         if (owner) owner->ChangeUserName();
     });
-    screen.panelUserName = Hidden(panel->gameObject());
+    Ref<Image> face = panel;
+    field->onRefused.AddListener([face] { ShowRefusal(face); });
+    screen.panelUserName = Hidden(holder->gameObject());
 }
 
-// The switches show a full or a faded picture; the labels say which switch is which.
-GameObject* AddSettings(Transform* layer, const std::function<void()>& openPrivacy) {
-    Image* dim = ui::Panel("PanelSettings", layer, {{0.5f, 0.5f}, {}, {1080.0f, 1920.0f}}, palette::kDim);
-    dim->rectTransform()->FillParent();
-    Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {760.0f, 860.0f}}, palette::kCard,
-                            RoundedPanelSprite(60.0f));
-    Transform* inside = &card->transform();
-    ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -90.0f}, {660.0f, 110.0f}}, "Common.Option", true, 72, palette::kInk);
-    auto* options = card->gameObject().AddComponent<Options>();
-    options->Switch = {ColouredPanelSprite(palette::kQuiet, 42.0f), ColouredPanelSprite(palette::kStart, 42.0f)};
-    Ref<Options> switches = options;
-    Button* sound = ui::LabelledButton("ButtonSound", inside, {{0.5f, 0.69f}, {}, {560.0f, 140.0f}}, palette::kWhite,
-                                       "Common.Sound", [switches] {
-                                           if (switches) switches->OnClickSound();
-                                       });
-    Button* music = ui::LabelledButton("ButtonMusic", inside, {{0.5f, 0.51f}, {}, {560.0f, 140.0f}}, palette::kWhite,
-                                       "Common.Music", [switches] {
-                                           if (switches) switches->OnClickMusic();
-                                       });
-    consent_ui::TextButton("ButtonPrivacy", inside, {{0.5f, 0.335f}, {}, {560.0f, 120.0f}}, palette::kQuietFace, palette::kInk,
-                           "PrivacyPolicy.PolicyButton", openPrivacy);
-    options->imgSound = sound->gameObject().GetComponent<Image>();
-    options->imgMusic = music->gameObject().GetComponent<Image>();
-    Ref<GameObject> panel = &dim->gameObject();
-    ui::LabelledButton("ButtonCloseSettings", inside, {{0.5f, 0.0f}, {0.0f, 100.0f}, {420.0f, 120.0f}}, palette::kAction,
-                       "Common.Close", [panel] {
-                           if (panel) panel->SetActive(false);
-                       });
-    dim->gameObject().SetActive(false);
-    return &dim->gameObject();
+// The start button breathes while it waits, besides its label's pulse.
+void AddStartButton(ControllerUI& screen, Transform* layer, std::function<void()> onClick) {
+    Button* start = ui::LabelledButton("ButtonStart", layer, {{0.5f, 0.265f}, {}, {680.0f, 200.0f}}, palette::kStart,
+                                       "Common.Start", std::move(onClick));
+    start->transform().Find("Text")->gameObject().GetComponent<Text>()->color = palette::kStartGlow;
+    Tweens::Scale(start->transform(), 1.05f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
+    start->gameObject().SetActive(false);
+    screen.buttonStart = &start->gameObject();
 }
 
-void AddMenu(ControllerUI& screen, Transform* layer, const std::function<void()>& openPrivacy) {
+// The menu's widgets; the gear opens the panel put in the returned slot.
+std::shared_ptr<Ref<GameObject>> AddMenu(ControllerUI& screen, Transform* layer) {
     Ref<ControllerUI> owner = &screen;
     auto call = [owner](void (ControllerUI::*handler)()) {
         return [owner, handler] {
             if (owner) (owner.get()->*handler)();
         };
     };
-    Button* start = ui::LabelledButton("ButtonStart", layer, {{0.5f, 0.30f}, {}, {680.0f, 200.0f}}, palette::kStart,
-                                       "Common.Start", call(&ControllerUI::OnClickStart));
-    start->gameObject().SetActive(false);
-    screen.buttonStart = &start->gameObject();
+    AddStartButton(screen, layer, call(&ControllerUI::OnClickStart));
     AddNamePanel(screen, layer);
-    AddPurse(screen, layer);
-    // Made last so that it covers the menu; the gear finds it through the shared slot.
     auto settings = std::make_shared<Ref<GameObject>>();
     Button* gear = ui::IconButton("ButtonSettings", layer, {kTopLeft, {40.0f, -50.0f}, kRoundButton, kTopLeft},
-                                  palette::kRound, IconSprite(Icon::Gear), [settings] {
+                                  palette::kRound, IconSprite(Icon::Gear), palette::kInk, [settings] {
                                       if (*settings) (*settings)->SetActive(true);
                                   });
     screen.buttonSettings = Hidden(gear->gameObject());
     Button* skins = ui::IconButton("ButtonSkins", layer, {kBottomLeft, {60.0f, kAboveBanner}, kRoundButton, kBottomLeft},
-                                   palette::kRound, IconSprite(Icon::Shirt), call(&ControllerUI::OnClickButtonShop));
+                                   palette::kRound, IconSprite(Icon::Shirt), palette::kInk,
+                                   call(&ControllerUI::OnClickButtonShop));
     screen.buttonSkins = Hidden(skins->gameObject());
     Button* rate = ui::IconButton("ButtonRate", layer, {kBottomRight, {-60.0f, kAboveBanner}, kRoundButton, kBottomRight},
-                                  palette::kRound, IconSprite(Icon::Star), call(&ControllerUI::ShowDialRate));
+                                  palette::kRound, IconSprite(Icon::Star), palette::kInk, call(&ControllerUI::ShowDialRate));
     screen.buttonRate = Hidden(rate->gameObject());
     Button* leave = ui::IconButton("ButtonEndGame", layer, {kTopLeft, {40.0f, -50.0f}, kRoundButton, kTopLeft},
-                                   palette::kRound, IconSprite(Icon::Play), call(&ControllerUI::OnClickEscape));
+                                   palette::kRound, IconSprite(Icon::Play), palette::kInk, call(&ControllerUI::OnClickEscape));
     // The play arrow turned round: back to the menu.
     leave->transform().Find("Icon")->SetLocalRotation(Quat::Euler(0.0f, 0.0f, 180.0f));
     screen.buttonEndGame = Hidden(leave->gameObject());
     screen.buttonGiftNew = BuildGiftNewButton(layer, Localizator::ReadsRightToLeft());
-    *settings = AddSettings(layer, openPrivacy);
+    return settings;
 }
 
 }  // namespace
 
 void BuildGameUi(GameObject* joystick, Camera* camera, ControllerSkin& skins) {
     auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
-    canvas->scaleMode = CanvasScaleMode::MatchWidthOrHeight;
-    canvas->matchWidthOrHeight = 0.5f;
+    // A wider or taller window than the layout's gains room at its sides or ends, where the corner
+    // buttons go.
+    ui::FitToScreen(*canvas);
     canvas->worldCamera = camera;
     RectTransform* layer = RectTransform::Create("UiLayer", &canvas->transform());
     layer->FillParent();
@@ -151,10 +176,15 @@ void BuildGameUi(GameObject* joystick, Camera* camera, ControllerSkin& skins) {
     screen->Joystick = joystick;
     // First, so that every control of the menu is in front of it.
     AddPromotionIcon(&layer->transform());
-    AddMenu(*screen, &layer->transform(), BuildConsentUi(camera));
+    std::function<void()> openPrivacy = BuildConsentUi(camera);
+    std::shared_ptr<Ref<GameObject>> settings = AddMenu(*screen, &layer->transform());
+    BuildRaceHud(&layer->transform());
     screen->panelEndGame = BuildResultsPanel(&layer->transform());
+    // Over the results, where the reward flies into it; the shop and the settings cover it.
+    AddPurse(*screen, layer, screen->panelEndGame.get());
     bool rightToLeft = Localizator::ReadsRightToLeft();
     screen->panelSkins = BuildShopPanel(&layer->transform(), skins, rightToLeft);
+    *settings = BuildSettingsPanel(&layer->transform(), openPrivacy);
     screen->panelGift = GiftTemplate(rightToLeft);
     screen->panelGiftSkin = GiftSkinTemplate(rightToLeft);
     screen->panelLoading = LobbyTemplate();

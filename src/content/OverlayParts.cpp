@@ -12,8 +12,7 @@ namespace ui {
 
 RectTransform* OwnCanvas(const std::string& name, Transform* parent, int sortingOrder) {
     auto* canvas = GameObject::Create(name, parent)->AddComponent<Canvas>();
-    canvas->scaleMode = CanvasScaleMode::MatchWidthOrHeight;
-    canvas->matchWidthOrHeight = 0.5f;
+    FitToScreen(*canvas);
     canvas->sortingOrder = sortingOrder;
     RectTransform* layer = RectTransform::Create("Layer", &canvas->transform());
     layer->FillParent();

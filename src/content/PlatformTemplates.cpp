@@ -70,6 +70,9 @@ TextMesh* MakeMarker(Transform* parent) {
     label->transform().SetLocalPosition({0.0f, 0.9f, 3.9f});
     auto* text = label->AddComponent<TextMesh>();
     text->color = palette::kMarker;
+    text->outlineColor = palette::kInk;
+    text->outlineWidth = 0.09f;
+    text->fontStyle = FontStyle::Bold;
     text->characterSize = 0.5f;
     return text;
 }

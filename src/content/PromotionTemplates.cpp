@@ -62,8 +62,7 @@ void AddHeader(Transform* body) {
 GameObject* MakePanel(Transform* parent) {
     GameObject* root = GameObject::Create("KorvaneAdsIconIntersitial", parent);
     auto* canvas = root->AddComponent<Canvas>();
-    canvas->scaleMode = CanvasScaleMode::MatchWidthOrHeight;
-    canvas->matchWidthOrHeight = 0.5f;
+    ui::FitToScreen(*canvas);
     canvas->sortingOrder = kPanelSortingOrder;
     Image* dim = ui::Panel("Panel", &root->transform(), {}, palette::kDim);
     dim->rectTransform()->FillParent();

@@ -31,15 +31,39 @@ Template EnemyTemplate() {
     return Template("Enemy", [](Transform* parent) { return MakeRacerBall("Enemy", parent); });
 }
 
+namespace {
+
+// Over the scene on a backing, so that no platform colour or cube ever hides a name.
+GameObject* MakeLabel(Transform* parent, Color text, Color backing) {
+    GameObject* label = GameObject::Create("Name", parent);
+    auto* mesh = label->AddComponent<TextMesh>();
+    mesh->characterSize = 0.3f;
+    mesh->color = text;
+    mesh->overlay = true;
+    mesh->backing = backing;
+    mesh->minScreenShare = 0.036f;
+    label->AddComponent<Name>();
+    return label;
+}
+
+}  // namespace
+
 Template NameTemplate() {
-    return Template("Name", [](Transform* parent) {
-        GameObject* label = GameObject::Create("Name", parent);
-        auto* text = label->AddComponent<TextMesh>();
-        text->characterSize = 0.32f;
-        // Above the point over the ball, so the ball never hides its own name.
-        text->anchor = TextAnchor::LowerCenter;
-        text->color = palette::kPlayerLabel;
-        label->AddComponent<Name>();
+    return Template("Name", [](Transform* parent) { return MakeLabel(parent, palette::kWhite, palette::kLabelBacking); });
+}
+
+// The player's label is the one in the player's colour, pointing down at its ball, drawn over
+// the others.
+Template PlayerNameTemplate() {
+    return Template("PlayerName", [](Transform* parent) {
+        GameObject* label = MakeLabel(parent, palette::kPlayerLabel, palette::kPlayer);
+        auto* mesh = label->GetComponent<TextMesh>();
+        mesh->characterSize = 0.34f;
+        mesh->pointer = true;
+        mesh->backingRim = palette::kPlayerLabel;
+        mesh->sortingOrder = 1;
+        mesh->fontStyle = FontStyle::Bold;
+        mesh->minScreenShare = 0.045f;
         return label;
     });
 }

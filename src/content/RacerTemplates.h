@@ -10,3 +10,4 @@ GameObject* MakeRacerBall(const char* name, Transform* parent);
 Template EnemyTemplate();
 // The floating name label above a racer.
 Template NameTemplate();
+Template PlayerNameTemplate();

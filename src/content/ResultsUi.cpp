@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/PanelEndGame.h"
+#include "screens/ResultsCelebration.h"
 
 namespace {
 
@@ -27,11 +28,18 @@ void AddRows(PanelEndGame& panel, Transform* card) {
         float y = -300.0f - static_cast<float>(place) * (kRowHeight + kRowGap);
         Image* row = ui::Panel(fmt::format("Row{}", place), card, {{0.5f, 1.0f}, {0.0f, y}, {780.0f, kRowHeight}},
                                palette::kWhite, plain);
-        ui::Label("Place", &row->transform(), {{0.0f, 0.5f}, {70.0f, 0.0f}, {100.0f, 110.0f}},
-                  std::to_string(place + 1), 60, palette::kWhite);
-        panel.txtName[static_cast<size_t>(place)] = ui::Label(
-            "Name", &row->transform(), {{0.0f, 0.5f}, {150.0f, 0.0f}, {580.0f, 110.0f}, {0.0f, 0.5f}}, "", 58,
-            palette::kInk, TextAnchor::MiddleLeft);
+        // The place on a white disc reads on the plain rows and on the player's gold one alike.
+        Image* disc = ui::Panel("PlaceDisc", &row->transform(), {{0.0f, 0.5f}, {75.0f, 0.0f}, {92.0f, 92.0f}},
+                                palette::kWhite, CircleSprite());
+        disc->raycastTarget = false;
+        Text* number = ui::Label("Place", &disc->transform(), {{0.5f, 0.5f}, {}, {80.0f, 80.0f}},
+                                 std::to_string(place + 1), 56, palette::kInk);
+        number->fontStyle = FontStyle::Bold;
+        Text* name = ui::Label("Name", &row->transform(), {{0.0f, 0.5f}, {150.0f, 0.0f}, {590.0f, 110.0f}, {0.0f, 0.5f}}, "",
+                               58, palette::kInk, TextAnchor::MiddleLeft);
+        // A long name shrinks to fit its row rather than break in the middle of a word.
+        name->wrap = false;
+        panel.txtName[static_cast<size_t>(place)] = name;
         panel.bgPos[static_cast<size_t>(place)] = row;
     }
 }
@@ -61,11 +69,11 @@ void AddButtons(PanelEndGame& panel, Transform* card) {
     panel.buttonGet =
         &ui::LabelledButton("ButtonGet", card, main, palette::kAction, "", call(&PanelEndGame::onClickGetScore))->gameObject();
     GameObject& bonus =
-        ui::LabelledButton("ButtonGetx5", card, main, palette::kBonus, "", call(&PanelEndGame::onClickGetScoreX5))->gameObject();
+        ui::LabelledButton("ButtonGetx5", card, main, palette::kBonusDeep, "", call(&PanelEndGame::onClickGetScoreX5))->gameObject();
     bonus.SetActive(false);
     panel.buttonGetx5 = &bonus;
-    GameObject& decline = ui::LabelledButton("ButtonNo", card, {{0.5f, 0.0f}, {0.0f, 110.0f}, {380.0f, 110.0f}},
-                                             palette::kQuiet, "Common.No", call(&PanelEndGame::onClickBtnNo))
+    GameObject& decline = ui::LabelledButton("ButtonNo", card, {{0.5f, 0.0f}, {0.0f, 105.0f}, {400.0f, 140.0f}},
+                                             palette::kQuietDeep, "Common.No", call(&PanelEndGame::onClickBtnNo))
                               ->gameObject();
     decline.SetActive(false);
     panel.buttonNo = &decline;
@@ -89,6 +97,8 @@ GameObject* BuildResultsPanel(Transform* layer) {
     AddRows(*panel, &card->transform());
     AddScoreBox(*panel, &card->transform());
     AddButtons(*panel, &card->transform());
+    dim->gameObject().AddComponent<ResultsCelebration>()->confettiColors = {
+        palette::kPlayer, palette::kEnemyLabels[0], palette::kEnemyLabels[1], palette::kEnemyLabels[2], palette::kWhite};
     dim->gameObject().SetActive(false);
     return &dim->gameObject();
 }

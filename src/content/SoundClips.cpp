@@ -4,9 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/ToneMixer.h"
+#include "content/Tones.h"
 
 namespace {
+
+using namespace tones;
+
 constexpr double kBeat = 60.0 / 128.0;
 constexpr double kBar = 4.0 * kBeat;
 constexpr int kBars = 8;
@@ -27,28 +30,6 @@ constexpr Tone kSnareBody{.duration = 0.05, .endFrequency = 150.0, .waveform = W
                           .attack = 0.002, .decay = 20.0, .release = 0.04};
 constexpr Tone kHat{.duration = 0.02, .waveform = Waveform::Noise, .gain = 0.04f, .attack = 0.001, .decay = 60.0,
                     .release = 0.02};
-constexpr Tone kChime{.duration = 0.14, .waveform = Waveform::Bright, .gain = 0.3f, .attack = 0.004, .decay = 5.0,
-                      .release = 0.1};
-constexpr Tone kSparkle{.duration = 0.1, .waveform = Waveform::Sine, .gain = 0.08f, .attack = 0.003, .decay = 12.0,
-                        .release = 0.1};
-
-double Pitch(int midiNote) {
-    return 440.0 * std::pow(2.0, (midiNote - 69) / 12.0);
-}
-
-Tone At(Tone tone, double start, double frequency, float pan = 0.0f) {
-    tone.start = start;
-    tone.frequency = frequency;
-    tone.pan = pan;
-    return tone;
-}
-
-// Noise has no pitch.
-Tone Hit(Tone tone, double start, float pan) {
-    tone.start = start;
-    tone.pan = pan;
-    return tone;
-}
 
 struct Chord {
     int bassRoot = 0;
@@ -131,15 +112,6 @@ void AddDrums(ToneMixer& mixer, int bar) {
         }
         mixer.Add(Hit(kHat, start + 0.5 * kBeat, beat % 2 == 0 ? 0.3f : -0.3f));
     }
-}
-
-// Made the first time something plays it.
-AudioClipPtr Deferred(std::string name, double seconds, bool looping, float peak, void (*compose)(ToneMixer&)) {
-    return AudioClip::DeferredStereo(std::move(name), ToneMixer::FramesOf(seconds), [seconds, looping, peak, compose] {
-        ToneMixer mixer(seconds, looping);
-        compose(mixer);
-        return mixer.ToSamples(peak);
-    });
 }
 
 void ComposeClick(ToneMixer& mixer) {

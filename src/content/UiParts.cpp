@@ -4,6 +4,7 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -43,6 +44,17 @@ Text* Label(const std::string& name, Transform* parent, const Place& place, cons
     return label;
 }
 
+void FitToScreen(Canvas& canvas) {
+    canvas.scaleMode = CanvasScaleMode::FitInside;
+    // The tallest screen, the results, needs 1400 of the 1920.
+    canvas.landscapeResolution = {1080.0f, 1500.0f};
+}
+
+void Outline(Text* label, Color rim, float share) {
+    label->outlineColor = rim;
+    label->outlineWidth = share;
+}
+
 Text* KeyLabel(const std::string& name, Transform* parent, const Place& place, const std::string& key, bool caps,
                int fontSize, Color color, TextAnchor alignment) {
     Text* label = Label(name, parent, place, "", fontSize, color, alignment);
@@ -68,10 +80,10 @@ Button* LabelledButton(const std::string& name, Transform* parent, const Place& 
 }
 
 Button* IconButton(const std::string& name, Transform* parent, const Place& place, Color color, SpritePtr icon,
-                   std::function<void()> onClick) {
+                   Color iconColor, std::function<void()> onClick) {
     Image* face = Panel(name, parent, place, color, CircleSprite());
     Place inside{{0.5f, 0.5f}, {}, place.size * 0.62f};
-    Panel("Icon", &face->transform(), inside, {1.0f, 1.0f, 1.0f, 1.0f}, std::move(icon))->raycastTarget = false;
+    Panel("Icon", &face->transform(), inside, iconColor, std::move(icon))->raycastTarget = false;
     auto* button = face->gameObject().AddComponent<Button>();
     button->onClick.AddListener(std::move(onClick));
     return button;

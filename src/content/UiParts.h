@@ -8,6 +8,7 @@
 #include "platform/ui/TextAnchor.h"
 
 class Button;
+class Canvas;
 class Image;
 class RectTransform;
 class Text;
@@ -34,8 +35,13 @@ Text* KeyLabel(const std::string& name, Transform* parent, const Place& place, c
 // A button with its label in a child named "Text"; an empty key leaves the label for code to fill.
 Button* LabelledButton(const std::string& name, Transform* parent, const Place& place, Color color,
                        const std::string& key, std::function<void()> onClick);
-// A round button that shows a picture.
+// A round button that shows a picture in iconColor.
 Button* IconButton(const std::string& name, Transform* parent, const Place& place, Color color, SpritePtr icon,
-                   std::function<void()> onClick);
+                   Color iconColor, std::function<void()> onClick);
+// Scales a canvas as every canvas of the game: the whole portrait layout on any screen, and on a
+// landscape screen laid out on a shorter height, so that it is drawn larger there.
+void FitToScreen(Canvas& canvas);
+// Rims a label's glyphs, `share` of its font size wide, so that it reads over the moving scene.
+void Outline(Text* label, Color rim, float share = 0.07f);
 
 }  // namespace ui

@@ -22,6 +22,8 @@ public:
     void ChangeName(const std::string& name);
     Color GetColor() const;
     std::string GetName() const { return nameBall; }
+    // The place shown.
+    int GetPos() const { return posBall; }
     void DeleteName();
 
 private:

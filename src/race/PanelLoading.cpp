@@ -14,6 +14,7 @@
 #include "race/Name.h"
 #include "race/Var.h"
 #include "screens/ControllerUI.h"
+#include "shell/ControllerSound.h"
 #include "skins/ControllerSkin.h"
 
 namespace {
@@ -70,11 +71,18 @@ void PanelLoading::Complete() {
     }
     if (ControllerUI::instance && ControllerUI::instance->Joystick) ControllerUI::instance->Joystick->SetActive(true);
     if (panelLoading) panelLoading->SetActive(false);
+    if (textCounter) textCounter->gameObject().SetActive(true);
     StartCountdown();
 }
 
-// Every count pops the label from its placed scale again.
+void PanelLoading::Beep(bool last) const {
+    ControllerSound* sound = ControllerSound::instance.get();
+    if (sound != nullptr) sound->PlayEffect(last ? sound->go : sound->beep);
+}
+
+// Every count pops the label from its placed scale again, with a beep; "GO!" sounds higher.
 void PanelLoading::StartCountdown() {
+    Beep(false);
     Sequence countdown = Tweens::NewSequence();
     Transform* label = textCounter ? &textCounter->transform() : nullptr;
     Vec3 from = label != nullptr ? label->localScale() : Vec3{1.0f, 1.0f, 1.0f};
@@ -94,6 +102,8 @@ void PanelLoading::Step() {
     int old = counter;
     --counter;
     if (textCounter) textCounter->text = old == 1 ? std::string("GO!") : std::to_string(counter);
+    // The last step's value is never seen: the race starts in the same frame.
+    if (old >= 1) Beep(old == 1);
 }
 
 void PanelLoading::StartGame() {

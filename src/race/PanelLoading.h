@@ -33,6 +33,7 @@ private:
     void Complete();
     void StartCountdown();
     void Step();
+    void Beep(bool last) const;
     void StartGame();
 
     int counter = 0;

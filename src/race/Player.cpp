@@ -1,5 +1,6 @@
 #include "race/Player.h"
 
+#include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/physics/Rigidbody.h"
@@ -15,11 +16,36 @@ void Player::Awake() {
 
 void Player::Update() {
     if (ControllerLvl::isGame && variableJoystick && _rb != nullptr) {
-        float h = variableJoystick->Horizontal();
-        float v = variableJoystick->Vertical();
-        _rb->SetVelocity({h * speed, _rb->velocity().y, v * speed});
+        Vec3 move = GroundDirection(variableJoystick->Direction()) * speed;
+        _rb->SetVelocity({move.x, _rb->velocity().y, move.z});
     }
     Clamp();
+}
+
+void Player::SteeringAxes(Vec3& right, Vec3& away) const {
+    right = {1.0f, 0.0f, 0.0f};
+    away = {0.0f, 0.0f, -1.0f};
+    if (!steeringCamera) return;
+    // The camera's right laid flat, and away from it along the ground.
+    Vec3 flatRight = steeringCamera->transform().rotation() * Vec3{1.0f, 0.0f, 0.0f};
+    flatRight.y = 0.0f;
+    if (Length(flatRight) < 1e-4f) return;
+    right = Normalize(flatRight);
+    away = Cross(Vec3{0.0f, 1.0f, 0.0f}, right);
+}
+
+Vec3 Player::GroundDirection(Vec2 stick) const {
+    Vec3 right;
+    Vec3 away;
+    SteeringAxes(right, away);
+    return right * stick.x + away * stick.y;
+}
+
+Vec2 Player::StickFor(Vec3 ground) const {
+    Vec3 right;
+    Vec3 away;
+    SteeringAxes(right, away);
+    return {Dot(ground, right), Dot(ground, away)};
 }
 
 void Player::UpdateProgress() {

@@ -96,6 +96,7 @@ void ControllerUI::UpdateScoreInfo(int delta) {
                      .SetEase(Ease::Linear)
                      .SetTarget(this);
     if (!purseCount.IsActive()) show(purseTotal);
+    if (delta > 0) onCoinsAdded.Invoke(delta);
 }
 
 void ControllerUI::ShowStartUI() {

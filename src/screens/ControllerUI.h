@@ -4,6 +4,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/runtime/Template.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/UiEvent.h"
 
 class GameObject;
 class GiftNew;
@@ -38,6 +39,8 @@ public:
     Ref<GradientBackground> background;
     // The beginner reward's button on the start menu; empty once collected.
     Ref<GiftNew> buttonGiftNew;
+    // Told of every payout into the purse, with the coins it brings.
+    UiEvent<int> onCoinsAdded;
 
     ControllerUI();
     void Awake() override;

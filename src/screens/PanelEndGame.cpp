@@ -65,6 +65,7 @@ std::string Caps(const char* key) { return Localizator::GetTextValue(key, true);
 }  // namespace
 
 void PanelEndGame::Start() {
+    shown = true;
     int c = Var::countGame;
     bool won = !Standings().empty() && IsPlayer(Standings()[0]);
     if (textResult) textResult->text = Caps(won ? "Finish.Win" : "Finish.Default");
@@ -81,6 +82,17 @@ void PanelEndGame::Start() {
 
 // Deactivated under a gift dialog or with the scene: what runs only in a race runs again.
 void PanelEndGame::OnDisable() { ControllerLvl::isGame = true; }
+
+// Results left without a button that pays (Escape, closing the game) still pay the plain place
+// reward of the finished round. The scene is going, so there is nothing to count on screen; the
+// purse is saved whenever it changes, so the saved value is its whole.
+void PanelEndGame::OnDestroy() {
+    if (!shown || isGetReward) return;
+    isGetReward = true;
+    int purse = Prefs().GetInt(Var::ALL_MONEY, Var::allMoney) + Reward();
+    Prefs().SetInt(Var::ALL_MONEY, purse);
+    Var::allMoney = purse;
+}
 
 void PanelEndGame::ShowTutorialLayout() {
     isGetReward = true;

@@ -36,6 +36,7 @@ public:
 
     void Start() override;
     void OnDisable() override;
+    void OnDestroy() override;
 
     void ScoreAnimation(int startScore, int targetScore);
     void onClickGetScore();
@@ -58,6 +59,8 @@ private:
 
     int playerPlace = 0;
     bool isGetReward = false;
+    // The results came up: their reward is owed until one of the buttons pays it.
+    bool shown = false;
     Sequence delayBtnNo;
     Tween scoreCount;
 };

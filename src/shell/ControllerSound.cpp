@@ -40,3 +40,9 @@ void ControllerSound::SoundSwitch() {
     sound = sound == 1 ? 0 : 1;
     Prefs().SetInt("sound", sound);
 }
+
+void ControllerSound::PlayEffect(const Ref<AudioSource>& effect, float volume) {
+    if (sound != 1 || !effect) return;
+    effect->volume = Clamp01(volume);
+    effect->Play();
+}

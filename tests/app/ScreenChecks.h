@@ -14,30 +14,14 @@
 #include "platform/ui/PointerTarget.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "support/ScreenCheck.h"
 
 // What a player needs of a screen, read from its widgets and the frame they were drawn into.
 namespace screen_checks {
 
-struct Box {
-    float left = 0.0f;
-    float top = 0.0f;
-    float right = 0.0f;
-    float bottom = 0.0f;
-    float width() const { return right - left; }
-    float height() const { return bottom - top; }
-};
+using Box = ScreenArea;
 
-inline Box ScreenBox(const RectTransform& rect) {
-    std::array<Vec2, 4> corners = rect.ScreenCorners();
-    Box box{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
-    for (Vec2 p : corners) {
-        box.left = std::min(box.left, p.x);
-        box.right = std::max(box.right, p.x);
-        box.top = std::min(box.top, p.y);
-        box.bottom = std::max(box.bottom, p.y);
-    }
-    return box;
-}
+inline Box ScreenBox(const RectTransform& rect) { return AreaOnScreen(rect); }
 
 // The relative luminance of an sRGB colour, as contrast ratios are defined on it.
 inline double Luminance(double r, double g, double b) {

@@ -44,6 +44,9 @@ bool Near(std::array<std::uint8_t, 4> pixel, Color colour, int tolerance) {
     return channel(0, colour.r) && channel(1, colour.g) && channel(2, colour.b);
 }
 
+// Bright red and green, as white and the warm yellow are and the button's green is not.
+bool IsLabelInk(std::array<std::uint8_t, 4> pixel) { return pixel[0] > 180 && pixel[1] > 180; }
+
 struct Box {
     int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
     void Add(int x, int y) {
@@ -76,13 +79,14 @@ TEST_P(StartMenuLanguagesTest, StartButtonCarriesItsLabelInsideIt) {
     }
     ASSERT_FALSE(button.empty());
     EXPECT_GT(button.right - button.left, image->width / 3);
-    // The label is white on the green: its ink stays clear of the button's rounded edge.
+    // The label pulses between a warm yellow and white on the deep green: its ink stays clear of
+    // the button's rounded edge.
     float radius = 0.3f * static_cast<float>(button.bottom - button.top);
     Box ink;
     int inkPixels = 0;
     for (int y = button.top; y <= button.bottom; ++y) {
         for (int x = button.left; x <= button.right; ++x) {
-            if (button.ContainsRounded(x, y, radius) && Near(image->At(x, y), palette::kWhite, 40)) {
+            if (button.ContainsRounded(x, y, radius) && IsLabelInk(image->At(x, y))) {
                 ink.Add(x, y);
                 ++inkPixels;
             }

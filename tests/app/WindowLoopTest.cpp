@@ -1,6 +1,7 @@
 #include "platform/app/WindowLoop.h"
 
 #include "platform/app/AppContext.h"
+#include "platform/app/WindowPlacement.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/geometry/Primitives.h"
 #include "platform/graphics/Camera.h"
@@ -8,6 +9,7 @@
 #include "platform/render/RenderFixture.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
+#include "support/TempDir.h"
 
 #include <SDL.h>
 
@@ -79,6 +81,57 @@ TEST_F(WindowLoopTest, LosingFocusHoldsTheGameAndItsSoundsUntilFocusReturns) {
     EXPECT_EQ(audio().log(), (std::vector<std::string>{"pause", "resume"}));
     EXPECT_EQ(app->screen().width, 540);
     EXPECT_EQ(app->screen().height, 960);
+}
+
+// Moved and resized by the player, the window comes back there at the next launch; a place no
+// display shows any more is given up for the middle of the screen.
+TEST_F(WindowLoopTest, TheWindowOpensWhereAndHowLargeItWasLeft) {
+    TempDir dir;
+    run.placementFile = dir / "window.json";
+    run.window.hidden = false;
+    int iteration = 0;
+    auto moveThenClose = [&] {
+        ++iteration;
+        SDL_Window* window = SDL_GL_GetCurrentWindow();
+        if (iteration == 2) {
+            SDL_SetWindowSize(window, 600, 800);
+            SDL_SetWindowPosition(window, 150, 90);
+        }
+        int width = 0;
+        SDL_GetWindowSize(window, &width, nullptr);
+        return (width == 600 && iteration > 5) || iteration > 3000;
+    };
+    if (RunWindowed(*app, run, moveThenClose) == WindowRunEnd::NoWindow) GTEST_SKIP() << "no display (run under xvfb-run)";
+    std::optional<WindowPlacement> kept = WindowPlacement::Load(dir / "window.json");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->width, 600);
+    EXPECT_EQ(kept->height, 800);
+
+    struct Case {
+        const char* name;
+        int x;
+        bool placed;
+    };
+    for (const Case& c : {Case{"where it was left", 150, true}, Case{"off every display", 9000, false}}) {
+        SCOPED_TRACE(c.name);
+        WindowPlacement{c.x, 90, 600, 800, false}.Save(dir / "window.json");
+        int shownX = 0;
+        int shownWidth = 0;
+        int frames = 0;
+        auto look = [&] {
+            SDL_Window* window = SDL_GL_GetCurrentWindow();
+            SDL_GetWindowPosition(window, &shownX, nullptr);
+            SDL_GetWindowSize(window, &shownWidth, nullptr);
+            return ++frames > 3;
+        };
+        ASSERT_NE(RunWindowed(*app, run, look), WindowRunEnd::NoWindow);
+        EXPECT_EQ(shownWidth, 600);
+        if (c.placed) {
+            EXPECT_EQ(shownX, 150);
+        } else {
+            EXPECT_LT(shownX, 1280) << "on the screen";
+        }
+    }
 }
 
 TEST_F(WindowLoopTest, F11FillsTheScreenAndTheUiFollowsTheDrawable) {

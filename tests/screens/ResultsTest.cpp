@@ -166,3 +166,44 @@ TEST_F(ResultsTest, HidingThePanelUnderADialogRestartsTheRaceFlag) {
 }
 
 }  // namespace
+
+namespace {
+
+// However the results are left, the finished round's place reward is in the saved purse, once.
+TEST_F(ResultsTest, LeavingTheResultsAnyWayStillPaysThePlaceReward) {
+    enum class Way { Escape, EscapeUnderAGift, EscapeAfterGet, CloseTheGame };
+    struct Case {
+        const char* name;
+        int countGame;
+        int place;
+        Way way;
+        int expected;
+    };
+    const Case cases[] = {
+        {"Escape while the reward waits", 1, 1, Way::Escape, 100 + 15},
+        {"Escape during the bonus offer pays it plain", 2, 2, Way::Escape, 100 + 8},
+        {"Escape under a gift dialog", 3, 0, Way::EscapeUnderAGift, 100 + 20},
+        {"Escape after the reward was taken pays nothing more", 1, 3, Way::EscapeAfterGet, 100 + 5},
+        {"the game closed on the results", 1, 0, Way::CloseTheGame, 100 + 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game.Reinstall(5);
+        PlayTo(c.countGame, c.place, 100);
+        game.RunSeconds(0.5);
+        if (c.way == Way::EscapeUnderAGift) ControllerUI::instance->HideUiBeforeGift();
+        if (c.way == Way::EscapeAfterGet) ASSERT_TRUE(game.Tap("ButtonGet"));
+        if (c.way == Way::CloseTheGame) {
+            game.Restart();
+        } else {
+            game.HoldEscape(true);
+            game.RunFrames(1);
+            game.HoldEscape(false);
+            game.RunFrames(2);
+        }
+        EXPECT_EQ(SavedPurse(), c.expected);
+        EXPECT_EQ(game.Prefs().GetInt(Var::COUNT_GAME, -1), c.countGame + 1);
+    }
+}
+
+}  // namespace

@@ -30,7 +30,10 @@ protected:
     // What the switch picture shows: 0 off, 1 on.
     int Shown(const char* button) const {
         const Options* options = game.Find("PanelSettings")->GetComponentInChildren<Options>();
-        return game.Find(button)->GetComponent<Image>()->sprite == options->Switch[1] ? 1 : 0;
+        // Each switch's picture is the one inside its button.
+        const Image* picture = std::string(button) == "ButtonSound" ? options->imgSound.get() : options->imgMusic.get();
+        EXPECT_EQ(&picture->transform().parent()->gameObject(), game.Find(button));
+        return picture->sprite == options->Switch[1] ? 1 : 0;
     }
 
     mutable GameHarness game;

@@ -41,6 +41,7 @@ AppContext::AppContext(Backends backends, std::uint32_t seed)
     services.Set<TweenManager>(tweens_.get());
     services.Set<EventSystem>(events_.get());
     services.Set<UiScreen>(&screen_);
+    services.Set<FramePace>(&pace_);
     if (backends_.http) runtime_->AddSystem(backends_.http.get());
     runtime_->AddSystem(physics_.get());
     runtime_->AddSystem(tweens_.get());

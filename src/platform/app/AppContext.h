@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/runtime/FramePace.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiScreen.h"
 
@@ -56,6 +57,8 @@ public:
     Backends& backends() { return backends_; }
     // The screen the UI is laid out for; the window keeps it current.
     UiScreen& screen() { return screen_; }
+    // What the game asks of the window's pacing.
+    FramePace& pace() { return pace_; }
 
 private:
     Backends backends_;
@@ -63,6 +66,7 @@ private:
     std::unique_ptr<TweenManager> tweens_;
     std::unique_ptr<EventSystem> events_;
     UiScreen screen_;
+    FramePace pace_;
     // Last member: the runtime and its objects go first, while the services they use still exist.
     std::unique_ptr<Runtime> runtime_;
 };

@@ -1,19 +1,30 @@
 #include "platform/app/WindowLoop.h"
 
+#include "platform/app/AppContext.h"
+#include "platform/app/FramePacer.h"
 #include "platform/app/WindowSession.h"
+#include "platform/runtime/Log.h"
 
 namespace {
 
 // While the game is held the loop only waits for the window's events.
 constexpr int kHeldWaitMs = 100;
+// The beat when the display does not tell its refresh rate.
+constexpr int kDefaultRefreshRate = 60;
 
 }  // namespace
 
 WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::function<bool()>& done) {
     std::unique_ptr<WindowSession> session = WindowSession::Open(app, run);
     if (!session) return WindowRunEnd::NoWindow;
+    int refresh = session->refreshRate() > 0 ? session->refreshRate() : kDefaultRefreshRate;
+    FramePacer pacer(refresh);
+    Log::Debug("app", "frames capped at {} a second", refresh);
     while (true) {
         if (session->held()) SDL_WaitEventTimeout(nullptr, kHeldWaitMs);
         if (std::optional<WindowRunEnd> end = session->Step(done)) return *end;
+        if (session->held()) continue;
+        pacer.SetFramesPerSecond(PacedFramesPerSecond(refresh, app.pace().restAllowed, session->secondsSinceInput()));
+        pacer.EndFrame();
     }
 }

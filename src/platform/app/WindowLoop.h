@@ -3,6 +3,7 @@
 #include "platform/render/Window.h"
 
 #include <chrono>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@ struct WindowRun {
     double screenshotAt = 0.0;
     // Off for runs nobody plays, such as a screenshot: game time then runs on out of focus too.
     bool holdOutOfFocus = true;
+    // Where the window's size and place are kept between launches; none to keep nothing.
+    std::optional<std::filesystem::path> placementFile;
     // When the process started, for the debug line that times the first frame shown.
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };

@@ -8,6 +8,7 @@
 #include "platform/system/SystemService.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -33,10 +34,23 @@ std::string TextLanguage(SystemService* system) {
     }
 }
 
+// The window as it was last kept, over the run's own options.
+WindowOptions PlacedOptions(const WindowRun& run) {
+    WindowOptions options = run.window;
+    std::optional<WindowPlacement> kept = run.placementFile ? WindowPlacement::Load(*run.placementFile) : std::nullopt;
+    if (!kept) return options;
+    options.x = kept->x;
+    options.y = kept->y;
+    options.width = kept->width;
+    options.height = kept->height;
+    options.fullscreen = kept->fullscreen;
+    return options;
+}
+
 }  // namespace
 
 std::unique_ptr<WindowSession> WindowSession::Open(AppContext& app, const WindowRun& run) {
-    std::unique_ptr<Window> window = Window::Open(run.window);
+    std::unique_ptr<Window> window = Window::Open(PlacedOptions(run));
     if (!window) return nullptr;
     auto device = std::make_unique<RenderDevice>();
     std::unique_ptr<Renderer> renderer = Renderer::Create(*device);
@@ -58,10 +72,15 @@ WindowSession::WindowSession(AppContext& app, const WindowRun& run, std::unique_
       timeline_(run.started),
       last_(SDL_GetPerformanceCounter()) {
     app_.runtime().AddSystem(&frame_);
+    NoteWindowed();
 }
 
 WindowSession::~WindowSession() {
     app_.runtime().RemoveSystem(&frame_);
+    if (run_.placementFile) {
+        placement_.fullscreen = window_->IsFullscreen();
+        placement_.Save(*run_.placementFile);
+    }
 }
 
 std::optional<WindowRunEnd> WindowSession::Step(const std::function<bool()>& done) {
@@ -77,6 +96,7 @@ std::optional<WindowRunEnd> WindowSession::Step(const std::function<bool()>& don
     last_ = now;
     if (quit_) return Finish(WindowRunEnd::Quit);
     FitToDrawable();
+    NoteWindowed();
     // The time spent held is not game time; the held picture is only redrawn.
     if (held() || wasHeld) {
         if (exposed_) {
@@ -164,4 +184,13 @@ void WindowSession::FitToDrawable() {
     input_.SetScreen({static_cast<float>(drawable.width), static_cast<float>(drawable.height)},
                      points.width > 0 ? static_cast<float>(drawable.width) / static_cast<float>(points.width) : 1.0f);
     frame_.SetSize(drawable.width, drawable.height);
+}
+
+// Its size and place when not filling the screen, to come back to.
+void WindowSession::NoteWindowed() {
+    if (window_->IsFullscreen()) return;
+    PixelSize size = window_->Size();
+    std::tie(placement_.x, placement_.y) = window_->Position();
+    placement_.width = size.width;
+    placement_.height = size.height;
 }

@@ -3,6 +3,7 @@
 #include "platform/app/StartTimeline.h"
 #include "platform/app/WindowFrame.h"
 #include "platform/app/WindowLoop.h"
+#include "platform/app/WindowPlacement.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
@@ -29,6 +30,9 @@ public:
     bool held() const { return !focused_ || !visible_; }
     // The faces the window's text draws with.
     FontLibrary& fonts() { return frame_.fonts(); }
+    // Frames a second the display shows; 0 when it does not say.
+    int refreshRate() const { return window_->RefreshRate(); }
+    double secondsSinceInput() const { return input_.SecondsSinceInput(); }
 
 private:
     WindowSession(AppContext& app, const WindowRun& run, std::unique_ptr<Window> window,
@@ -36,6 +40,7 @@ private:
     void HandleWindowEvent(const SDL_Event& event);
     void Hold(bool& flag, bool value);
     void FitToDrawable();
+    void NoteWindowed();
     std::optional<WindowRunEnd> Finish(WindowRunEnd end);
 
     AppContext& app_;
@@ -51,5 +56,7 @@ private:
     // The window's picture was lost (uncovered, resized) and must be drawn again.
     bool exposed_ = false;
     StartTimeline timeline_;
+    // The size and place to open at next time.
+    WindowPlacement placement_;
     Uint64 last_ = 0;
 };

@@ -15,3 +15,7 @@ Mat4 Camera::ViewMatrix() const {
     Quat rotation = transform().rotation();
     return Mat4::LookAt(eye, eye + rotation * Vec3{0, 0, -1}, rotation * Vec3{0, 1, 0});
 }
+
+Mat4 Camera::ProjectionMatrix(float aspect) const {
+    return Mat4::Perspective(FittedFieldOfView(fieldOfView, minHorizontalFieldOfView, aspect), aspect, nearPlane, farPlane);
+}

@@ -14,6 +14,9 @@ public:
     MaterialPtr sharedMaterial;
     // A soft round shadow straight below the object, of this radius; 0 for none.
     float blobShadowRadius = 0.0f;
+    // A stretch along the world's axes about the object's position, for the look alone (a ball
+    // squashed by a landing): the body and its colliders keep their size.
+    Vec3 squash{1.0f, 1.0f, 1.0f};
 
     // This renderer's own material, copied from the shared one on first use.
     Material& material();

@@ -23,6 +23,7 @@ const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // Deep enough that the coin's rim stands out on white at 3:1.
 const Color kDarkGold{0.64f, 0.40f, 0.04f, 1.0f};
 const Color kGold{1.0f, 0.80f, 0.22f, 1.0f};
+const Color kRim{0.14f, 0.15f, 0.22f, 1.0f};
 
 // Points are in the cell's drawing square, -1..1 on both axes, y up. A shape is a test and a box
 // round it: samples outside the box skip the test.
@@ -169,6 +170,30 @@ std::vector<Layer> MusicLayers(bool on) {
     return layers;
 }
 
+std::vector<Layer> PencilLayers() {
+    const Vec2 centre{0.14f, 0.14f};
+    return {{Box(centre, {0.2f, 0.58f}, -45.0f)},
+            {Polygon({{-0.40f, -0.13f}, {-0.13f, -0.40f}, {-0.70f, -0.70f}})},
+            // The band between the body and the cap.
+            {Box({0.40f, 0.40f}, {0.21f, 0.045f}, 45.0f), kWhite, true}};
+}
+
+// A finger pointing up from a closed hand: rimmed shapes first, the white hand over them.
+std::vector<Layer> HandLayers() {
+    struct Part {
+        Vec2 a;
+        Vec2 b;
+        float radius;
+    };
+    const Part parts[] = {{{-0.08f, -0.12f}, {-0.08f, 0.74f}, 0.14f}, {{0.0f, -0.5f}, {0.22f, -0.5f}, 0.36f},
+                          {{0.2f, -0.08f}, {0.2f, 0.08f}, 0.13f},     {{0.44f, -0.14f}, {0.44f, 0.0f}, 0.12f},
+                          {{-0.34f, -0.42f}, {-0.6f, -0.16f}, 0.12f}};
+    std::vector<Layer> layers;
+    for (const Part& part : parts) layers.push_back({Capsule(part.a, part.b, part.radius + 0.09f), kRim});
+    for (const Part& part : parts) layers.push_back({Capsule(part.a, part.b, part.radius)});
+    return layers;
+}
+
 // A film camera: a rounded body, its lens cone to the right, a play mark cut out of the body.
 std::vector<Layer> VideoLayers() {
     const Vec2 centre{-0.18f, 0.0f};
@@ -212,6 +237,10 @@ std::vector<Layer> IconLayers(Icon icon) {
             // Shifted right so that the eye sees it centred.
             return {{Polygon({{-0.45f, -0.8f}, {0.85f, 0.0f}, {-0.45f, 0.8f}})}};
         case Icon::Video: return VideoLayers();
+        case Icon::Pencil:
+            return PencilLayers();
+        case Icon::Hand:
+            return HandLayers();
     }
     return {};
 }
@@ -262,7 +291,7 @@ void Paint(Texture& texture, int column, int row, const std::vector<Layer>& laye
 struct Sheet {
     TexturePtr texture;
     SpritePtr circle;
-    std::array<SpritePtr, static_cast<size_t>(Icon::Video) + 1> icons;
+    std::array<SpritePtr, static_cast<size_t>(Icon::Hand) + 1> icons;
 };
 
 SpritePtr CellSprite(const TexturePtr& texture, int cell, int inset, float cornerRadius) {

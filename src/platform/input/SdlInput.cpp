@@ -48,6 +48,11 @@ SdlInput::SdlInput(EventSystem& events, KeyState& keys) : events_(events), keys_
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log::Warning("input", "no game controllers: {}", SDL_GetError());
     // SDL starts with text input on; it follows the focused field instead.
     SDL_StopTextInput();
+    lastInput_ = SDL_GetPerformanceCounter();
+}
+
+double SdlInput::SecondsSinceInput() const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - lastInput_) / static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
 SdlInput::~SdlInput() {
@@ -62,6 +67,12 @@ void SdlInput::SetScreen(Vec2 pixels, float pixelsPerPoint) {
 }
 
 void SdlInput::Handle(const SDL_Event& event) {
+    bool player = event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP || event.type == SDL_MOUSEMOTION ||
+                  event.type == SDL_MOUSEWHEEL || event.type == SDL_FINGERDOWN || event.type == SDL_FINGERMOTION ||
+                  event.type == SDL_FINGERUP || event.type == SDL_KEYDOWN || event.type == SDL_KEYUP ||
+                  event.type == SDL_TEXTINPUT || event.type == SDL_CONTROLLERAXISMOTION ||
+                  event.type == SDL_CONTROLLERBUTTONDOWN || event.type == SDL_CONTROLLERBUTTONUP;
+    if (player) lastInput_ = SDL_GetPerformanceCounter();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

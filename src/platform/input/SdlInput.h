@@ -33,6 +33,8 @@ public:
     const TouchJoystick& touchStick() const { return touch_; }
     // The left stick of whichever connected controller is pushed furthest.
     Vec2 ControllerStick() const;
+    // Since the player last pressed, moved, typed or pushed anything; from the layer's start at first.
+    double SecondsSinceInput() const;
 
 private:
     void Press(int pointer, Vec2 position);
@@ -51,6 +53,7 @@ private:
     float pixelsPerPoint_ = 1.0f;
     Vec2 mouse_;
     bool textInput_ = false;
+    unsigned long long lastInput_ = 0;
     std::map<long long, int> fingers_;
     std::map<int, _SDL_GameController*> controllers_;
 };

@@ -11,4 +11,7 @@ struct ColoredGlyphQuad {
     Vec2 uvMin;
     Vec2 uvMax;
     Color color;
+    // How far out the glyph's edge moves, in distance-field units (0 for the plain glyph, up to
+    // about 0.45): the fill of an outline drawn under the glyph.
+    float outline = 0.0f;
 };

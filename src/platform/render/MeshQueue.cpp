@@ -1,6 +1,7 @@
 #include "platform/render/MeshQueue.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 
@@ -32,8 +33,23 @@ void MeshQueue::Order(bool backToFront) {
         std::stable_sort(draws_.begin(), draws_.end(), [](const Item& a, const Item& b) { return a.depth > b.depth; });
         return;
     }
-    std::stable_sort(draws_.begin(), draws_.end(), [](const Item& a, const Item& b) {
-        return a.material.id != b.material.id ? a.material.id < b.material.id : a.mesh.id < b.mesh.id;
+    // Runs of one material and mesh stay together, for instancing; the runs go nearest first and
+    // each runs from near to far, so that the depth test spares the shading of what is hidden.
+    auto key = [](const Item& item) { return (static_cast<std::uint64_t>(item.material.id) << 32) | item.mesh.id; };
+    std::unordered_map<std::uint64_t, float> nearest;
+    for (const Item& draw : draws_) {
+        auto [at, added] = nearest.emplace(key(draw), draw.depth);
+        if (!added) at->second = std::min(at->second, draw.depth);
+    }
+    std::stable_sort(draws_.begin(), draws_.end(), [&](const Item& a, const Item& b) {
+        std::uint64_t runA = key(a);
+        std::uint64_t runB = key(b);
+        if (runA != runB) {
+            float nearA = nearest[runA];
+            float nearB = nearest[runB];
+            return nearA != nearB ? nearA < nearB : runA < runB;
+        }
+        return a.depth < b.depth;
     });
 }
 

@@ -24,11 +24,12 @@ public:
     MeshQueue& operator=(const MeshQueue&) = delete;
 
     void Clear() { draws_.clear(); }
-    // depth orders back-to-front queues: larger is drawn first.
+    // depth orders the draws: back-to-front queues draw larger first, the others smaller first.
     void Add(MeshHandle mesh, MaterialHandle material, const Mat4& model, Color tint, float depth);
     std::size_t size() const { return draws_.size(); }
     // With the mesh program and its frame uniforms set; returns the draw calls made. Opaque
-    // queues group by material then mesh; back-to-front ones keep their depth order.
+    // queues group by material and mesh, nearest groups first; back-to-front ones keep their
+    // depth order.
     int Draw(const RenderDevice& device, const MaterialUniforms& uniforms, bool backToFront);
 
 private:

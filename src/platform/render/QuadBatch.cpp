@@ -53,6 +53,7 @@ void QuadBatch::AddGlyphs(GLuint sdfPage, std::span<const ColoredGlyphQuad> glyp
             quad[i].position = model.TransformPoint({corners[i].x, corners[i].y, 0.0f});
             quad[i].uv = uvs[i];
             SetColor(quad[i], glyph.color);
+            quad[i].shape[2] = glyph.outline;
             quad[i].shape[3] = 1.0f;
         }
         Add(sdfPage, quad);

@@ -20,7 +20,7 @@ public:
         std::uint8_t color[4] = {};
         // Position from the rectangle's centre, for rounding its corners.
         Vec2 local;
-        // Half size, corner radius, 1 for a distance field.
+        // Half size, corner radius (a distance field's edge shift instead), 1 for a distance field.
         float shape[4] = {};
     };
 

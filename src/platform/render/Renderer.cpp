@@ -71,12 +71,8 @@ void Renderer::DrawMesh(MeshHandle mesh, MaterialHandle material, const Mat4& mo
         warnedMissing_ = true;
         return;
     }
-    if (!found->transparent) {
-        opaque_.Add(mesh, material, model, tint, 0.0f);
-        return;
-    }
     Vec3 toCamera = Vec3{model.at(0, 3), model.at(1, 3), model.at(2, 3)} - camera_.position;
-    transparent_.Add(mesh, material, model, tint, Dot(toCamera, toCamera));
+    (found->transparent ? transparent_ : opaque_).Add(mesh, material, model, tint, Dot(toCamera, toCamera));
 }
 
 void Renderer::DrawBlobShadow(Vec3 groundPoint, float radius, float opacity) {

@@ -55,6 +55,9 @@ public:
     void EndFrame();
 
     const FrameStats& stats() const { return stats_; }
+    // The frame being drawn, in pixels.
+    int width() const { return width_; }
+    int height() const { return height_; }
     // The drawn frame, before the window swaps it away; row 0 at the top.
     std::optional<RgbaImage> ReadPixels() const;
     bool SaveScreenshotPng(const std::string& path) const;

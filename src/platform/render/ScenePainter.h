@@ -6,6 +6,7 @@
 #include "platform/render/SceneResources.h"
 
 class Camera;
+class MeshRenderer;
 class Runtime;
 
 // Draws the current scene: every active mesh renderer from the main camera, a blob shadow on
@@ -20,6 +21,8 @@ public:
 
     // The main camera as the renderer takes it; a plain black view without one.
     static RenderCamera ViewOf(const Camera* camera);
+    // The renderer's object placed in the world, with its squash.
+    static Mat4 Squashed(const MeshRenderer& renderer);
 
 private:
     const std::pair<Vec3, Vec3>& BoundsOf(const std::shared_ptr<const MeshData>& mesh);

@@ -81,7 +81,8 @@ void main() {
 }
 )";
 
-// vShape: half size and corner radius of the rectangle round vLocal, then 1 for a distance field.
+// vShape: half size and corner radius of the rectangle round vLocal, then 1 for a distance field;
+// a distance field's z moves its edge outward instead, for outlines.
 const char* const kQuadFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
@@ -97,11 +98,12 @@ void main() {
         // Half a pixel of blur either side of the glyph edge, at any scale.
         float distance = texel.r;
         float blur = max(fwidth(distance) * 0.5, 0.001);
-        color.a *= smoothstep(0.5 - blur, 0.5 + blur, distance);
+        float edge = 0.5 - vShape.z;
+        color.a *= smoothstep(edge - blur, edge + blur, distance);
     } else {
         color *= texel;
     }
-    float radius = vShape.z;
+    float radius = vShape.w > 0.5 ? 0.0 : vShape.z;
     if (radius > 0.0) {
         vec2 q = abs(vLocal) - vShape.xy + radius;
         float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;

@@ -10,6 +10,9 @@
 
 namespace {
 
+// An edge moved further out would reach the end of the glyph's field.
+constexpr float kMaxOutlineShift = 0.42f;
+
 TextureOptions PageOptions() {
     TextureOptions options;
     options.format = TextureFormat::R8;
@@ -70,7 +73,7 @@ void TextPainter::UploadChangedPages() {
     }
 }
 
-std::vector<PageGlyphs> TextPainter::Glyphs(const TextLayoutResult& layout, Color color) {
+std::vector<PageGlyphs> TextPainter::Glyphs(const TextLayoutResult& layout, Color color, float outline) {
     std::vector<PageGlyphs> pages;
     for (const GlyphQuad& quad : layout.quads) {
         TextureHandle page = PageHandle(quad.page);
@@ -80,37 +83,120 @@ std::vector<PageGlyphs> TextPainter::Glyphs(const TextLayoutResult& layout, Colo
             pages.push_back({page, {}});
             group = pages.rbegin();
         }
-        group->quads.push_back({quad.min, quad.max, quad.uvMin, quad.uvMax, color});
+        group->quads.push_back({quad.min, quad.max, quad.uvMin, quad.uvMax, color, outline});
     }
     return pages;
 }
 
-void TextPainter::DrawWorld(Renderer& renderer, const TextLayoutResult& layout, Color color, const Mat4& planeToWorld) {
-    for (const PageGlyphs& page : Glyphs(layout, color)) renderer.DrawWorldGlyphs(page.page, page.quads, planeToWorld);
+float TextPainter::OutlineShift(float share) {
+    // The field runs from 0 to 1 across twice the spread at the base size.
+    return std::clamp(share * GlyphAtlas::kBaseSize / (2.0f * GlyphAtlas::kSpread), 0.0f, kMaxOutlineShift);
+}
+
+void TextPainter::DrawWorld(Renderer& renderer, const TextLayoutResult& layout, Color color, const Mat4& planeToWorld,
+                            float outline) {
+    for (const PageGlyphs& page : Glyphs(layout, color, outline)) {
+        renderer.DrawWorldGlyphs(page.page, page.quads, planeToWorld);
+    }
 }
 
 void TextPainter::DrawLabels(Renderer& renderer, const Runtime& runtime, const RenderCamera& camera) {
-    Vec3 right = camera.rotation * Vec3{1.0f, 0.0f, 0.0f};
-    Vec3 up = camera.rotation * Vec3{0.0f, 1.0f, 0.0f};
+    float aspect = static_cast<float>(renderer.width()) / static_cast<float>(std::max(renderer.height(), 1));
+    Mat4 projection = camera.Projection(aspect);
+    Mat4 viewProjection = projection * camera.View();
+    std::vector<std::pair<const TextMesh*, float>> overlays;
     for (const auto& object : runtime.objects()) {
         if (object->pendingDestroy || !object->activeInHierarchy()) continue;
         for (TextMesh* label : object->GetComponents<TextMesh>()) {
             if (!label->isActiveAndEnabled() || label->text.empty()) continue;
-            TextLayoutSettings settings;
-            settings.fontSize = static_cast<float>(std::max(label->fontSize, 1));
-            settings.style = label->fontStyle;
-            settings.wrap = false;
-            // An empty rect puts the anchor point at the plane's origin.
-            settings.horizontal = HorizontalOf(label->anchor);
-            settings.vertical = VerticalOf(label->anchor);
-            const TextLayoutResult& layout = Layout(label->text, settings);
-            Vec3 scale = object->transform().lossyScale();
-            // One line is characterSize tall at scale 1; a growing label only scales its quads,
-            // and the field keeps their edges sharp.
-            float unit = label->characterSize / fonts_.Metrics(settings.fontSize).lineHeight;
-            Mat4 model = PlaneMatrix(right * (unit * scale.x), up * (-unit * scale.y), object->transform().position());
-            DrawWorld(renderer, layout, label->color, model);
+            if (!label->overlay) {
+                DrawWorldLabel(renderer, *label, camera);
+                continue;
+            }
+            Vec3 toLabel = object->transform().position() - camera.position;
+            overlays.emplace_back(label, Dot(toLabel, toLabel));
         }
     }
+    std::stable_sort(overlays.begin(), overlays.end(), [](const auto& a, const auto& b) {
+        if (a.first->sortingOrder != b.first->sortingOrder) return a.first->sortingOrder < b.first->sortingOrder;
+        return a.second > b.second;
+    });
+    for (const auto& [label, distance] : overlays) DrawOverlayLabel(renderer, *label, viewProjection, projection.at(1, 1));
     UploadChangedPages();
+}
+
+TextLayoutSettings TextPainter::LabelSettings(const TextMesh& label, TextAnchor anchor) const {
+    TextLayoutSettings settings;
+    settings.fontSize = static_cast<float>(std::max(label.fontSize, 1));
+    settings.style = label.fontStyle;
+    settings.wrap = false;
+    // An empty rect puts the anchor point at the plane's origin.
+    settings.horizontal = HorizontalOf(anchor);
+    settings.vertical = VerticalOf(anchor);
+    return settings;
+}
+
+void TextPainter::DrawWorldLabel(Renderer& renderer, const TextMesh& label, const RenderCamera& camera) {
+    TextLayoutSettings settings = LabelSettings(label, label.anchor);
+    const TextLayoutResult& layout = Layout(label.text, settings);
+    const Transform& placed = label.transform();
+    Vec3 scale = placed.lossyScale();
+    Vec3 right = camera.rotation * Vec3{1.0f, 0.0f, 0.0f};
+    Vec3 up = camera.rotation * Vec3{0.0f, 1.0f, 0.0f};
+    // One line is characterSize tall at scale 1; a growing label only scales its quads, and the
+    // field keeps their edges sharp.
+    float unit = label.characterSize / fonts_.Metrics(settings.fontSize).lineHeight;
+    Mat4 model = PlaneMatrix(right * (unit * scale.x), up * (-unit * scale.y), placed.position());
+    if (label.outlineColor.a > 0.0f) DrawWorld(renderer, layout, label.outlineColor, model, OutlineShift(label.outlineWidth));
+    DrawWorld(renderer, layout, label.color, model);
+}
+
+// On screen at the projected position: a pill of the backing colour, standing on the point (or
+// on a short tail down to it), the text centred in it.
+void TextPainter::DrawOverlayLabel(Renderer& renderer, const TextMesh& label, const Mat4& viewProjection, float focal) {
+    Vec3 at = label.transform().position();
+    float clipW = viewProjection.at(3, 0) * at.x + viewProjection.at(3, 1) * at.y + viewProjection.at(3, 2) * at.z +
+                  viewProjection.at(3, 3);
+    if (clipW <= 1e-3f) return;
+    Vec3 ndc = viewProjection.TransformPoint(at) * (1.0f / clipW);
+    Vec2 frame{static_cast<float>(renderer.width()), static_cast<float>(renderer.height())};
+    Vec2 point{(ndc.x * 0.5f + 0.5f) * frame.x, (0.5f - ndc.y * 0.5f) * frame.y};
+    float perspective = label.characterSize * focal / clipW * 0.5f * frame.y;
+    float line = std::max(perspective, label.minScreenShare * std::min(frame.x, frame.y));
+    Vec3 scale = label.transform().lossyScale();
+    line *= scale.y;
+    if (line < 1.0f) return;
+
+    TextLayoutSettings settings = LabelSettings(label, TextAnchor::MiddleCenter);
+    const TextLayoutResult& layout = Layout(label.text, settings);
+    float unit = line / fonts_.Metrics(settings.fontSize).lineHeight;
+    Vec2 pill{layout.size.x * unit + line * 0.7f, line * 1.15f};
+    float tail = label.pointer ? line * 0.32f : 0.0f;
+    Vec2 centre{point.x, point.y - tail - pill.y * 0.5f};
+    // The rim first, as the same shapes grown by its width; then the backing over it.
+    float rimWidth = std::max(1.5f, line * 0.08f);
+    for (bool rim : {true, false}) {
+        Color colour = rim ? label.backingRim : label.backing;
+        if (colour.a <= 0.0f || label.backing.a <= 0.0f) continue;
+        float grow = rim ? rimWidth : 0.0f;
+        if (label.pointer) {
+            ScreenRect tip;
+            tip.position = {point.x, point.y - tail * 1.2f};
+            tip.size = Vec2{tail * 1.6f, tail * 1.6f} + Vec2{grow, grow} * 1.4f;
+            tip.rotation = 45.0f;
+            tip.color = colour;
+            renderer.DrawScreenRect(tip);
+        }
+        ScreenRect back;
+        back.position = centre;
+        back.size = pill + Vec2{grow, grow} * 2.0f;
+        back.color = colour;
+        back.cornerRadius = back.size.y * 0.5f;
+        renderer.DrawScreenRect(back);
+    }
+    Mat4 model = PlaneMatrix({unit, 0.0f, 0.0f}, {0.0f, unit, 0.0f}, {centre.x, centre.y, 0.0f});
+    std::vector<PageGlyphs> rim;
+    if (label.outlineColor.a > 0.0f) rim = Glyphs(layout, label.outlineColor, OutlineShift(label.outlineWidth));
+    for (const PageGlyphs& page : rim) renderer.DrawScreenGlyphs(page.page, page.quads, model);
+    for (const PageGlyphs& page : Glyphs(layout, label.color)) renderer.DrawScreenGlyphs(page.page, page.quads, model);
 }

@@ -9,12 +9,15 @@
 #include "platform/text/TextLayout.h"
 #include "platform/text/TextShaper.h"
 
+#include "platform/ui/TextAnchor.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 class Renderer;
 class Runtime;
+class TextMesh;
 
 // The glyphs of one atlas page that a text draws, coloured.
 struct PageGlyphs {
@@ -39,11 +42,16 @@ public:
 
     // The plane of the result is in pixels from the rect's top-left corner, y down.
     const TextLayoutResult& Layout(std::string_view text, const TextLayoutSettings& settings);
-    // The glyphs of a layout grouped by page, with the pages' textures made as needed.
-    std::vector<PageGlyphs> Glyphs(const TextLayoutResult& layout, Color color);
-    void DrawWorld(Renderer& renderer, const TextLayoutResult& layout, Color color, const Mat4& planeToWorld);
-    // Every active TextMesh of the runtime, facing the camera at its object's position.
+    // The glyphs of a layout grouped by page, with the pages' textures made as needed; outline
+    // moves their edge out (see ColoredGlyphQuad).
+    std::vector<PageGlyphs> Glyphs(const TextLayoutResult& layout, Color color, float outline = 0.0f);
+    void DrawWorld(Renderer& renderer, const TextLayoutResult& layout, Color color, const Mat4& planeToWorld,
+                   float outline = 0.0f);
+    // Every active TextMesh of the runtime, facing the camera at its object's position; overlay
+    // labels go on the screen layer over the scene, far ones first.
     void DrawLabels(Renderer& renderer, const Runtime& runtime, const RenderCamera& camera);
+    // The edge shift of an outline `share` of the font size wide.
+    static float OutlineShift(float share);
     // Sends pages that gained glyphs to the GPU; once after a frame's text, before it ends.
     void UploadChangedPages();
 
@@ -59,6 +67,10 @@ private:
     };
 
     TextureHandle PageHandle(int page);
+    TextLayoutSettings LabelSettings(const TextMesh& label, TextAnchor anchor) const;
+    void DrawWorldLabel(Renderer& renderer, const TextMesh& label, const RenderCamera& camera);
+    // focal: the projection's vertical scale, for the label's size in pixels at its depth.
+    void DrawOverlayLabel(Renderer& renderer, const TextMesh& label, const Mat4& viewProjection, float focal);
 
     RenderDevice& device_;
     FontLibrary fonts_;

@@ -204,14 +204,38 @@ void UiPainter::AddText(const Text& text, const std::optional<UiBox>& clip) {
     Mat4 planeToScreen = PlaneMatrix({toScreen.a, toScreen.b, 0.0f}, {toScreen.c, toScreen.d, 0.0f},
                                      {toScreen.tx, toScreen.ty, 0.0f});
     Color color = text.drawColor();
+    const InputField* field = FieldShowing(text);
+    if (field != nullptr && field->allSelected() && !layout.lines.empty()) AddSelection(*field, text, layout, clip);
     if (color.a > 0.0f) {
+        Color rim = text.outlineColor;
+        rim.a *= color.a;
+        if (rim.a > 0.0f) {
+            for (PageGlyphs& page : text_.Glyphs(layout, rim, TextPainter::OutlineShift(text.outlineWidth))) {
+                list_.AddGlyphs(page.page, std::move(page.quads), planeToScreen, clip);
+            }
+        }
         for (PageGlyphs& page : text_.Glyphs(layout, color)) {
             target_->AddGlyphs(page.page, std::move(page.quads), planeToScreen, clip);
         }
     }
-    const InputField* field = FieldShowing(text);
     bool caretShown = std::fmod(seconds_, 2.0 * kBlinkSeconds) < kBlinkSeconds;
-    if (field != nullptr && field->isFocused() && caretShown) AddCaret(*field, text, layout, clip);
+    if (field != nullptr && field->isFocused() && !field->allSelected() && caretShown) AddCaret(*field, text, layout, clip);
+}
+
+// Behind the laid-out lines, a little wider than their ink.
+void UiPainter::AddSelection(const InputField& field, const Text& text, const TextLayoutResult& layout,
+                             const std::optional<UiBox>& clip) {
+    Rect area = text.rectTransform()->rect();
+    const LineMetrics& metrics = layout.metrics;
+    float pad = layout.fontSize * 0.12f;
+    for (const LaidOutLine& line : layout.lines) {
+        float top = line.baseline - metrics.ascent - (metrics.lineHeight - metrics.ascent - metrics.descent) * 0.5f;
+        Rect local{area.x + line.left - pad, area.yMax() - top - metrics.lineHeight, line.width + 2.0f * pad,
+                   metrics.lineHeight};
+        TextureHandle white = textures_.Get(plain_->texture).handle;
+        AddLocalRect(text.rectTransform()->LocalToScreen(), local, white, plain_->uvMin, plain_->uvMax,
+                     field.selectionColor, pad, clip);
+    }
 }
 
 void UiPainter::AddCaret(const InputField& field, const Text& text, const TextLayoutResult& layout,

@@ -31,6 +31,8 @@ public:
 private:
     void AddImage(const Image& image, const std::optional<UiBox>& clip);
     void AddText(const Text& text, const std::optional<UiBox>& clip);
+    void AddSelection(const InputField& field, const Text& text, const TextLayoutResult& layout,
+                      const std::optional<UiBox>& clip);
     void AddModel(const UiModel& model);
     void AddCaret(const InputField& field, const Text& text, const TextLayoutResult& layout,
                   const std::optional<UiBox>& clip);

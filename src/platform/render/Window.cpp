@@ -25,6 +25,33 @@ Uint32 WindowFlags(const WindowOptions& options) {
     return flags;
 }
 
+// A corner that keeps at least a title bar's worth of the window on some display.
+bool OnADisplay(int x, int y, int width) {
+    constexpr int kVisible = 80;
+    for (int display = 0; display < SDL_GetNumVideoDisplays(); ++display) {
+        SDL_Rect bounds{};
+        if (SDL_GetDisplayBounds(display, &bounds) != 0) continue;
+        SDL_Rect titleBar{x, y, width, kVisible};
+        SDL_Rect shown{};
+        if (SDL_IntersectRect(&bounds, &titleBar, &shown) == SDL_TRUE && shown.w >= kVisible && shown.h >= kVisible / 2) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void SetIcon(SDL_Window* window, const RgbaImage& icon) {
+    if (icon.width <= 0 || icon.height <= 0 || icon.pixels.size() != static_cast<size_t>(icon.width) * icon.height * 4) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(icon.pixels.data()), icon.width,
+                                                              icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) {
+        Log::Debug("render", "window icon not set: {}", SDL_GetError());
+        return;
+    }
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
+
 }  // namespace
 
 std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
@@ -35,8 +62,10 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         return nullptr;
     }
     RequestEs3Context();
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          options.width, options.height, WindowFlags(options));
+    bool placed = options.x && options.y && OnADisplay(*options.x, *options.y, options.width);
+    int x = placed ? *options.x : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    int y = placed ? *options.y : static_cast<int>(SDL_WINDOWPOS_CENTERED);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), x, y, options.width, options.height, WindowFlags(options));
     SDL_GLContext context = window != nullptr ? SDL_GL_CreateContext(window) : nullptr;
     if (context == nullptr) {
         Log::Warning("render", "no OpenGL ES 3.0 window: {}", SDL_GetError());
@@ -44,6 +73,7 @@ std::unique_ptr<Window> Window::Open(const WindowOptions& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    SetIcon(window, options.icon);
     if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0) {
         Log::Debug("render", "swap interval not set: {}", SDL_GetError());
     }
@@ -60,6 +90,12 @@ PixelSize Window::DrawableSize() const {
     PixelSize size;
     SDL_GL_GetDrawableSize(window_, &size.width, &size.height);
     return size;
+}
+
+std::pair<int, int> Window::Position() const {
+    std::pair<int, int> at;
+    SDL_GetWindowPosition(window_, &at.first, &at.second);
+    return at;
 }
 
 PixelSize Window::Size() const {
@@ -79,3 +115,10 @@ void Window::SetFullscreen(bool fullscreen) {
 }
 
 unsigned Window::id() const { return SDL_GetWindowID(window_); }
+
+int Window::RefreshRate() const {
+    SDL_DisplayMode mode{};
+    int display = SDL_GetWindowDisplayIndex(window_);
+    if (display < 0 || SDL_GetCurrentDisplayMode(display, &mode) != 0) return 0;
+    return mode.refresh_rate;
+}

@@ -1,12 +1,21 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "platform/render/RgbaImage.h"
 
 struct SDL_Window;
 
 struct WindowOptions {
     std::string title = "Drop Race";
+    // Where the window's top-left corner goes on the desktop; centred when not given, or when
+    // no display shows enough of the window there.
+    std::optional<int> x;
+    std::optional<int> y;
+    // The window's icon, square; none when empty.
+    RgbaImage icon;
     // In screen coordinates; the drawable may hold more pixels on HiDPI screens.
     int width = 540;
     int height = 960;
@@ -33,10 +42,14 @@ public:
 
     PixelSize DrawableSize() const;
     PixelSize Size() const;
+    // The window's top-left corner on the desktop.
+    std::pair<int, int> Position() const;
     void SwapBuffers();
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);
     void ToggleFullscreen() { SetFullscreen(!IsFullscreen()); }
+    // Frames a second of the display the window is on; 0 when the display does not say.
+    int RefreshRate() const;
     // For matching window events to this window.
     unsigned id() const;
     SDL_Window* sdlWindow() const { return window_; }

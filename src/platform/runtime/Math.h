@@ -118,6 +118,14 @@ inline float Angle(Quat a, Quat b) {
 }
 
 // Column-major 4x4 matrix, as GL expects it.
+// The vertical angle (degrees) that shows at least minHorizontal degrees across at this aspect
+// (width over height); the given vertical angle when that already does, or minHorizontal is 0.
+inline float FittedFieldOfView(float vertical, float minHorizontal, float aspect) {
+    if (minHorizontal <= 0.0f || aspect <= 0.0f) return vertical;
+    float needed = 2.0f * std::atan(std::tan(minHorizontal * kDegToRad * 0.5f) / aspect) / kDegToRad;
+    return std::max(vertical, needed);
+}
+
 struct Mat4 {
     float m[16] = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
 

@@ -201,13 +201,18 @@ LineMetrics MetricsOf(FT_Face face, float sizePx) {
 }
 }  // namespace
 
-LineMetrics FontLibrary::Metrics(float sizePx) {
+FaceId FontLibrary::PrimaryFace() {
     for (int i = 0; i < static_cast<int>(Family::Count); ++i) {
         FaceId id = Resolve(static_cast<Family>(i), FontStyle::Regular);
-        if (id == kNoFace) continue;
-        return MetricsOf(files_[id].face->FtFace(), sizePx);
+        if (id != kNoFace) return id;
     }
-    return {sizePx * 0.8f, sizePx * 0.2f, sizePx * 1.2f};
+    return kNoFace;
+}
+
+LineMetrics FontLibrary::Metrics(float sizePx) {
+    FaceId id = PrimaryFace();
+    if (id == kNoFace) return {sizePx * 0.8f, sizePx * 0.2f, sizePx * 1.2f};
+    return MetricsOf(files_[id].face->FtFace(), sizePx);
 }
 
 LineMetrics FontLibrary::Metrics(float sizePx, FaceId id) {

@@ -51,6 +51,8 @@ public:
     bool TakeLateFaces();
 
     LineMetrics Metrics(float sizePx);
+    // The face whose measures space the lines: the first family that opens.
+    FaceId PrimaryFace();
     // The measures of one face; the primary face's for a face that is not open.
     LineMetrics Metrics(float sizePx, FaceId id);
     const std::string& Language() const { return language_; }

@@ -74,15 +74,21 @@ float TextLayout::BestFit(const StyledText& text, const TextLayoutSettings& sett
 LineMetrics TextLayout::BlockMetrics(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx) {
     FontLibrary& fonts = shaper_.Fonts();
     LineMetrics block = fonts.Metrics(sizePx);
-    FaceId measured = kNoFace;
+    FaceId primary = fonts.PrimaryFace();
+    float scale = sizePx / GlyphAtlas::kBaseSize;
+    float spread = static_cast<float>(GlyphAtlas::kSpread);
     for (TextSpan span : lines) {
         for (const ShapedGlyph& glyph : shaper_.ShapeLine(text, span.begin, span.end, sizePx)->glyphs) {
-            if (glyph.face == measured) continue;
-            measured = glyph.face;
-            LineMetrics face = fonts.Metrics(sizePx, glyph.face);
-            block.ascent = std::max(block.ascent, face.ascent);
-            block.descent = std::max(block.descent, face.descent);
-            block.lineHeight = std::max(block.lineHeight, face.lineHeight);
+            if (glyph.face == primary) continue;
+            // Another script's face takes room for what its glyphs really draw, not for the
+            // tallest glyph it has: its lines would otherwise stand half as tall again, and text
+            // fitted to a label would come out smaller than Latin text of the same size.
+            const AtlasGlyph& field = atlas_.Glyph(glyph.face, glyph.glyph);
+            if (field.page < 0) continue;
+            float top = glyph.offset.y + (field.bearing.y + spread) * scale;
+            float bottom = glyph.offset.y + (field.bearing.y + static_cast<float>(field.height) - spread) * scale;
+            block.ascent = std::max(block.ascent, -top);
+            block.descent = std::max(block.descent, bottom);
         }
     }
     block.lineHeight = std::max(block.lineHeight, block.ascent + block.descent);

@@ -65,8 +65,8 @@ public:
 private:
     std::vector<TextSpan> Lines(const StyledText& text, float sizePx, const TextLayoutSettings& settings);
     float BestFit(const StyledText& text, const TextLayoutSettings& settings);
-    // The tallest measures among the faces the lines draw with, so that no script's marks or tails
-    // leave the block.
+    // The primary face's measures, grown to the ink of the other faces' glyphs, so that no script's
+    // marks or tails leave the block.
     LineMetrics BlockMetrics(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx);
     static float LineStep(const LineMetrics& metrics, const TextLayoutSettings& settings);
     Vec2 Measure(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx,

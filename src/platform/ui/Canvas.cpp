@@ -37,10 +37,17 @@ Vec2 Canvas::screenSize() const {
     return {static_cast<float>(std::max(1, screen.width)), static_cast<float>(std::max(1, screen.height))};
 }
 
+Vec2 Canvas::reference() const {
+    Vec2 screen = screenSize();
+    bool landscape = screen.x > screen.y && landscapeResolution.x > 0.0f && landscapeResolution.y > 0.0f;
+    return landscape ? landscapeResolution : referenceResolution;
+}
+
 float Canvas::scaleFactor() const {
     Vec2 screen = screenSize();
-    float byWidth = screen.x / referenceResolution.x;
-    float byHeight = screen.y / referenceResolution.y;
+    Vec2 design = reference();
+    float byWidth = screen.x / design.x;
+    float byHeight = screen.y / design.y;
     if (scaleMode == CanvasScaleMode::FitInside) return std::min(byWidth, byHeight);
     // Blended in log space, so that halving one side and doubling the other cancel out.
     return std::exp(Lerp(std::log(byWidth), std::log(byHeight), Clamp01(matchWidthOrHeight)));

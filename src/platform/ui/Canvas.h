@@ -24,6 +24,9 @@ enum class CanvasScaleMode {
 class Canvas : public Component {
 public:
     Vec2 referenceResolution{1080.0f, 1920.0f};
+    // Used instead on a screen wider than tall, when set: a portrait layout shown in landscape
+    // needs less than its full height, and is drawn larger for it.
+    Vec2 landscapeResolution{};
     CanvasScaleMode scaleMode = CanvasScaleMode::FitInside;
     float matchWidthOrHeight = 0.0f;
     // Higher draws later and takes taps first.
@@ -38,6 +41,8 @@ public:
     float scaleFactor() const;
     // The screen in reference units.
     Vec2 size() const;
+    // The reference resolution in force for the screen's shape.
+    Vec2 reference() const;
     // Reference units to pixels, with the pixel origin at the top-left and y down.
     Affine2 CanvasToScreen() const;
 

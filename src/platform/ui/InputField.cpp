@@ -2,25 +2,47 @@
 
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Log.h"
+#include "platform/text/Pictographs.h"
 #include "platform/ui/Utf8.h"
 
 void InputField::SetText(std::string_view value) {
     // Emptied first: the limit counts what the field already holds.
     text_.clear();
-    text_ = Accepted(value);
+    bool refused = false;
+    text_ = Accepted(value, refused);
     caret_ = text_.size();
+    allSelected_ = false;
     Show();
 }
 
 void InputField::InsertText(std::string_view utf8) {
     if (!focused_) return;
-    std::string typed = Accepted(utf8);
-    text_.insert(caret_, typed);
-    caret_ += typed.size();
+    bool refused = false;
+    // Typing over the selection counts the limit without the text it replaces; typing that is
+    // all refused leaves the selection standing.
+    std::string before = text_;
+    if (allSelected_) text_.clear();
+    std::string typed = Accepted(utf8, refused);
+    if (typed.empty()) {
+        text_ = before;
+    } else {
+        if (allSelected_) caret_ = 0;
+        allSelected_ = false;
+        text_.insert(caret_, typed);
+        caret_ += typed.size();
+    }
     Show();
+    if (refused) onRefused.Invoke();
 }
 
 void InputField::Backspace() {
+    if (focused_ && allSelected_) {
+        allSelected_ = false;
+        text_.clear();
+        caret_ = 0;
+        Show();
+        return;
+    }
     if (!focused_ || caret_ == 0) return;
     // One code point, not a whole cluster: a Thai or Devanagari typist removes a tone mark or a
     // vowel sign on its own, as phone keyboards do.
@@ -30,7 +52,10 @@ void InputField::Backspace() {
     Show();
 }
 
-void InputField::SetCaretPosition(std::size_t byte) { caret_ = Utf8::BoundaryAtOrBefore(text_, byte); }
+void InputField::SetCaretPosition(std::size_t byte) {
+    allSelected_ = false;
+    caret_ = Utf8::BoundaryAtOrBefore(text_, byte);
+}
 
 void InputField::Start() {
     Selectable::Start();
@@ -42,6 +67,7 @@ void InputField::OnPointerDown() {
     if (focused_) return;
     focused_ = true;
     caret_ = text_.size();
+    allSelected_ = selectAllOnFocus && !text_.empty();
 }
 
 void InputField::OnDisable() {
@@ -54,9 +80,9 @@ void InputField::OnDisable() {
     EndEdit();
 }
 
-std::string InputField::Accepted(std::string_view typed) const {
+std::string InputField::Accepted(std::string_view typed, bool& refused) const {
     bool malformed = false;
-    std::string clean = Utf8::Printable(typed, malformed);
+    std::string clean = Pictographs::Without(Utf8::Printable(typed, malformed), refused);
     if (malformed) Log::Warning("ui", "input field '{}' dropped ill-formed UTF-8", gameObject().name);
     if (characterLimit <= 0) return clean;
     std::size_t used = Utf8::CodePointCount(text_);
@@ -68,6 +94,7 @@ std::string InputField::Accepted(std::string_view typed) const {
 void InputField::EndEdit() {
     if (!focused_) return;
     focused_ = false;
+    allSelected_ = false;
     onEndEdit.Invoke(text_);
 }
 

@@ -21,11 +21,19 @@ public:
     int characterLimit = 0;
     // Called once each time an edit ends, with the text.
     UiEvent<std::string> onEndEdit;
+    // Called when typed characters were refused: colour emoji, which no face of the game draws.
+    UiEvent<> onRefused;
+    // A press that starts an edit selects the whole text, so that typing replaces it.
+    bool selectAllOnFocus = false;
+    // Drawn behind a selected text.
+    Color selectionColor{0.2f, 0.5f, 1.0f, 0.3f};
 
     const std::string& text() const { return text_; }
     // Sets the text without ending an edit; the limit and the cleaning of typed text apply.
     void SetText(std::string_view value);
     bool isFocused() const { return focused_; }
+    // The whole text is selected: the next typing or Backspace replaces it.
+    bool allSelected() const { return focused_ && allSelected_; }
 
     // Typed text, composed UTF-8 as the system gives it; ignored unless focused.
     void InsertText(std::string_view utf8);
@@ -43,11 +51,12 @@ public:
     void OnDisable() override;
 
 private:
-    std::string Accepted(std::string_view typed) const;
+    std::string Accepted(std::string_view typed, bool& refused) const;
     void EndEdit();
     void Show();
 
     std::string text_;
     std::size_t caret_ = 0;
     bool focused_ = false;
+    bool allSelected_ = false;
 };

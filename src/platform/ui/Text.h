@@ -24,4 +24,8 @@ public:
     int maxSize = 40;
     // A multiple of the font's line height.
     float lineSpacing = 1.0f;
+    // A rim of this colour round every glyph, outlineWidth of the font size wide, so that the text
+    // reads over anything; alpha 0 for none.
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float outlineWidth = 0.08f;
 };

@@ -19,4 +19,20 @@ public:
     FontStyle fontStyle = FontStyle::Regular;
     // Which point of the text sits at the object's position.
     TextAnchor anchor = TextAnchor::MiddleCenter;
+    // A rim of this colour round every glyph, outlineWidth of the font size wide; alpha 0 for none.
+    Color outlineColor{0.0f, 0.0f, 0.0f, 0.0f};
+    float outlineWidth = 0.08f;
+
+    // Drawn over the whole scene, so that nothing hides it, on a rounded backing of this colour
+    // (alpha 0 for none) that sits on the object's position, pointing down at it when `pointer`.
+    bool overlay = false;
+    Color backing{0.0f, 0.0f, 0.0f, 0.0f};
+    // A thin edge of this colour round the backing, so that it stands off a backdrop of its own
+    // colour; alpha 0 for none.
+    Color backingRim{0.0f, 0.0f, 0.0f, 0.0f};
+    bool pointer = false;
+    // Overlay labels draw far to near; a higher order draws after every lower one.
+    int sortingOrder = 0;
+    // An overlay label far away still gets this share of the screen's shorter side per line.
+    float minScreenShare = 0.0f;
 };

@@ -256,3 +256,32 @@ TEST_F(TextLayoutTest, EveryScriptsInkStaysInsideTheMeasuredBlock) {
         }
     }
 }
+
+namespace {
+
+// A label sized for one line of Latin text at 60 px: every script fills it at nearly that size,
+// and its letters stand as tall as Latin capitals.
+TEST_F(TextLayoutTest, EveryScriptFillsALabelAtTheSameVisualSize) {
+    TextLayoutSettings settings;
+    settings.fontSize = 60.0f;
+    settings.bestFit = true;
+    settings.wrap = false;
+    settings.rectSize = {1000.0f, fonts.Metrics(60.0f).lineHeight * 1.1f};
+    auto inkHeight = [this](const char* letter) {
+        TextLayoutSettings plain;
+        plain.fontSize = 60.0f;
+        TextLayoutResult one = layout.Layout(letter, plain);
+        float spread = static_cast<float>(GlyphAtlas::kSpread) * 60.0f / GlyphAtlas::kBaseSize;
+        return one.quads.at(0).max.y - one.quads.at(0).min.y - 2.0f * spread;
+    };
+    float capital = inkHeight("H");
+    for (const char* text : {"TAP TO START", "انقر للبدء", "الإعلان قيد التحميل", "แตะเพื่อเริ่ม", "НАЖМИ, ЧТОБЫ НАЧАТЬ",
+                             "CHẠM ĐỂ BẮT ĐẦU"}) {
+        SCOPED_TRACE(text);
+        EXPECT_GE(layout.Layout(text, settings).fontSize, 52.0f);
+    }
+    EXPECT_NEAR(inkHeight("ا") / capital, 1.0f, 0.08f) << "Arabic alef against a Latin capital";
+    EXPECT_NEAR(inkHeight("ก") / inkHeight("x"), 1.0f, 0.1f) << "a Thai letter against a Latin small letter";
+}
+
+}  // namespace

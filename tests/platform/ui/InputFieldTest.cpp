@@ -50,7 +50,7 @@ TEST_F(InputFieldTest, TypingAndBackspaceWorkOnWholeCodePoints) {
         {"Thai tone mark removed on its own", {"ที่"}, 1, "ที"},
         {"Thai cluster removed mark by mark", {"กที่"}, 3, "ก"},
         {"combining accent after its letter", {"e\xCC\x81"}, 1, "e"},
-        {"a character outside the basic plane", {"go\xF0\x9F\x98\x80"}, 1, "go"},
+        {"a character outside the basic plane", {"go\xF0\xA0\x80\x80"}, 1, "go"},
         {"more backspaces than text", {"é"}, 3, ""},
         {"ill-formed bytes dropped", {"a\xFF\xC3" "b"}, 0, "ab"},
         {"control characters dropped", {"a\nb\tc"}, 0, "abc"},
@@ -109,6 +109,76 @@ TEST_F(InputFieldTest, TypingGoesWhereTheCaretIs) {
     EXPECT_EQ(field->text(), "éc");
     field->SetCaretPosition(99);
     EXPECT_EQ(field->caretPosition(), field->text().size());
+}
+
+TEST_F(InputFieldTest, APressSelectsTheWholeNameSoThatTypingReplacesIt) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> typed;
+        int backspaces;
+        std::string expected;
+        bool stillSelected;
+    };
+    const Case cases[] = {
+        {"typing replaces", {"Ann", "a"}, 0, "Anna", false},
+        {"backspace empties", {}, 1, "", false},
+        {"after typing, backspace edits", {"Kit"}, 2, "K", false},
+        {"an emoji alone leaves the selection", {"\xF0\x9F\x98\x80"}, 0, "Player", true},
+    };
+    field->selectAllOnFocus = true;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->SetText("Player");
+        ASSERT_TRUE(events.TapObject("NameField"));
+        EXPECT_TRUE(field->allSelected());
+        for (const std::string& piece : c.typed) field->InsertText(piece);
+        for (int i = 0; i < c.backspaces; ++i) field->Backspace();
+        EXPECT_EQ(field->text(), c.expected);
+        EXPECT_EQ(field->allSelected(), c.stillSelected);
+        field->Submit();
+        EXPECT_FALSE(field->allSelected()) << "an ended edit selects nothing";
+    }
+    // Without the option a press puts the caret at the end.
+    field->selectAllOnFocus = false;
+    field->SetText("Player");
+    ASSERT_TRUE(events.TapObject("NameField"));
+    field->InsertText("2");
+    EXPECT_EQ(field->text(), "Player2");
+}
+
+TEST_F(InputFieldTest, ColourEmojiAreRefusedWithASignAndOtherSymbolsKept) {
+    struct Case {
+        const char* name;
+        std::string typed;
+        std::string expected;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"a face", "Jo\xF0\x9F\x98\x80", "Jo", true},
+        {"a family joined by joiners", "\xF0\x9F\x91\xA8\xE2\x80\x8D\xF0\x9F\x91\xA9", "", true},
+        {"a thumb with a skin tone", "ok\xF0\x9F\x91\x8D\xF0\x9F\x8F\xBD", "ok", true},
+        {"a flag", "\xF0\x9F\x87\xA9\xF0\x9F\x87\xAA", "", true},
+        {"a heart asked to show as emoji", "\xE2\x9D\xA4\xEF\xB8\x8F", "", true},
+        {"a keycap", "1\xEF\xB8\x8F\xE2\x83\xA3", "", true},
+        {"digits and the copyright sign stay", "(c)\xC2\xA9 2024", "(c)\xC2\xA9 2024", false},
+        {"a joiner inside Devanagari stays", "\xE0\xA4\x95\xE0\xA5\x8D\xE2\x80\x8D", "\xE0\xA4\x95\xE0\xA5\x8D\xE2\x80\x8D", false},
+    };
+    int refusals = 0;
+    field->onRefused.AddListener([&refusals] { ++refusals; });
+    ASSERT_TRUE(events.TapObject("NameField"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        field->SetText("");
+        int before = refusals;
+        field->InsertText(c.typed);
+        EXPECT_EQ(field->text(), c.expected);
+        EXPECT_EQ(refusals - before, c.refused ? 1 : 0);
+    }
+    // A saved name is cleaned the same way, without a sign.
+    int before = refusals;
+    field->SetText("Max\xF0\x9F\x8E\x89");
+    EXPECT_EQ(field->text(), "Max");
+    EXPECT_EQ(refusals, before);
 }
 
 TEST_F(InputFieldTest, OnlyAFocusedFieldTakesTyping) {

@@ -1,0 +1,72 @@
+#include "content/SettingsUi.h"
+
+#include "content/ConsentParts.h"
+#include "content/Palette.h"
+#include "content/UiParts.h"
+#include "content/UiSprites.h"
+#include "platform/graphics/Shapes.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/Options.h"
+
+namespace {
+
+// Escape closes the panel it sits on, as a tap outside its card does.
+class CloseOnEscape : public Component {
+public:
+    void Update() override {
+        if (Input::GetKey(KeyCode::Escape)) gameObject().SetActive(false);
+    }
+};
+
+// One switch row: its name on the left, a sliding switch on the right that shows the state.
+Image* AddSwitchRow(const char* name, const char* key, Transform* card, float height, std::function<void()> onClick) {
+    Image* row = ui::Panel(name, card, {{0.5f, height}, {}, {620.0f, 150.0f}}, {0.94f, 0.95f, 0.97f, 1.0f},
+                           RoundedPanelSprite(40.0f));
+    ui::KeyLabel("Text", &row->transform(), {{0.0f, 0.5f}, {40.0f, 0.0f}, {360.0f, 110.0f}, {0.0f, 0.5f}}, key, true, 60,
+                 palette::kInk, TextAnchor::MiddleLeft);
+    Image* picture = ui::Panel("Switch", &row->transform(), {{1.0f, 0.5f}, {-40.0f, 0.0f}, {160.0f, 80.0f}, {1.0f, 0.5f}},
+                               palette::kWhite);
+    picture->raycastTarget = false;
+    row->gameObject().AddComponent<Button>()->onClick.AddListener(std::move(onClick));
+    return picture;
+}
+
+}  // namespace
+
+GameObject* BuildSettingsPanel(Transform* layer, const std::function<void()>& openPrivacy) {
+    RectTransform* root = RectTransform::Create("PanelSettings", layer);
+    root->FillParent();
+    Ref<GameObject> panel = &root->gameObject();
+    auto close = [panel] {
+        if (panel) panel->SetActive(false);
+    };
+    // The dim backdrop is the "tap outside": it closes the panel.
+    Image* dim = ui::Panel("Backdrop", &root->transform(), {}, palette::kDim);
+    dim->rectTransform()->FillParent();
+    dim->gameObject().AddComponent<Button>()->onClick.AddListener(close);
+    Image* card = ui::Panel("Card", &root->transform(), {{0.5f, 0.5f}, {}, {760.0f, 900.0f}}, palette::kCard,
+                            RoundedPanelSprite(60.0f));
+    Transform* inside = &card->transform();
+    ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -100.0f}, {660.0f, 110.0f}}, "Common.Option", true, 72, palette::kInk);
+    auto* options = card->gameObject().AddComponent<Options>();
+    options->Switch = {SwitchSprite(false, palette::kQuietDeep), SwitchSprite(true, palette::kStart)};
+    Ref<Options> switches = options;
+    options->imgSound = AddSwitchRow("ButtonSound", "Common.Sound", inside, 0.7f, [switches] {
+        if (switches) switches->OnClickSound();
+    });
+    options->imgMusic = AddSwitchRow("ButtonMusic", "Common.Music", inside, 0.52f, [switches] {
+        if (switches) switches->OnClickMusic();
+    });
+    consent_ui::TextButton("ButtonPrivacy", inside, {{0.5f, 0.345f}, {}, {620.0f, 140.0f}}, palette::kQuietFace, palette::kInk,
+                           "PrivacyPolicy.PolicyButton", openPrivacy);
+    ui::LabelledButton("ButtonCloseSettings", inside, {{0.5f, 0.0f}, {0.0f, 110.0f}, {440.0f, 140.0f}}, palette::kAction,
+                       "Common.Close", close);
+    root->gameObject().AddComponent<CloseOnEscape>();
+    root->gameObject().SetActive(false);
+    return &root->gameObject();
+}
+

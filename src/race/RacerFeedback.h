@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/geometry/MeshData.h"
+#include "platform/graphics/Material.h"
+#include "platform/runtime/Component.h"
+#include "platform/runtime/Ref.h"
+#include "platform/tween/Tween.h"
+
+class CameraShake;
+
+// What the player feels of the race on its own ball: a drop through a hole bursts into bits with
+// a rising whistle; a landing squashes the ball with a thud, and a hard one shakes the camera; a
+// knock against another ball is heard. Only while racing; the sounds obey the sound switch.
+class RacerFeedback : public Component {
+public:
+    Ref<CameraShake> shake;
+    // The bits of a drop's burst.
+    std::shared_ptr<const MeshData> bitMesh;
+    std::vector<MaterialPtr> bitMaterials;
+
+    void Start() override;
+    void Update() override;
+    void OnCollisionEnter(Collision& collision) override;
+
+private:
+    void Dropped();
+    void Landed(float speed);
+
+    int seenScore_ = 0;
+    Tween squash_;
+};

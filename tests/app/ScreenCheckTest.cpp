@@ -1,0 +1,102 @@
+#include "support/ScreenCheck.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/graphics/Shapes.h"
+#include "platform/render/UiPaintFixture.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+const Color kSky{0.36f, 0.56f, 0.86f, 1.0f};
+const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+const Color kNearWhite{1.0f, 1.0f, 1.0f, 0.92f};
+const Color kInk{0.14f, 0.15f, 0.22f, 1.0f};
+const Color kOldStart{0.30f, 0.80f, 0.42f, 1.0f};
+
+// Screens of one widget or two over a sky backdrop, checked as a game's screens are.
+class ScreenCheckTest : public UiPaintFixture {
+protected:
+    void SetUp() override {
+        UiPaintFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        root = MakeRect("root", &canvas->transform(), {270.0f, 480.0f}, {540.0f, 960.0f});
+        MakeImage("Sky", &root->transform(), {270.0f, 480.0f}, {540.0f, 960.0f}, kSky);
+    }
+
+    Image* AddButton(const char* name, Vec2 centre, Vec2 size, Color face) {
+        Image* image = MakeImage(name, &root->transform(), centre, size, face);
+        image->sprite = RoundedPanelSprite(size.y * 0.3f);
+        image->gameObject().AddComponent<Button>();
+        return image;
+    }
+    Text* AddLabel(Image* on, const char* shown, Color color) {
+        Text* label = MakeLabel("Text", &on->transform(), shown, 32, color);
+        label->raycastTarget = false;
+        return label;
+    }
+    std::vector<std::string> Check() {
+        runtime.Frame(1.0f / 60.0f);
+        ScreenCheck check([this] { return DrawUi(0.0f); });
+        return check.Check();
+    }
+
+    RectTransform* root = nullptr;
+};
+
+TEST_F(ScreenCheckTest, ABrightButtonUnderAWhiteLabelFails) {
+    AddLabel(AddButton("Start", {270.0f, 300.0f}, {340.0f, 100.0f}, kOldStart), "TAP TO START", kWhite);
+    auto problems = Check();
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_THAT(problems[0], HasSubstr("Start/Text 'TAP TO START' has contrast 2.0"));
+}
+
+TEST_F(ScreenCheckTest, InkOnWhiteAndAnOutlinedTitleOverTheSkyPass) {
+    AddLabel(AddButton("Name", {270.0f, 300.0f}, {340.0f, 100.0f}, kNearWhite), "Player", kInk);
+    Image* band = MakeImage("Band", &root->transform(), {270.0f, 800.0f}, {500.0f, 120.0f}, {0, 0, 0, 0});
+    Text* title = MakeLabel("Title", &band->transform(), "DROP RACE", 72, kWhite);
+    title->outlineColor = kInk;
+    title->outlineWidth = 0.07f;
+    EXPECT_THAT(Check(), IsEmpty());
+    // Without its rim the same title is white on a mid blue.
+    title->outlineColor.a = 0.0f;
+    EXPECT_THAT(Check(), ElementsAre(HasSubstr("Band/Title 'DROP RACE' has contrast 3.")));
+}
+
+TEST_F(ScreenCheckTest, AWhiteIconOnAWhiteDiscFailsAndAnInkOnePasses) {
+    Image* gear = AddButton("Gear", {80.0f, 880.0f}, {80.0f, 80.0f}, kNearWhite);
+    gear->sprite = CircleSprite();
+    Image* icon = MakeImage("Icon", &gear->transform(), {40.0f, 40.0f}, {50.0f, 50.0f}, kWhite);
+    icon->sprite = IconSprite(Icon::Gear);
+    icon->raycastTarget = false;
+    EXPECT_THAT(Check(), ElementsAre(HasSubstr("Gear/Icon has contrast 1.")));
+    icon->color = kInk;
+    EXPECT_THAT(Check(), IsEmpty());
+}
+
+TEST_F(ScreenCheckTest, ASmallControlAndAPanelOffTheScreenAreNamed) {
+    AddButton("Tiny", {270.0f, 300.0f}, {120.0f, 30.0f}, kInk);
+    MakeImage("Card", &root->transform(), {500.0f, 600.0f}, {200.0f, 200.0f}, kWhite);
+    EXPECT_THAT(Check(), ElementsAre(HasSubstr("Tiny is 120x30 px, under 44 px"), HasSubstr("Card is cut off")));
+}
+
+TEST_F(ScreenCheckTest, WhatADialogCoversIsLeftForLater) {
+    AddLabel(AddButton("Start", {270.0f, 300.0f}, {340.0f, 100.0f}, kOldStart), "TAP TO START", kWhite);
+    MakeImage("Dim", &root->transform(), {270.0f, 480.0f}, {540.0f, 960.0f}, {0.0f, 0.0f, 0.1f, 0.6f});
+    Image* card = MakeImage("Card", &root->transform(), {270.0f, 480.0f}, {400.0f, 300.0f}, kWhite);
+    AddLabel(AddButton("Close", {200.0f, 150.0f}, {300.0f, 90.0f}, {0.10f, 0.40f, 0.85f, 1.0f}), "CLOSE", kWhite);
+    (void)card;
+    EXPECT_THAT(Check(), IsEmpty());
+}
+
+TEST(ScreenCheckContrast, MatchesTheStandardRatios) {
+    EXPECT_NEAR(ScreenCheck::Contrast({0, 0, 0, 1}, {1, 1, 1, 1}), 21.0f, 0.01f);
+    EXPECT_NEAR(ScreenCheck::Contrast({1, 1, 1, 1}, {1, 1, 1, 1}), 1.0f, 1e-5f);
+    EXPECT_NEAR(ScreenCheck::Contrast({1, 1, 1, 1}, {0.30f, 0.80f, 0.42f, 1}), 2.07f, 0.01f);
+}
+
+}  // namespace
