@@ -6,17 +6,9 @@ set(packaging ${CMAKE_SOURCE_DIR}/packaging)
 set(made ${CMAKE_BINARY_DIR}/packaging)
 
 # Icons are drawn by the game's own code at build time.
-add_executable(make_icons tools/make_icons.cpp)
-target_link_libraries(make_icons PRIVATE content)
+include(cmake/Icons.cmake)
 set(icon_sizes 64 128 256 512)
-set(icon_files)
-foreach(size ${icon_sizes})
-  list(APPEND icon_files ${made}/icons/${size}.png)
-endforeach()
-add_custom_command(OUTPUT ${icon_files}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${made}/icons
-  COMMAND make_icons ${made}/icons ${icon_sizes}
-  DEPENDS make_icons VERBATIM)
+droprace_icons(${made}/icons Tile ${icon_sizes})
 
 # Debian wants the man page and the changelog compressed, reproducibly.
 function(droprace_gzip source output)

@@ -34,13 +34,13 @@ set_property(TARGET droprace APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/li
   ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_BINARY_DIR}/fonts/stamp)
 
 file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
-add_custom_command(OUTPUT ${site}/icon-192.png ${site}/icon-512.png
-  COMMAND python3 ${CMAKE_SOURCE_DIR}/web/make-icons.py ${site}
-  DEPENDS ${CMAKE_SOURCE_DIR}/web/make-icons.py)
+# Launchers cut their own shape out of these.
+include(cmake/Icons.cmake)
+droprace_icons(${site}/icons FullBleed 192 512)
 add_custom_target(web_page ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
   COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${site}
-  DEPENDS ${page_files} ${site}/icon-192.png ${site}/icon-512.png)
+  DEPENDS ${page_files} ${icon_files})
 add_custom_command(TARGET droprace POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
     -P ${CMAKE_SOURCE_DIR}/web/write-sw.cmake)

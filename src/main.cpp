@@ -8,7 +8,7 @@
 #include <random>
 
 #include "autoplay/AutoPlayer.h"
-#include "content/GameIcon.h"
+#include "content/AppIcon.h"
 #include "content/Scenes.h"
 #include "content/SimulatedAds.h"
 #include "platform/adnet/AdNetworkA.h"
@@ -70,7 +70,7 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
 std::optional<int> RunInWindow(AppContext& app, const Options& options, const std::filesystem::path& dataDir,
                                std::chrono::steady_clock::time_point started, const bool& stuck) {
     WindowRun run;
-    run.window.icon = GameIcon();
+    run.window.icon = DrawAppIcon(64);
     // A screenshot is taken at the default size; a player's window opens where it was left.
     if (!options.screenshot) run.placementFile = dataDir / "window.json";
     run.screenshotPath = options.screenshot;

@@ -25,6 +25,7 @@
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/BrowserPage.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/RectTransform.h"
 #include "race/Var.h"
 #include "texts/PrivacyPolicyApplyWindow.h"
 
@@ -53,11 +54,24 @@ Backends BrowserBackends(const QueryString& query, std::uint32_t seed) {
     return backends;
 }
 
-bool Active(const char* name) {
+GameObject* Active(const char* name) {
     for (const auto& object : Runtime::Current().objects()) {
-        if (!object->pendingDestroy && object->name == name && object->activeInHierarchy()) return true;
+        if (!object->pendingDestroy && object->name == name && object->activeInHierarchy()) return object.get();
     }
-    return false;
+    return nullptr;
+}
+
+// Where the controls the checks touch are, in canvas pixels, so that no check hard-codes a layout.
+nlohmann::json ControlCentres() {
+    nlohmann::json controls = nlohmann::json::object();
+    for (const char* name : {"ButtonStart", "InputName", "ButtonPolicy"}) {
+        GameObject* control = Active(name);
+        RectTransform* rect = control != nullptr ? control->GetComponent<RectTransform>() : nullptr;
+        if (rect == nullptr) continue;
+        Vec2 centre = rect->ScreenCenter();
+        controls[name] = {centre.x, centre.y};
+    }
+    return controls;
 }
 
 // What the page's checks read: the frame and game time, the saved purse, rounds and name, the
@@ -73,7 +87,8 @@ std::string Probe() {
     bool ad = AdPlaceholder::Showing() != nullptr;
     state["consent"] = consent;
     state["ad"] = ad;
-    state["menu"] = !consent && !ad && Active("ButtonStart");
+    state["menu"] = !consent && !ad && Active("ButtonStart") != nullptr;
+    state["controls"] = ControlCentres();
     if (GameObject* ball = FindWithTag("Player")) {
         Vec3 position = ball->transform().position();
         state["ball"] = {position.x, position.y, position.z};

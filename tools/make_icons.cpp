@@ -1,14 +1,28 @@
-// Writes the game's icon as PNGs for the desktop: make_icons FOLDER SIZE... gives FOLDER/SIZE.png.
+// Writes the game's icon as PNGs: make_icons [--full-bleed] FOLDER SIZE... gives FOLDER/SIZE.png.
+// It needs nothing but the drawing, so the browser build runs it under node as well.
 #include <cstdlib>
 #include <string>
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
 
 #include "content/AppIcon.h"
 
 int main(int argc, char** argv) {
-    if (argc < 3) return 2;
-    for (int i = 2; i < argc; ++i) {
+    int first = 1;
+    IconShape shape = IconShape::Tile;
+    if (argc > 1 && std::string(argv[1]) == "--full-bleed") {
+        shape = IconShape::FullBleed;
+        ++first;
+    }
+    if (argc < first + 2) return 2;
+    std::string folder = argv[first];
+    for (int i = first + 1; i < argc; ++i) {
         int size = std::atoi(argv[i]);
-        if (size <= 0 || !DrawAppIcon(size).SavePng(std::string(argv[1]) + "/" + argv[i] + ".png")) return 1;
+        if (size <= 0) return 2;
+        RgbaImage icon = DrawAppIcon(size, shape);
+        std::string path = folder + "/" + argv[i] + ".png";
+        if (stbi_write_png(path.c_str(), icon.width, icon.height, 4, icon.pixels.data(), icon.width * 4) == 0) return 1;
     }
     return 0;
 }

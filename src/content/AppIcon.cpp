@@ -42,8 +42,13 @@ bool InTile(float x, float y) {
 }
 
 // One point of the picture, x right and y down, both 0..1.
-Rgba ColourAt(float x, float y) {
-    if (!InTile(x, y)) return {};
+Rgba ColourAt(float x, float y, IconShape shape) {
+    if (shape == IconShape::Tile && !InTile(x, y)) return {};
+    if (shape == IconShape::FullBleed) {
+        constexpr float kSafeZone = 0.8f;
+        x = 0.5f + (x - 0.5f) / kSafeZone;
+        y = 0.5f + (y - 0.5f) / kSafeZone;
+    }
     Color sky = palette::kSky;
     Rgba colour = Shade(sky, 1.25f - 0.45f * y);
     Color red = palette::kPlatforms[0];
@@ -78,7 +83,7 @@ std::uint8_t Byte(float v) { return static_cast<std::uint8_t>(std::lround(std::c
 
 }  // namespace
 
-RgbaImage DrawAppIcon(int size) {
+RgbaImage DrawAppIcon(int size, IconShape shape) {
     RgbaImage image{size, size, std::vector<std::uint8_t>(static_cast<std::size_t>(size) * size * 4)};
     const float step = 1.0f / static_cast<float>(size * kSamples);
     for (int py = 0; py < size; ++py) {
@@ -90,7 +95,7 @@ RgbaImage DrawAppIcon(int size) {
             for (int sy = 0; sy < kSamples; ++sy) {
                 for (int sx = 0; sx < kSamples; ++sx) {
                     Rgba c = ColourAt((static_cast<float>(px * kSamples + sx) + 0.5f) * step,
-                                      (static_cast<float>(py * kSamples + sy) + 0.5f) * step);
+                                      (static_cast<float>(py * kSamples + sy) + 0.5f) * step, shape);
                     r += c.r * c.a;
                     g += c.g * c.a;
                     b += c.b * c.a;

@@ -18,12 +18,8 @@ mkdirSync(screens, { recursive: true });
 const SIZE_BAR_MB = 2.0;
 const MIN_FPS = 30;
 const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-// Where the menu's start button and the steering area are, in CSS pixels of that screen.
-const START_BUTTON = { x: 195, y: 590 };
+// Where the steering area is, in CSS pixels of that screen; controls are found by name.
 const STEER_FROM = { x: 195, y: 700 };
-const NAME_FIELD = { x: 195, y: 269 };
-// On the consent window a new player first meets.
-const POLICY_BUTTON = { x: 114, y: 569 };
 
 const server = await serve(site, '127.0.0.1', 0);
 const origin = `http://127.0.0.1:${server.address().port}/`;
@@ -37,6 +33,24 @@ async function phone(options = {}) {
   const context = await browser.newContext({ ...PHONE, ...options });
   await context.route((url) => !url.href.startsWith(origin), (route) => route.abort());
   return context;
+}
+
+// The centre of a named control of the game in CSS pixels, as the game lays it out now.
+async function controlAt(page, name) {
+  const at = await page.evaluate((control) => {
+    const centre = Module.probe().controls[control];
+    if (!centre) return null;
+    const box = Module.canvas.getBoundingClientRect();
+    const scale = box.width / Module.canvas.width;
+    return { x: box.left + centre[0] * scale, y: box.top + centre[1] * scale };
+  }, name);
+  if (!at) throw new Error(`no ${name} on screen`);
+  return at;
+}
+
+async function tapControl(page, name) {
+  const at = await controlAt(page, name);
+  await page.touchscreen.tap(at.x, at.y);
 }
 
 const results = [];
@@ -131,7 +145,7 @@ await check('the privacy policy opens in a new tab', async () => {
   }, null, { timeout: 60000, polling: 250 });
   await waitFrames(page, 30);
   const opened = context.waitForEvent('page', { timeout: 10000 });
-  await page.touchscreen.tap(POLICY_BUTTON.x, POLICY_BUTTON.y);
+  await tapControl(page, 'ButtonPolicy');
   const tab = await opened;
   await tab.waitForLoadState();
   const url = tab.url();
@@ -169,7 +183,7 @@ await check(`at least ${MIN_FPS} frames a second`, async () => {
 await check('a tap starts the round and a drag steers the ball', async () => {
   const context = await phone();
   const page = await openMenu(context, '?seed=3');
-  await page.touchscreen.tap(START_BUTTON.x, START_BUTTON.y);
+  await tapControl(page, 'ButtonStart');
   await waitFrames(page, 60);
   const start = (await probe(page)).ball;
   const cdp = await context.newCDPSession(page);
@@ -194,7 +208,7 @@ await check('a tap starts the round and a drag steers the ball', async () => {
 await check('the name field brings up the keyboard and takes a name beyond the shipped glyphs', async () => {
   const context = await phone();
   const page = await openMenu(context, '?seed=3');
-  await page.touchscreen.tap(NAME_FIELD.x, NAME_FIELD.y);
+  await tapControl(page, 'InputName');
   await waitFrames(page, 30);
   const focused = await page.evaluate(() => document.activeElement && document.activeElement.id);
   expect(focused === 'keyboard', `the page's text field is not focused (${focused})`);
