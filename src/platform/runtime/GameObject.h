@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -48,7 +50,7 @@ public:
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = As<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -56,7 +58,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = As<T>(component.get())) found.push_back(match);
         }
         return found;
     }
@@ -86,6 +88,16 @@ public:
     bool pendingDestroy = false;
 
 private:
+    // A final class is told by its exact type, far cheaper than a cast that walks the bases:
+    // the objects searched every frame (open dialogs, ads) are of final classes.
+    template <typename T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
     void Attach(std::unique_ptr<Component> component);
 
     Runtime& runtime_;

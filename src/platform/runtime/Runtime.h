@@ -106,11 +106,14 @@ T* Instantiate(const Template& source, Transform* parent) {
     return made != nullptr ? made->GetComponent<T>() : nullptr;
 }
 
+// Both test the type first: it rules out nearly every object, and more cheaply than the walk up
+// the parents for activity.
 template <typename T>
 T* FindObjectOfType(bool includeInactive = false) {
     for (const auto& object : Runtime::Current().objects()) {
-        if (object->pendingDestroy || (!includeInactive && !object->activeInHierarchy())) continue;
-        if (T* found = object->GetComponent<T>()) return found;
+        T* found = object->GetComponent<T>();
+        if (found == nullptr || object->pendingDestroy || (!includeInactive && !object->activeInHierarchy())) continue;
+        return found;
     }
     return nullptr;
 }
@@ -119,8 +122,9 @@ template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
     for (const auto& object : Runtime::Current().objects()) {
-        if (object->pendingDestroy || (!includeInactive && !object->activeInHierarchy())) continue;
-        for (T* match : object->GetComponents<T>()) found.push_back(match);
+        std::vector<T*> matches = object->GetComponents<T>();
+        if (matches.empty() || object->pendingDestroy || (!includeInactive && !object->activeInHierarchy())) continue;
+        found.insert(found.end(), matches.begin(), matches.end());
     }
     return found;
 }
