@@ -25,6 +25,8 @@ public:
         height_ = height;
     }
     void Draw() override;
+    // Some text face opens; without one no label could be drawn (said once in the log).
+    bool HasTextFaces() { return text_.fonts().OpensAnyFace(); }
 
 private:
     void DrawTouchStick();

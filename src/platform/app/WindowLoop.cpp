@@ -98,6 +98,7 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
     SdlInput input(app.events(), app.runtime().keys());
     WindowFrame frame(device, *renderer, TextLanguage(app.backends().system.get()), input.touchStick(),
                       app.backends().settings->fontFolder);
+    if (!frame.HasTextFaces()) return WindowRunEnd::NoTextFaces;
     Runtime& runtime = app.runtime();
     runtime.AddSystem(&frame);
     AudioService* audio = app.backends().audio.get();

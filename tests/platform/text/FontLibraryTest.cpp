@@ -45,7 +45,7 @@ TEST(FontLibraryTest, MissingFileIsReportedOnceAndTheTextStillLaysOut) {
     TempDir folder;
     std::filesystem::copy_file(kNotoFolder / "NotoSans-Regular.ttf", folder / "NotoSans-Regular.ttf");
     Warnings warnings;
-    FontLibrary fonts(folder.path().string());
+    FontLibrary fonts(folder.path().string(), "en", {});
     TextShaper shaper(fonts);
     GlyphAtlas atlas(fonts);
     TextLayout layout(shaper, atlas);
@@ -72,7 +72,7 @@ TEST(FontLibraryTest, MissingFileIsReportedOnceAndTheTextStillLaysOut) {
 TEST(FontLibraryTest, FolderWithoutFontsGivesEmptyAdvances) {
     TempDir folder;
     Warnings warnings;
-    FontLibrary fonts(folder.path().string());
+    FontLibrary fonts(folder.path().string(), "en", {});
     TextShaper shaper(fonts);
     auto line = shaper.Shape("Go!", 20.0f);
     ASSERT_EQ(line->glyphs.size(), 3u);
@@ -94,7 +94,7 @@ TEST(FontLibraryTest, DamagedFileIsReportedAndSkipped) {
         std::fclose(file);
     }
     Warnings warnings;
-    FontLibrary fonts(folder.path().string());
+    FontLibrary fonts(folder.path().string(), "en", {});
     TextShaper shaper(fonts);
     auto line = shaper.Shape("<b>Go</b>", 20.0f);
     ASSERT_EQ(line->glyphs.size(), 2u);
@@ -111,4 +111,41 @@ TEST(FontLibraryTest, CjkFaceOpensOnlyForCjkText) {
     EXPECT_FALSE(AnyCjkOpen(fonts));
     shaper.Shape("点击开始", 24.0f);
     EXPECT_TRUE(AnyCjkOpen(fonts));
+}
+
+TEST(FontLibraryTest, FontFolderWithoutUsableFacesFallsBackToTheSystemFaces) {
+    struct Case {
+        const char* name;
+        bool junkFile;
+    };
+    for (const Case& c : {Case{"empty folder", false}, Case{"junk in place of the face", true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        if (c.junkFile) {
+            std::FILE* file = std::fopen((folder / "NotoSans-Regular.ttf").c_str(), "wb");
+            ASSERT_NE(file, nullptr);
+            std::fputs("not a font", file);
+            std::fclose(file);
+        }
+        Warnings warnings;
+        FontLibrary fonts(folder.path().string());
+        TextShaper shaper(fonts);
+
+        EXPECT_TRUE(fonts.OpensAnyFace());
+        auto line = shaper.Shape("Go!", 20.0f);
+        ASSERT_EQ(line->glyphs.size(), 3u);
+        EXPECT_EQ(fonts.FileName(line->glyphs[0].face), "NotoSans-Regular.ttf");
+        EXPECT_EQ(warnings.Mentioning("come from " + kNotoFolder.string()), 1u);
+    }
+}
+
+TEST(FontLibraryTest, NoFaceAnywhereIsSaidOnce) {
+    TempDir folder;
+    TempDir system;
+    Warnings warnings;
+    FontLibrary fonts(folder.path().string(), "en", {system.path()});
+
+    EXPECT_FALSE(fonts.OpensAnyFace());
+    EXPECT_EQ(warnings.Mentioning("no text face opens from " + folder.path().string() + ", " + system.path().string()),
+              1u);
 }
