@@ -9,10 +9,13 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiScreen.h"
 #include "support/GameHarness.h"
+#include "support/ConsentLanguageTags.h"
 #include "texts/LocalizedTexts.h"
+#include "texts/PrivacyLocalizedTexts.h"
 
 #include <GLES3/gl3.h>
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +84,84 @@ void BM_GameTextsWarm(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(texts.size()));
 }
 BENCHMARK(BM_GameTextsWarm)->DenseRange(0, kLanguageCount - 1)->Unit(benchmark::kMicrosecond);
+
+// The consent windows' texts, every language's block with the faces of that language's tag.
+struct ConsentTexts {
+    std::map<std::string, std::unique_ptr<FontLibrary>> fonts;
+    std::vector<std::pair<FontLibrary*, std::vector<std::string>>> blocks;
+    int64_t count = 0;
+
+    ConsentTexts() {
+        for (const auto& [language, texts] : PrivacyLocalizedTexts()) {
+            std::string tag = ConsentLanguageTag(language);
+            auto& library = fonts[tag];
+            if (!library) library = std::make_unique<FontLibrary>(std::string{}, tag);
+            std::vector<std::string> block;
+            for (const auto& [key, text] : texts) block.push_back(text);
+            count += static_cast<int64_t>(block.size());
+            blocks.emplace_back(library.get(), std::move(block));
+        }
+    }
+};
+
+// A paragraph of the consent card: wrapped in its rect, shrinking to fit.
+TextLayoutSettings CardSettings() {
+    TextLayoutSettings settings = LabelSettings();
+    settings.rectSize = {400.0f, 115.0f};
+    settings.fontSize = 22.0f;
+    return settings;
+}
+
+// The consent table's 38 x 9 texts laid out on fresh shapers and atlases: what the consent window
+// costs the first time each language shows it. The fonts stay open.
+void BM_ConsentTextsCold(benchmark::State& state) {
+    ConsentTexts all;
+    for (auto _ : state) {
+        size_t quads = 0;
+        for (auto& [fonts, texts] : all.blocks) {
+            TextShaper shaper(*fonts);
+            GlyphAtlas atlas(*fonts);
+            TextLayout layout(shaper, atlas);
+            TextLayoutCache cache(layout);
+            for (const std::string& text : texts) quads += cache.Get(text, CardSettings()).quads.size();
+        }
+        benchmark::DoNotOptimize(quads);
+    }
+    state.SetItemsProcessed(state.iterations() * all.count);
+}
+BENCHMARK(BM_ConsentTextsCold)->Unit(benchmark::kMillisecond);
+
+// The same texts again on steady frames: each one a cache lookup.
+void BM_ConsentTextsWarm(benchmark::State& state) {
+    ConsentTexts all;
+    struct Stack {
+        std::unique_ptr<TextShaper> shaper;
+        std::unique_ptr<GlyphAtlas> atlas;
+        std::unique_ptr<TextLayout> layout;
+        std::unique_ptr<TextLayoutCache> cache;
+    };
+    std::vector<Stack> stacks;
+    for (auto& [fonts, texts] : all.blocks) {
+        Stack stack;
+        stack.shaper = std::make_unique<TextShaper>(*fonts);
+        stack.atlas = std::make_unique<GlyphAtlas>(*fonts);
+        stack.layout = std::make_unique<TextLayout>(*stack.shaper, *stack.atlas);
+        stack.cache = std::make_unique<TextLayoutCache>(*stack.layout);
+        for (const std::string& text : texts) stack.cache->Get(text, CardSettings());
+        stacks.push_back(std::move(stack));
+    }
+    for (auto _ : state) {
+        size_t quads = 0;
+        for (size_t i = 0; i < stacks.size(); ++i) {
+            for (const std::string& text : all.blocks[i].second) {
+                quads += stacks[i].cache->Get(text, CardSettings()).quads.size();
+            }
+        }
+        benchmark::DoNotOptimize(quads);
+    }
+    state.SetItemsProcessed(state.iterations() * all.count);
+}
+BENCHMARK(BM_ConsentTextsWarm)->Unit(benchmark::kMicrosecond);
 
 // The game's start menu drawn alone over a cleared 540 x 960 frame, finished on the GPU; the
 // draw calls counted are all the menu's own.

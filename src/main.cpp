@@ -18,6 +18,7 @@
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlMixerAudio.h"
+#include "platform/net/CurlHttpService.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
@@ -51,6 +52,7 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     } else {
         backends.audio = std::make_unique<SdlMixerAudio>();
     }
+    backends.http = std::make_unique<CurlHttpService>();
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir, DROPRACE_VERSION);
     return backends;
 }
@@ -140,6 +142,7 @@ int main(int argc, char** argv) {
     std::uint32_t seed = options.seed.value_or(std::random_device{}());
     AppContext app(DesktopBackends(options, dataDir, std::move(*settings)), seed);
     RegisterScenes(app.runtime().scenes());
+    RegisterResources(app.runtime().resources());
     SystemService& system = *app.backends().system;
     if (options.autoplay) AddAutoPlayer(options.rounds, system);
     LoadScene(0);

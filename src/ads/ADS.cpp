@@ -1,7 +1,9 @@
 #include "ads/ADS.h"
 
+#include "ads/KorvaneAdsIcon.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Settings.h"
 
 void ADS::Awake() {
     if (Instance) {
@@ -10,6 +12,11 @@ void ADS::Awake() {
     }
     Instance = this;
     DontDestroyOnLoad(&gameObject());
+}
+
+void ADS::Start() {
+    if (const BuildSettings* settings = Service<BuildSettings>()) KorvaneID = settings->promoAppKey;
+    KorvaneAdsIcon::LoadAd(KorvaneID, *this);
 }
 
 void ADS::Show(std::string_view currentScene, std::string_view nextScene) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "platform/runtime/Component.h"
@@ -13,7 +14,11 @@ public:
     // Interstitial opportunities since the last one shown.
     static inline int countADS = 0;
 
+    // App key of the cross-promotion service: a setting.
+    std::string KorvaneID;
+
     void Awake() override;
+    void Start() override;
     // An interstitial opportunity at a screen change, named by the screen left and the one entered.
     void Show(std::string_view currentScene, std::string_view nextScene);
     // Plays a rewarded video for the kind in Var::modeAds when one is ready.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "autoplay/ConsentAnswer.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/system/SystemService.h"
@@ -79,6 +80,7 @@ void AutoPlayer::OnNewScene() {
 }
 
 void AutoPlayer::PlayMenu() {
+    if (AcceptConsentWhenAsked()) return;
     if (tappedStart || ActiveObject("ButtonStart") == nullptr) return;
     tappedStart = Tap("ButtonStart");
 }

@@ -1,12 +1,16 @@
 #include "content/GameUi.h"
 
+#include <functional>
+
+#include "content/ConsentParts.h"
+#include "content/ConsentUi.h"
 #include "content/LobbyTemplates.h"
 #include "content/Palette.h"
+#include "content/PromotionTemplates.h"
 #include "content/ResultsUi.h"
 #include "content/UiParts.h"
 #include "content/UiSprites.h"
 #include "platform/graphics/Shapes.h"
-#include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -26,17 +30,6 @@ constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Vec2 kRoundButton{160.0f, 160.0f};
-
-// Until the privacy window is part of the game, the menu comes up without it; nothing is stored,
-// so that window will still ask on its first run.
-class MenuWithoutConsentWindow : public Component {
-public:
-    void Start() override {
-        if (ControllerUI::instance && Prefs().GetInt("PrivacyPolicyApplyWindow.Appear", 0) != 1) {
-            ControllerUI::instance->ShowStartUI();
-        }
-    }
-};
 
 Ref<GameObject> Hidden(GameObject& widget) {
     widget.transform().SetLocalScale({0.0f, 0.0f, 0.0f});
@@ -74,24 +67,26 @@ void AddNamePanel(ControllerUI& screen, Transform* layer) {
 }
 
 // The switches show a full or a faded picture; the labels say which switch is which.
-GameObject* AddSettings(Transform* layer) {
+GameObject* AddSettings(Transform* layer, const std::function<void()>& openPrivacy) {
     Image* dim = ui::Panel("PanelSettings", layer, {{0.5f, 0.5f}, {}, {1080.0f, 1920.0f}}, palette::kDim);
     dim->rectTransform()->FillParent();
-    Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {760.0f, 700.0f}}, palette::kCard,
+    Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {760.0f, 860.0f}}, palette::kCard,
                             RoundedPanelSprite(60.0f));
     Transform* inside = &card->transform();
     ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -90.0f}, {660.0f, 110.0f}}, "Common.Option", true, 72, palette::kInk);
     auto* options = card->gameObject().AddComponent<Options>();
     options->Switch = {ColouredPanelSprite(palette::kQuiet, 42.0f), ColouredPanelSprite(palette::kStart, 42.0f)};
     Ref<Options> switches = options;
-    Button* sound = ui::LabelledButton("ButtonSound", inside, {{0.5f, 0.62f}, {}, {560.0f, 140.0f}}, palette::kWhite,
+    Button* sound = ui::LabelledButton("ButtonSound", inside, {{0.5f, 0.69f}, {}, {560.0f, 140.0f}}, palette::kWhite,
                                        "Common.Sound", [switches] {
                                            if (switches) switches->OnClickSound();
                                        });
-    Button* music = ui::LabelledButton("ButtonMusic", inside, {{0.5f, 0.38f}, {}, {560.0f, 140.0f}}, palette::kWhite,
+    Button* music = ui::LabelledButton("ButtonMusic", inside, {{0.5f, 0.51f}, {}, {560.0f, 140.0f}}, palette::kWhite,
                                        "Common.Music", [switches] {
                                            if (switches) switches->OnClickMusic();
                                        });
+    consent_ui::TextButton("ButtonPrivacy", inside, {{0.5f, 0.335f}, {}, {560.0f, 120.0f}}, palette::kQuietFace, palette::kInk,
+                           "PrivacyPolicy.PolicyButton", openPrivacy);
     options->imgSound = sound->gameObject().GetComponent<Image>();
     options->imgMusic = music->gameObject().GetComponent<Image>();
     Ref<GameObject> panel = &dim->gameObject();
@@ -103,7 +98,7 @@ GameObject* AddSettings(Transform* layer) {
     return &dim->gameObject();
 }
 
-void AddMenu(ControllerUI& screen, Transform* layer) {
+void AddMenu(ControllerUI& screen, Transform* layer, const std::function<void()>& openPrivacy) {
     Ref<ControllerUI> owner = &screen;
     auto call = [owner](void (ControllerUI::*handler)()) {
         return [owner, handler] {
@@ -134,7 +129,7 @@ void AddMenu(ControllerUI& screen, Transform* layer) {
     // The play arrow turned round: back to the menu.
     leave->transform().Find("Icon")->SetLocalRotation(Quat::Euler(0.0f, 0.0f, 180.0f));
     screen.buttonEndGame = Hidden(leave->gameObject());
-    *settings = AddSettings(layer);
+    *settings = AddSettings(layer, openPrivacy);
 }
 
 }  // namespace
@@ -148,9 +143,10 @@ void BuildGameUi(GameObject* joystick, Camera* camera) {
     layer->FillParent();
     auto* screen = canvas->gameObject().AddComponent<ControllerUI>();
     screen->Joystick = joystick;
-    AddMenu(*screen, &layer->transform());
+    // First, so that every control of the menu is in front of it.
+    AddPromotionIcon(&layer->transform());
+    AddMenu(*screen, &layer->transform(), BuildConsentUi(camera));
     screen->panelEndGame = BuildResultsPanel(&layer->transform());
     screen->panelLoading = LobbyTemplate();
     screen->panelTutor = TutorialTemplate();
-    canvas->gameObject().AddComponent<MenuWithoutConsentWindow>();
 }

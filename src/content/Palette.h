@@ -32,4 +32,10 @@ constexpr Color kRow{0.22f, 0.25f, 0.40f, 1.0f};
 constexpr Color kGold{1.0f, 0.84f, 0.30f, 1.0f};
 constexpr Color kBarBack{0.10f, 0.11f, 0.20f, 1.0f};
 constexpr Color kBarFill{0.30f, 0.80f, 0.42f, 1.0f};
+// The consent windows: faces deep enough for white text at 4.5:1, a quiet face for ink text, and
+// the tint of the soft shadow under a card.
+constexpr Color kAccept{0.11f, 0.50f, 0.24f, 1.0f};
+constexpr Color kDecline{0.72f, 0.16f, 0.18f, 1.0f};
+constexpr Color kQuietFace{0.91f, 0.92f, 0.96f, 1.0f};
+constexpr Color kShadow{0.03f, 0.04f, 0.10f, 1.0f};
 }  // namespace palette

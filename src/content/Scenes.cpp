@@ -1,6 +1,7 @@
 #include "content/Scenes.h"
 
 #include "content/GameScene.h"
+#include "content/PromotionTemplates.h"
 #include "content/StartScene.h"
 #include "platform/runtime/SceneManager.h"
 
@@ -8,3 +9,5 @@ void RegisterScenes(SceneManager& scenes) {
     scenes.Register("Start", BuildStartScene);
     scenes.Register("Game", BuildGameScene);
 }
+
+void RegisterResources(Resources& resources) { RegisterPromotionTemplates(resources); }

@@ -8,6 +8,7 @@
 #include "race/Var.h"
 #include "support/CourseSeeds.h"
 #include "support/GameHarness.h"
+#include "texts/PrivacyPolicyApplyWindow.h"
 
 namespace {
 
@@ -25,12 +26,13 @@ void AddBot(Played& played, int rounds) {
     bot->onDone = [&played] { played.done = true; };
 }
 
-TEST(AutoplayTest, TutorialThenARaceOnTheRealScreens) {
-    GameHarness game(3);
+TEST(AutoplayTest, AcceptsConsentThenPlaysTheTutorialThenARaceOnTheRealScreens) {
+    GameHarness game(3, SaveStart::Empty);
     Played played;
     AddBot(played, 2);
     game.LoadGame();
     ASSERT_TRUE(game.RunUntil([&] { return played.done; }, 400.0));
+    EXPECT_EQ(game.Prefs().GetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 0), 1);
     ASSERT_EQ(played.rounds.size(), 2u);
     const RoundSummary& tutorial = played.rounds[0];
     EXPECT_EQ(tutorial.countGame, 0);

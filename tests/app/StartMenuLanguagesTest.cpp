@@ -10,14 +10,17 @@
 #include <vector>
 
 #include "content/Palette.h"
+#include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/render/RgbaImage.h"
 #include "support/TempDir.h"
+#include "texts/PrivacyPolicyApplyWindow.h"
 
 namespace {
 
 // The language is chosen once per process, so each language runs the game binary on its own and
-// looks at the start menu it saved.
+// looks at the start menu it saved: the menu of a player who accepted the privacy policy before.
 std::optional<RgbaImage> StartMenuIn(const std::string& language, const TempDir& dir) {
+    SqlitePreferenceStore::Open(dir / "data")->SetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 1);
     std::string shot = (dir / ("start_menu_" + language + ".png")).string();
     std::string command = std::string(DROPRACE_BINARY_DIR) + "/droprace --lang " + language + " --data-dir '" +
                           (dir / "data").string() + "' --screenshot '" + shot + "' --at 1.3 > /dev/null 2>&1";

@@ -1,11 +1,13 @@
 #include "support/GameHarness.h"
 
 #include "ads/ADS.h"
+#include "ads/KorvaneAdsIcon.h"
 #include "content/Scenes.h"
 #include "platform/analytics/RecordingAnalytics.h"
 #include "platform/app/AppContext.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/net/CurlHttpService.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
@@ -13,12 +15,16 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
 #include "race/Player.h"
+#include "texts/PrivacyPolicyApplyWindow.h"
 
 namespace {
 constexpr float kFrame = 1.0f / 60.0f;
 }
 
-GameHarness::GameHarness(std::uint32_t seed) : seed_(seed) { Boot(); }
+GameHarness::GameHarness(std::uint32_t seed, SaveStart start) : seed_(seed), start_(start) {
+    Boot();
+    StartSave();
+}
 
 GameHarness::~GameHarness() = default;
 
@@ -26,14 +32,17 @@ void GameHarness::Boot() {
     app_.reset();
     // A new process starts its ad counter afresh.
     ADS::countADS = 0;
+    KorvaneAdsIcon::Clear();
     Backends backends;
     backends.prefs = SqlitePreferenceStore::Open(dir_->path());
     backends.analytics = std::make_unique<RecordingAnalytics>();
     backends.system = std::make_unique<RecordingSystem>();
     backends.audio = std::make_unique<RecordingAudio>();
-    backends.settings = std::make_unique<BuildSettings>();
+    backends.settings = std::make_unique<BuildSettings>(settings_);
+    backends.http = std::make_unique<CurlHttpService>(httpLimits_);
     app_ = std::make_unique<AppContext>(std::move(backends), seed_);
     RegisterScenes(app_->runtime().scenes());
+    RegisterResources(app_->runtime().resources());
 }
 
 // As the game starts: the start scene brings the ad manager, then hands over to the Game scene.
@@ -51,6 +60,11 @@ void GameHarness::Reinstall(std::uint32_t seed) {
     dir_ = std::make_unique<TempDir>();
     seed_ = seed;
     Boot();
+    StartSave();
+}
+
+void GameHarness::StartSave() {
+    if (start_ == SaveStart::ConsentGiven) Prefs().SetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 1);
 }
 
 void GameHarness::RunFrames(int count) {
@@ -94,6 +108,16 @@ std::string GameHarness::Text(std::string_view objectName) const {
 
 const std::vector<std::string>& GameHarness::Events() const {
     return static_cast<RecordingAnalytics&>(*app_->backends().analytics).events();
+}
+
+void GameHarness::SetSettings(const BuildSettings& settings) {
+    settings_ = settings;
+    *app_->backends().settings = settings;
+}
+
+void GameHarness::SetHttpLimits(const HttpLimits& limits) {
+    httpLimits_ = limits;
+    Boot();
 }
 
 PreferenceStore& GameHarness::Prefs() { return *app_->backends().prefs; }

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "platform/runtime/Math.h"
+#include "platform/net/CurlHttpService.h"
+#include "platform/runtime/Settings.h"
 #include "support/TempDir.h"
 
 class AppContext;
@@ -18,18 +20,23 @@ class RecordingAudio;
 class RecordingSystem;
 class Runtime;
 
+// What a new save holds: a returning player's, who accepted the privacy policy on an earlier run,
+// so the game comes up on the start menu; or nothing, as a first launch finds it, so the consent
+// window asks first.
+enum class SaveStart { ConsentGiven, Empty };
+
 // The real game headless: real runtime, Bullet and a SQLite store in a temp folder, with
 // recording analytics, audio and system services.
 class GameHarness {
 public:
-    explicit GameHarness(std::uint32_t seed = 1);
+    explicit GameHarness(std::uint32_t seed = 1, SaveStart start = SaveStart::ConsentGiven);
     ~GameHarness();
 
     // Starts the game as a launch does and runs the Game scene's first frame.
     void LoadGame();
     // A fresh process on the same save: new runtime and services, same data folder.
     void Restart();
-    // A fresh install: a new process on an empty save, with its own seed.
+    // A fresh install: a new process on a new save (as the harness's SaveStart says), with its own seed.
     void Reinstall(std::uint32_t seed);
 
     void RunFrames(int count);
@@ -45,6 +52,11 @@ public:
     GameObject* Find(std::string_view objectName) const;
     std::string Text(std::string_view objectName) const;
 
+    // The build settings of this process and of every restart; set before LoadGame.
+    void SetSettings(const BuildSettings& settings);
+    // Starts the process afresh with an HTTP client of these limits.
+    void SetHttpLimits(const HttpLimits& limits);
+
     const std::vector<std::string>& Events() const;
     PreferenceStore& Prefs();
     RecordingAudio& Audio();
@@ -55,8 +67,12 @@ public:
 
 private:
     void Boot();
+    void StartSave();
 
     std::unique_ptr<TempDir> dir_ = std::make_unique<TempDir>();
     std::uint32_t seed_;
+    SaveStart start_;
+    BuildSettings settings_;
+    HttpLimits httpLimits_;
     std::unique_ptr<AppContext> app_;
 };

@@ -2,43 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
 #include <string>
 
+#include "FreshProcess.h"
 #include "platform/runtime/Log.h"
-#include "platform/runtime/Runtime.h"
-#include "platform/system/RecordingSystem.h"
 
 namespace {
 
-// The language is chosen once per process, so every case that looks a text up runs in a fresh
-// process of its own: the first lookup there is the one under test.
-class LocalizatorTest : public ::testing::Test {
-protected:
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
-};
-
-// Runs body in a fresh process on a device reporting language; the process succeeds when body
-// returns true. What body prints to stderr shows up in the failure message.
-void ExpectInFreshProcess(SystemLanguage language, const std::function<bool(RecordingSystem&)>& body) {
-    EXPECT_EXIT(
-        {
-            Runtime runtime;
-            RecordingSystem system(language);
-            runtime.services().Set<SystemService>(&system);
-            bool passed = body(system);
-            std::fflush(stderr);
-            std::_Exit(passed ? 0 : 1);
-        },
-        ::testing::ExitedWithCode(0), "");
-}
-
-bool Report(const std::string& got, const std::string& expected) {
-    if (got != expected) std::fprintf(stderr, "got \"%s\", expected \"%s\"\n", got.c_str(), expected.c_str());
-    return got == expected;
-}
+class LocalizatorTest : public ::testing::Test {};
 
 TEST_F(LocalizatorTest, DeviceLanguagesMapOntoTheTextTable) {
     struct Case {

@@ -3,6 +3,7 @@
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/audio/AudioService.h"
+#include "platform/net/HttpService.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Settings.h"
@@ -29,10 +30,12 @@ AppContext::AppContext(Backends backends, std::uint32_t seed)
     services.Set<AudioService>(backends_.audio.get());
     services.Set<BuildSettings>(backends_.settings.get());
     services.Set<CrashReporter>(backends_.crashReporter.get());
+    services.Set<HttpService>(backends_.http.get());
     services.Set<PhysicsWorld>(physics_.get());
     services.Set<TweenManager>(tweens_.get());
     services.Set<EventSystem>(events_.get());
     services.Set<UiScreen>(&screen_);
+    if (backends_.http) runtime_->AddSystem(backends_.http.get());
     runtime_->AddSystem(physics_.get());
     runtime_->AddSystem(tweens_.get());
 }

@@ -10,6 +10,7 @@ class AnalyticsService;
 class AudioService;
 class CrashReporter;
 class EventSystem;
+class HttpService;
 class PhysicsWorld;
 class PreferenceStore;
 class SystemService;
@@ -28,6 +29,8 @@ struct Backends {
     std::unique_ptr<SystemService> system;
     std::unique_ptr<AudioService> audio;
     std::unique_ptr<BuildSettings> settings;
+    // None where nothing goes out on the network.
+    std::unique_ptr<HttpService> http;
     // None in tests: a reporter installs process-wide signal handlers.
     std::unique_ptr<CrashReporter> crashReporter;
 };

@@ -6,34 +6,21 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
-#include <limits>
 
-// Static, so that another library's copy of these readers cannot clash with this one.
-#define STB_IMAGE_STATIC
-#define STB_IMAGE_IMPLEMENTATION
-#define STBI_ONLY_PNG
-#define STBI_ONLY_JPEG
-#include <stb/stb_image.h>
+#include "platform/graphics/PictureDecoder.h"
+
+// Static, so that another library's copy of the writer cannot clash with this one.
 #define STB_IMAGE_WRITE_STATIC
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb/stb_image_write.h>
 
 std::optional<RgbaImage> RgbaImage::Decode(std::span<const std::uint8_t> encoded) {
-    if (encoded.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
-        Log::Warning("render", "picture of {} bytes is too large", encoded.size());
+    PictureDecoder::Result decoded = PictureDecoder::Decode(encoded, "picture");
+    if (!decoded.texture) {
+        Log::Warning("render", "{}", decoded.error);
         return std::nullopt;
     }
-    int width = 0;
-    int height = 0;
-    int channels = 0;
-    stbi_uc* data = stbi_load_from_memory(encoded.data(), static_cast<int>(encoded.size()), &width, &height, &channels, 4);
-    if (data == nullptr) {
-        Log::Warning("render", "picture does not decode: {}", stbi_failure_reason());
-        return std::nullopt;
-    }
-    RgbaImage image{width, height, std::vector<std::uint8_t>(data, data + static_cast<std::size_t>(width) * height * 4)};
-    stbi_image_free(data);
-    return image;
+    return RgbaImage{decoded.texture->width, decoded.texture->height, std::move(decoded.texture->pixels)};
 }
 
 std::array<std::uint8_t, 4> RgbaImage::At(int x, int y) const {
@@ -42,12 +29,6 @@ std::array<std::uint8_t, 4> RgbaImage::At(int x, int y) const {
 }
 
 namespace {
-
-void Append(void* context, void* data, int size) {
-    auto* bytes = static_cast<std::vector<std::uint8_t>*>(context);
-    const auto* begin = static_cast<const std::uint8_t*>(data);
-    bytes->insert(bytes->end(), begin, begin + size);
-}
 
 // Every byte reaches the file or the call says it did not: a full disk shows at the flush or
 // the close, not only at the write.
@@ -60,13 +41,23 @@ bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) 
 
 }  // namespace
 
+std::vector<std::uint8_t> RgbaImage::EncodePng() const {
+    std::vector<std::uint8_t> bytes;
+    auto append = [](void* context, void* data, int size) {
+        auto* out = static_cast<std::vector<std::uint8_t>*>(context);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        out->insert(out->end(), from, from + size);
+    };
+    stbi_write_png_to_func(append, &bytes, width, height, 4, pixels.data(), width * 4);
+    return bytes;
+}
+
 bool RgbaImage::SavePng(const std::string& path) const {
     std::error_code error;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    std::vector<std::uint8_t> png;
-    if (error || stbi_write_png_to_func(Append, &png, width, height, 4, pixels.data(), width * 4) == 0 ||
-        !WriteFile(path, png)) {
+    std::vector<std::uint8_t> png = error ? std::vector<std::uint8_t>{} : EncodePng();
+    if (png.empty() || !WriteFile(path, png)) {
         Log::Error("render", "could not write the picture {}: {}", path, error ? error.message() : std::strerror(errno));
         return false;
     }

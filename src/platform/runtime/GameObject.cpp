@@ -13,6 +13,13 @@ GameObject* GameObject::Create(std::string name, Transform* parent) {
     return Runtime::Current().CreateObject(std::move(name), parent);
 }
 
+GameObject* GameObject::Find(std::string_view objectName) {
+    for (const auto& object : Runtime::Current().objects()) {
+        if (!object->pendingDestroy && object->activeInHierarchy() && object->name == objectName) return object.get();
+    }
+    return nullptr;
+}
+
 bool GameObject::activeInHierarchy() const {
     for (const Transform* t = &transform_; t != nullptr; t = t->parent()) {
         if (!t->gameObject().activeSelf_) return false;

@@ -20,6 +20,8 @@ public:
 
     // A new object in the current runtime, under `parent` when given.
     static GameObject* Create(std::string name, Transform* parent = nullptr);
+    // The first active object of that name in the current runtime; null when there is none.
+    static GameObject* Find(std::string_view objectName);
 
     std::string name;
     std::string tag = "Untagged";

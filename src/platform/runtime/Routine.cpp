@@ -56,3 +56,9 @@ Routine::WaitAwaiter Routine::promise_type::await_transform(WaitUntil wait) {
         task.until = condition;
     }};
 }
+
+void Routine::WaitUntilDone(Handle waiting, std::function<bool()> done) {
+    RoutineTask& task = *waiting.promise().task;
+    task.wait = WaitKind::Until;
+    task.until = std::move(done);
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <functional>
 #include <utility>
@@ -20,6 +21,14 @@ struct WaitUntil {
     std::function<bool()> condition;
 };
 
+// Work that finishes outside the routine, such as an HTTP request: `co_await work` waits until
+// work.Done() holds and gives back work.TakeResult().
+template <typename Work>
+concept OutsideWork = requires(Work& work) {
+    { work.Done() } -> std::convertible_to<bool>;
+    work.TakeResult();
+};
+
 // A timed routine: a coroutine started on a host component with StartCoroutine. It may
 // co_await the waits above or another Routine, which then runs to its end first.
 class Routine {
@@ -37,6 +46,16 @@ public:
         bool await_ready() noexcept { return false; }
         void await_suspend(Handle waiting) noexcept;
         void await_resume() noexcept {}
+    };
+    // Holds the work itself when it was handed over, a reference when it was named.
+    template <typename Work>
+    struct OutsideWorkAwaiter {
+        Work work;
+        bool await_ready() { return work.Done(); }
+        void await_suspend(Handle waiting) {
+            WaitUntilDone(waiting, [this] { return work.Done(); });
+        }
+        auto await_resume() { return work.TakeResult(); }
     };
     struct ChildAwaiter {
         Handle child;
@@ -59,6 +78,11 @@ public:
         WaitAwaiter await_transform(NextFrame wait);
         WaitAwaiter await_transform(WaitForEndOfFrame wait);
         WaitAwaiter await_transform(WaitUntil wait);
+        template <typename Work>
+            requires OutsideWork<std::remove_reference_t<Work>>
+        OutsideWorkAwaiter<Work> await_transform(Work&& work) {
+            return {std::forward<Work>(work)};
+        }
         ChildAwaiter await_transform(Routine&& child) { return {child.handle_}; }
         ChildAwaiter await_transform(Routine& child) { return {child.handle_}; }
     };
@@ -79,6 +103,7 @@ public:
     Handle Release() { return std::exchange(handle_, {}); }
 
 private:
+    static void WaitUntilDone(Handle waiting, std::function<bool()> done);
     void Reset() {
         if (handle_) handle_.destroy();
         handle_ = {};

@@ -42,6 +42,7 @@ void Runtime::Frame(float deltaSeconds) {
     routines_.clock.ticks = clock_.ticks;
     routines_.clock.frame = clock_.frameCount;
 
+    for (RuntimeSystem* system : systems_) system->Poll();
     ApplyPendingSceneLoad();
     RunFixedSteps();
     RunStarts();

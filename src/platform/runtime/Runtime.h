@@ -8,6 +8,7 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Input.h"
 #include "platform/runtime/Random.h"
+#include "platform/runtime/Resources.h"
 #include "platform/runtime/RoutineScheduler.h"
 #include "platform/runtime/RuntimeSystem.h"
 #include "platform/runtime/SceneManager.h"
@@ -19,7 +20,7 @@
 // engine, scenes and services. One runtime is current at a time (the one the app or a test made).
 //
 // Frame order, the same in window and headless mode:
-//   pending scene load; fixed physics steps (0.02 s, with trigger and collision callbacks);
+//   work finished outside the frame (HTTP replies); pending scene load; fixed physics steps (0.02 s, with trigger and collision callbacks);
 //   Start of new components; Update; due routines and Invokes; tweens; LateUpdate; draw;
 //   end-of-frame routines; deferred destroys.
 // Input is read by the frame loop before Frame() is called.
@@ -37,6 +38,7 @@ public:
 
     Services& services() { return services_; }
     SceneManager& scenes() { return scenes_; }
+    Resources& resources() { return resources_; }
     RandomEngine& random() { return random_; }
     RoutineScheduler& routines() { return routines_; }
     KeyState& keys() { return keys_; }
@@ -74,6 +76,7 @@ private:
 
     Services services_;
     SceneManager scenes_;
+    Resources resources_;
     RandomEngine random_;
     RoutineScheduler routines_;
     KeyState keys_;

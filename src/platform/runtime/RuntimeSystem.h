@@ -5,6 +5,8 @@
 class RuntimeSystem {
 public:
     virtual ~RuntimeSystem() = default;
+    // First in the frame: hands over work that finished outside it, such as HTTP replies.
+    virtual void Poll() {}
     virtual void FixedStep(float deltaSeconds) {}
     virtual void TweenStep(float deltaSeconds) {}
     virtual void Draw() {}

@@ -1,0 +1,164 @@
+#include "content/ConsentParts.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "content/Palette.h"
+#include "platform/graphics/Shapes.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/runtime/Settings.h"
+#include "platform/system/SystemService.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "texts/PersonolizedAdsCheck.h"
+#include "texts/PrivacyLocalizedText.h"
+
+namespace consent_ui {
+
+namespace {
+
+constexpr float kCardRadius = 56.0f;
+constexpr float kScreenMargin = 40.0f;
+
+// Keeps a card whole on a screen too small for it, whatever its shape.
+class FitToCanvas : public Component {
+public:
+    void LateUpdate() override {
+        auto* rect = gameObject().GetComponent<RectTransform>();
+        Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
+        if (canvas == nullptr) return;
+        Vec2 room = canvas->size() - Vec2{kScreenMargin, kScreenMargin} * 2.0f;
+        float scale = std::min({1.0f, room.x / rect->sizeDelta.x, room.y / rect->sizeDelta.y});
+        transform().SetLocalScale({scale, scale, 1.0f});
+    }
+};
+
+// The switch's knob slides to the side of its value; the whole switch takes the row's tint, so a
+// pressed or locked switch shows it.
+class SwitchLook : public Component {
+public:
+    Ref<Toggle> toggle;
+    Ref<Image> fill;
+    Ref<Image> knob;
+    // From the middle to the "on" end; the "off" end is as far the other way.
+    float travel = 0.0f;
+
+    void OnEnable() override { placed = false; }
+    void LateUpdate() override {
+        if (!toggle || !fill || !knob) return;
+        float target = toggle->isOn() ? travel : -travel;
+        RectTransform* rect = knob->rectTransform();
+        float x = rect->anchoredPosition.x;
+        float step = std::min(1.0f, Time::deltaTime() * 16.0f);
+        rect->anchoredPosition.x = placed ? x + (target - x) * step : target;
+        placed = true;
+        Color tint = toggle->colors.For(toggle->state());
+        fill->SetStateTint(tint);
+        knob->SetStateTint(tint);
+    }
+
+private:
+    bool placed = false;
+};
+
+void AddShadow(Transform* frame, Vec2 size) {
+    // Wider, fainter layers one over another read as a soft edge, a little below the card.
+    constexpr int kLayers = 5;
+    for (int layer = kLayers; layer >= 1; --layer) {
+        float grow = 9.0f * static_cast<float>(layer);
+        Color shade = palette::kShadow;
+        shade.a = 0.05f;
+        Image* image = ui::Panel("Shadow", frame, {{0.5f, 0.5f}, {0.0f, -14.0f}, size + Vec2{grow, grow} * 2.0f}, shade,
+                                 RoundedPanelSprite(kCardRadius + grow));
+        image->raycastTarget = false;
+    }
+}
+
+}  // namespace
+
+Image* Card(const std::string& name, Transform* parent, ui::Place place) {
+    RectTransform* frame = ui::Widget(name + "Frame", parent, place);
+    frame->gameObject().AddComponent<FitToCanvas>();
+    AddShadow(&frame->transform(), place.size);
+    return ui::Panel(name, &frame->transform(), {{0.5f, 0.5f}, {}, place.size}, palette::kWhite,
+                     RoundedPanelSprite(kCardRadius));
+}
+
+Text* Label(const std::string& name, Transform* parent, const ui::Place& place, const std::string& key, int fontSize,
+            Color color, TextAnchor alignment) {
+    Text* label = ui::Label(name, parent, place, "", fontSize, color, alignment);
+    label->minSize = fontSize * 3 / 5;
+    label->gameObject().AddComponent<PrivacyLocalizedText>()->key = key;
+    return label;
+}
+
+Button* TextButton(const std::string& name, Transform* parent, const ui::Place& place, Color face, Color ink,
+                   const std::string& key, std::function<void()> onClick) {
+    Image* image = ui::Panel(name, parent, place, face, RoundedPanelSprite(place.size.y * 0.3f));
+    // One line that shrinks to fit: a name broken over two lines reads worse on a button.
+    Vec2 inside{place.size.x - 48.0f, place.size.y - 24.0f};
+    Text* label = Label("Text", &image->transform(), {{0.5f, 0.5f}, {}, inside}, key, 50, ink);
+    label->wrap = false;
+    label->minSize = 24;
+    auto* button = image->gameObject().AddComponent<Button>();
+    button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+Button* CloseButton(const std::string& name, Transform* card, bool rightToLeft, std::function<void()> onClick) {
+    Vec2 corner{rightToLeft ? 0.0f : 1.0f, 1.0f};
+    Vec2 inset{rightToLeft ? 24.0f : -24.0f, -24.0f};
+    Image* face = ui::Panel(name, card, {corner, inset, {100.0f, 100.0f}, corner}, palette::kQuietFace, CircleSprite());
+    ui::Label("Text", &face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {80.0f, 80.0f}}, "\u00d7", 72, palette::kInk);
+    auto* button = face->gameObject().AddComponent<Button>();
+    button->onClick.AddListener(std::move(onClick));
+    return button;
+}
+
+GameObject* PersonalAdsRow(Transform* parent, const ui::Place& place, bool rightToLeft) {
+    // Tapping anywhere on the row flips the switch, so the label is part of the control.
+    Image* row = ui::Panel("TogglePersonalAds", parent, place, {1.0f, 1.0f, 1.0f, 0.0f});
+    constexpr Vec2 kTrack{150.0f, 84.0f};
+    Vec2 side{rightToLeft ? 0.0f : 1.0f, 0.5f};
+    Image* track = ui::Panel("Track", &row->transform(), {side, {}, kTrack, side}, palette::kQuiet,
+                             RoundedPanelSprite(kTrack.y * 0.5f));
+    Image* fill = ui::Panel("On", &track->transform(), {{0.5f, 0.5f}, {}, kTrack}, palette::kStart,
+                            RoundedPanelSprite(kTrack.y * 0.5f));
+    Image* knob =
+        ui::Panel("Knob", &track->transform(), {{0.5f, 0.5f}, {}, {68.0f, 68.0f}}, palette::kWhite, CircleSprite());
+    for (Image* part : {track, fill, knob}) part->raycastTarget = false;
+    float labelWidth = place.size.x - kTrack.x - 30.0f;
+    Vec2 labelSide{rightToLeft ? 1.0f : 0.0f, 0.5f};
+    Label("Text", &row->transform(), {labelSide, {}, {labelWidth, place.size.y}, labelSide},
+          "PrivacyPolicy.PersonalAds", 46, palette::kInk, rightToLeft ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
+
+    auto* toggle = row->gameObject().AddComponent<Toggle>();
+    toggle->targetGraphic = track;
+    toggle->graphic = fill;
+    auto* look = row->gameObject().AddComponent<SwitchLook>();
+    look->toggle = toggle;
+    look->fill = fill;
+    look->knob = knob;
+    // Right to left, "on" is the left end, as the row reads that way.
+    look->travel = (kTrack.x - kTrack.y) * (rightToLeft ? -0.5f : 0.5f);
+    auto* check = row->gameObject().AddComponent<PersonolizedAdsCheck>();
+    check->CheckBox = toggle;
+    Ref<PersonolizedAdsCheck> owner = check;
+    toggle->onValueChanged.AddListener([owner](bool) {
+        if (owner) owner->Change();
+    });
+    return &row->gameObject();
+}
+
+void OpenPolicyPage() {
+    auto* settings = Service<BuildSettings>();
+    auto* system = Service<SystemService>();
+    if (settings != nullptr && system != nullptr) system->OpenUrl(settings->privacyPolicyUrl);
+}
+
+}  // namespace consent_ui

@@ -1,0 +1,155 @@
+#include "content/ConsentUi.h"
+
+#include <memory>
+
+#include "content/ConsentParts.h"
+#include "content/Palette.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "texts/PrivacyLocalizator.h"
+#include "texts/PrivacyPolicyApplyWindow.h"
+#include "texts/PrivacyPolicyLookWindow.h"
+#include "texts/PrivacyWindowControl.h"
+
+namespace {
+
+using ui::Place;
+
+// Below the top edge of a card: anchored there, its own top edge `top` units down.
+Place FromTop(float top, Vec2 size) { return {{0.5f, 1.0f}, {0.0f, -top}, size, {0.5f, 1.0f}}; }
+
+Image* Dim(const std::string& name, Transform* layer) {
+    Image* dim = ui::Panel(name, layer, {}, palette::kDim);
+    dim->rectTransform()->FillParent();
+    return dim;
+}
+
+// The policy view and its decline confirmation share one window. The confirmation opened from
+// the consent window goes back there; opened from the view, it goes back to the view.
+class PolicyWindowFaces : public Component {
+public:
+    Ref<GameObject> view;
+    Ref<GameObject> confirm;
+
+    void OpenView() { Show(true, false); }
+    void OpenConfirm() {
+        confirmOnly = !view || !view->activeInHierarchy();
+        Show(false, true);
+    }
+    void Back() {
+        if (confirmOnly) {
+            gameObject().SetActive(false);
+        } else {
+            Show(true, false);
+        }
+    }
+
+private:
+    void Show(bool showView, bool showConfirm) {
+        gameObject().SetActive(true);
+        if (view) view->SetActive(showView);
+        if (confirm) confirm->SetActive(showConfirm);
+    }
+
+    bool confirmOnly = false;
+};
+
+PolicyWindowFaces* BuildPolicyWindow(Transform* layer, bool rightToLeft) {
+    Image* dim = Dim("PrivacyPolicyLookWindow", layer);
+    auto* window = dim->gameObject().AddComponent<PrivacyPolicyLookWindow>();
+    // Declining says the game cannot be used: it ends, and the next launch asks again.
+    window->AppBehaviourAfterDenied = PrivacyPolicyLookWindow::AppBehaviour::Quit;
+    auto* faces = dim->gameObject().AddComponent<PolicyWindowFaces>();
+    Ref<PolicyWindowFaces> owner = faces;
+    auto call = [owner](void (PolicyWindowFaces::*step)()) {
+        return [owner, step] {
+            if (owner) (owner.get()->*step)();
+        };
+    };
+    Transform* self = &dim->transform();
+
+    Image* view = consent_ui::Card("PolicyView", self, {{0.5f, 0.5f}, {}, {940.0f, 800.0f}});
+    Transform* inside = &view->transform();
+    Ref<GameObject> whole = &dim->gameObject();
+    consent_ui::CloseButton("ButtonCloseLook", inside, rightToLeft, [whole] {
+        if (whole) whole->SetActive(false);
+    });
+    consent_ui::Label("TextLookPolicy", inside, FromTop(140.0f, {780.0f, 130.0f}), "PrivacyPolicy.PolicyText", 46,
+                      palette::kInk);
+    consent_ui::TextButton("ButtonLookPolicy", inside, FromTop(300.0f, {720.0f, 130.0f}), palette::kQuietFace,
+                           palette::kInk, "PrivacyPolicy.PolicyButton", consent_ui::OpenPolicyPage);
+    consent_ui::PersonalAdsRow(inside, FromTop(460.0f, {780.0f, 130.0f}), rightToLeft);
+    consent_ui::TextButton("ButtonLookDecline", inside, FromTop(620.0f, {720.0f, 130.0f}), palette::kDecline,
+                           palette::kWhite, "PrivacyPolicy.Decline", call(&PolicyWindowFaces::OpenConfirm));
+
+    Image* confirm = consent_ui::Card("DeclineConfirm", self, {{0.5f, 0.5f}, {}, {940.0f, 620.0f}});
+    inside = &confirm->transform();
+    consent_ui::CloseButton("ButtonCloseConfirm", inside, rightToLeft, call(&PolicyWindowFaces::Back));
+    consent_ui::Label("TextDenied", inside, FromTop(140.0f, {800.0f, 250.0f}), "PrivacyPolicy.Denied.Window", 50,
+                      palette::kInk);
+    Ref<PrivacyPolicyLookWindow> denier = window;
+    consent_ui::TextButton("ButtonDenied", inside, FromTop(430.0f, {720.0f, 140.0f}), palette::kDecline,
+                           palette::kWhite, "PrivacyPolicy.Decline", [denier] {
+                               if (denier) denier->DeniedPolicy();
+                           });
+
+    faces->view = &view->transform().parent()->gameObject();
+    faces->confirm = &confirm->transform().parent()->gameObject();
+    dim->gameObject().SetActive(false);
+    return faces;
+}
+
+GameObject* BuildApplyWindow(Transform* layer, bool rightToLeft, std::shared_ptr<Ref<PolicyWindowFaces>> policy) {
+    Image* dim = Dim("PrivacyPolicyApplyWindow", layer);
+    auto* window = dim->gameObject().AddComponent<PrivacyPolicyApplyWindow>();
+    Ref<PrivacyPolicyApplyWindow> owner = window;
+    Image* card = consent_ui::Card("ConsentCard", &dim->transform(), {{0.5f, 0.5f}, {}, {940.0f, 990.0f}});
+    Transform* inside = &card->transform();
+    consent_ui::CloseButton("ButtonCancelPolicy", inside, rightToLeft, [owner] {
+        if (owner) owner->CancelPolicy();
+    });
+    consent_ui::Label("TextIntro", inside, FromTop(130.0f, {800.0f, 230.0f}), "PrivacyPolicy.LostIntenetConnection", 44,
+                      palette::kInk);
+    consent_ui::Label("TextPolicy", inside, FromTop(370.0f, {800.0f, 110.0f}), "PrivacyPolicy.PolicyText", 44,
+                      palette::kInk);
+    consent_ui::PersonalAdsRow(inside, FromTop(490.0f, {800.0f, 130.0f}), rightToLeft);
+    window->ApplyButton = consent_ui::TextButton("ButtonApply", inside, FromTop(645.0f, {720.0f, 150.0f}),
+                                                 palette::kAccept, palette::kWhite, "PrivacyPolicy.Apply", [owner] {
+                                                     if (owner) owner->ApplyPolicy();
+                                                 });
+    // The first of the pair on the side the texts start from.
+    float first = rightToLeft ? 212.0f : -212.0f;
+    consent_ui::TextButton("ButtonPolicy", inside, {{0.5f, 0.0f}, {first, 50.0f}, {404.0f, 120.0f}, {0.5f, 0.0f}},
+                           palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton",
+                           consent_ui::OpenPolicyPage);
+    consent_ui::TextButton("ButtonDecline", inside, {{0.5f, 0.0f}, {-first, 50.0f}, {404.0f, 120.0f}, {0.5f, 0.0f}},
+                           palette::kQuietFace, palette::kInk, "PrivacyPolicy.Decline", [policy] {
+                               if (*policy) (*policy)->OpenConfirm();
+                           });
+    dim->gameObject().SetActive(false);
+    return &dim->gameObject();
+}
+
+}  // namespace
+
+std::function<void()> BuildConsentUi(Camera* camera) {
+    auto* canvas = GameObject::Create("PrivacyCanvas")->AddComponent<Canvas>();
+    canvas->scaleMode = CanvasScaleMode::MatchWidthOrHeight;
+    canvas->matchWidthOrHeight = 0.5f;
+    canvas->sortingOrder = 10;
+    canvas->worldCamera = camera;
+    RectTransform* layer = RectTransform::Create("PrivacyLayer", &canvas->transform());
+    layer->FillParent();
+    bool rightToLeft = PrivacyLocalizator::ReadsRightToLeft(PrivacyLocalizator::ChosenLanguage());
+    // Made in this order so that the policy window lies over the consent window.
+    auto policy = std::make_shared<Ref<PolicyWindowFaces>>();
+    GameObject* consent = BuildApplyWindow(&layer->transform(), rightToLeft, policy);
+    *policy = BuildPolicyWindow(&layer->transform(), rightToLeft);
+    canvas->gameObject().AddComponent<PrivacyWindowControl>()->PrivacyWindow = consent;
+    return [policy] {
+        if (*policy) (*policy)->OpenView();
+    };
+}

@@ -1,0 +1,112 @@
+#include "content/PromotionTemplates.h"
+
+#include "ads/KorvaneAdsSchedulerIcon.h"
+#include "content/Palette.h"
+#include "content/UiParts.h"
+#include "platform/graphics/Shapes.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/runtime/Resources.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "screens/ControllerUI.h"
+
+namespace {
+
+constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
+constexpr float kIconSide = 180.0f;
+// Over the menu and its dialogs: the panel is the one thing on screen while it is open.
+constexpr int kPanelSortingOrder = 40;
+
+// Anchored on the left edge, a little above the middle, with its pivot at its left middle: at
+// its display place (60, -150) it sits in the free band between the name panel and the start
+// button, whatever the screen's height, on the side no corner control reaches.
+GameObject* MakeIcon(Transform* parent) {
+    Image* face = ui::Panel("KorvaneAdsIcon", parent, {{0.0f, 0.574f}, {}, {kIconSide, kIconSide}, {0.0f, 0.5f}}, kClear);
+    auto* button = face->gameObject().AddComponent<Button>();
+    button->SetInteractable(false);
+    auto* scheduler = face->gameObject().AddComponent<KorvaneAdsSchedulerIcon>();
+    Ref<KorvaneAdsSchedulerIcon> owner = scheduler;
+    button->onClick.AddListener([owner] {
+        if (owner) owner->onCallIntersitial();
+    });
+    // Says what the picture is: an advertisement.
+    Image* badge = ui::Panel("Text", &face->transform(), {{1.0f, 1.0f}, {10.0f, 10.0f}, {84.0f, 52.0f}, {1.0f, 1.0f}},
+                             palette::kBonus, RoundedPanelSprite(26.0f));
+    badge->raycastTarget = false;
+    Text* label = ui::Label("Label", &badge->transform(), {{0.5f, 0.5f}, {}, {70.0f, 44.0f}}, "AD", 34, palette::kWhite);
+    label->fontStyle = FontStyle::Bold;
+    badge->gameObject().SetActive(false);
+    return &face->gameObject();
+}
+
+void AddHeader(Transform* body) {
+    RectTransform* header = ui::Widget("Header", body, {{0.5f, 1.0f}, {0.0f, -90.0f}, {820.0f, 130.0f}});
+    Text* caption = ui::Label("headerText", &header->transform(), {{0.5f, 0.5f}, {}, {620.0f, 120.0f}}, "", 60,
+                              palette::kInk);
+    caption->fontStyle = FontStyle::Bold;
+    caption->minSize = 30;
+    Button* close = ui::LabelledButton("closeBtn", &header->transform(), {{1.0f, 0.5f}, {-10.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.5f}},
+                                       palette::kQuiet, "", [] {});
+    close->gameObject().GetComponent<Image>()->sprite = CircleSprite();
+    Transform* cross = close->transform().Find("Text");
+    cross->gameObject().GetComponent<Text>()->text = "\u00d7";
+    cross->gameObject().GetComponent<Text>()->fontSize = 80;
+    cross->gameObject().GetComponent<Text>()->maxSize = 80;
+}
+
+GameObject* MakePanel(Transform* parent) {
+    GameObject* root = GameObject::Create("KorvaneAdsIconIntersitial", parent);
+    auto* canvas = root->AddComponent<Canvas>();
+    canvas->scaleMode = CanvasScaleMode::MatchWidthOrHeight;
+    canvas->matchWidthOrHeight = 0.5f;
+    canvas->sortingOrder = kPanelSortingOrder;
+    Image* dim = ui::Panel("Panel", &root->transform(), {}, palette::kDim);
+    dim->rectTransform()->FillParent();
+    Image* body = ui::Panel("BodyPanel", &dim->transform(), {{0.5f, 0.5f}, {}, {900.0f, 1120.0f}}, palette::kCard,
+                            RoundedPanelSprite(60.0f));
+    AddHeader(&body->transform());
+    ui::Panel("Image", &body->transform(), {{0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 600.0f}}, palette::kWhite)
+        ->preserveAspect = true;
+    // The label for every language but Russian, which the panel sets itself.
+    Button* download = ui::LabelledButton("GoBtn", &body->transform(), {{0.5f, 0.0f}, {0.0f, 150.0f}, {620.0f, 170.0f}},
+                                          palette::kStart, "", [] {});
+    download->transform().Find("Text")->gameObject().GetComponent<Text>()->text = "DOWNLOAD";
+    return root;
+}
+
+// Shows its children with the start menu and hides them with it, as the menu's own widgets do.
+class FollowStartMenu : public Component {
+public:
+    void Start() override { transform().SetLocalScale({0.0f, 0.0f, 0.0f}); }
+    void Update() override {
+        bool shown = ControllerUI::instance && ControllerUI::instance->buttonStart &&
+                     ControllerUI::instance->buttonStart->activeSelf();
+        if (shown == shown_) return;
+        shown_ = shown;
+        Tweens::Scale(transform(), shown ? 1.0f : 0.0f, 1.0f);
+    }
+
+private:
+    bool shown_ = false;
+};
+
+}  // namespace
+
+void RegisterPromotionTemplates(Resources& resources) {
+    resources.Register("KorvaneAdsPrefabs/KorvaneAdsIcon", Template("KorvaneAdsIcon", MakeIcon));
+    resources.Register("KorvaneAdsPrefabs/KorvaneAdsIconIntersitial", Template("KorvaneAdsIconIntersitial", MakePanel));
+}
+
+void AddPromotionIcon(Transform* layer) {
+    RectTransform* promotion = RectTransform::Create("CanvasUI", layer);
+    // It grows and shrinks about the icon's anchor, so the icon stays in its place meanwhile.
+    promotion->pivot = {0.0f, 0.574f};
+    promotion->FillParent();
+    promotion->gameObject().AddComponent<FollowStartMenu>();
+    Instantiate(Resources::Load("KorvaneAdsPrefabs/KorvaneAdsIcon"), &promotion->transform());
+}

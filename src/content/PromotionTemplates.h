@@ -1,0 +1,11 @@
+#pragma once
+
+class Resources;
+class Transform;
+
+// The cross-promotion's icon and panel, as resources.
+void RegisterPromotionTemplates(Resources& resources);
+
+// The start menu's promotion: a layer named "CanvasUI" behind every other control of `layer`,
+// with the icon on it; it comes and goes with the menu.
+void AddPromotionIcon(Transform* layer);
