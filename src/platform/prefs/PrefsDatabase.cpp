@@ -67,7 +67,8 @@ Result Validate(SqliteDb db, bool writable) {
         sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         return Failure(rc, db.get());
     }
-    return {std::move(db), writable ? PrefsOpenStatus::Ok : PrefsOpenStatus::ReadOnly, "", {}};
+    return {std::move(db), writable ? PrefsOpenStatus::Ok : PrefsOpenStatus::ReadOnly,
+            writable ? "" : "the file is read-only", {}};
 }
 
 PrefsValue ValueOf(sqlite3_stmt* row) {
@@ -141,5 +142,7 @@ Result PrefsDatabase::OpenFile(const std::filesystem::path& file, std::chrono::m
     if (readOnly.status == PrefsOpenStatus::Unavailable) {
         readOnly = Open(file, ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, lockWait);
     }
-    return readOnly.status != PrefsOpenStatus::Unavailable ? std::move(readOnly) : std::move(result);
+    if (readOnly.status == PrefsOpenStatus::Unavailable) return result;
+    if (readOnly.status == PrefsOpenStatus::ReadOnly) readOnly.reason = result.reason;
+    return readOnly;
 }

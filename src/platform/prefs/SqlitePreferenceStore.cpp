@@ -35,8 +35,9 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const std::filesyst
     std::unique_ptr<PrefsWriter> writer;
     if (opened.status == PrefsOpenStatus::Ok) writer = PrefsWriter::Create(std::move(opened.db));
     if (opened.status == PrefsOpenStatus::ReadOnly) {
-        Log::Error(kTag, "{} is read-only: the game plays with its progress, but what changes lasts only for this run",
-                   file.string());
+        Log::Error(kTag, "{} can be read but not written ({}): the game plays with its progress, but what changes "
+                         "lasts only for this run",
+                   file.string(), opened.reason);
     } else if (!writer) {
         Log::Error(kTag, "cannot use {} ({}); it is left as it is and preferences last only for this run",
                    file.string(), opened.status == PrefsOpenStatus::Ok ? "no statements" : opened.reason);

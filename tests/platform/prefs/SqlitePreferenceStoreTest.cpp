@@ -263,7 +263,7 @@ TEST(SqlitePreferenceStore, FileThatCannotBeWrittenIsKeptAndTheRunPlaysInMemory)
     };
     const Case cases[] = {
         {std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read,
-         1234, "read-only"},
+         1234, "can be read but not written"},
         {std::filesystem::perms::none, 0, "cannot use"},
     };
     for (const Case& c : cases) {
