@@ -53,7 +53,9 @@ bool FontLibrary::OpensAnyFace() {
     for (int i = 0; i < static_cast<int>(Family::Count); ++i) {
         if (Resolve(static_cast<Family>(i), FontStyle::Regular) != kNoFace) return true;
     }
-    Log::Error("text", "no text face opens from {}; no text can be drawn", SearchedFolders());
+    Log::Error("text", "no text face opens from {}; no text can be drawn (install fonts-noto-core, or point "
+                       "fontFolder at the Noto faces)",
+               SearchedFolders());
     return false;
 }
 
