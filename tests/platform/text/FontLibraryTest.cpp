@@ -32,6 +32,13 @@ public:
     std::vector<std::string> lines;
 };
 
+void WriteJunk(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("not a font", file);
+    std::fclose(file);
+}
+
 bool AnyCjkOpen(const FontLibrary& fonts) {
     for (FaceId id = 0; id < fonts.FaceCount(); ++id) {
         if (fonts.IsOpen(id) && fonts.FileName(id).find("CJK") != std::string::npos) return true;
@@ -87,12 +94,7 @@ TEST(FontLibraryTest, FolderWithoutFontsGivesEmptyAdvances) {
 TEST(FontLibraryTest, DamagedFileIsReportedAndSkipped) {
     TempDir folder;
     std::filesystem::copy_file(kNotoFolder / "NotoSans-Regular.ttf", folder / "NotoSans-Regular.ttf");
-    {
-        std::FILE* file = std::fopen((folder / "NotoSans-Bold.ttf").c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        std::fputs("not a font", file);
-        std::fclose(file);
-    }
+    WriteJunk(folder / "NotoSans-Bold.ttf");
     Warnings warnings;
     FontLibrary fonts(folder.path().string(), "en", {});
     TextShaper shaper(fonts);
@@ -121,12 +123,7 @@ TEST(FontLibraryTest, FontFolderWithoutUsableFacesFallsBackToTheSystemFaces) {
     for (const Case& c : {Case{"empty folder", false}, Case{"junk in place of the face", true}}) {
         SCOPED_TRACE(c.name);
         TempDir folder;
-        if (c.junkFile) {
-            std::FILE* file = std::fopen((folder / "NotoSans-Regular.ttf").c_str(), "wb");
-            ASSERT_NE(file, nullptr);
-            std::fputs("not a font", file);
-            std::fclose(file);
-        }
+        if (c.junkFile) WriteJunk(folder / "NotoSans-Regular.ttf");
         Warnings warnings;
         FontLibrary fonts(folder.path().string());
         TextShaper shaper(fonts);
