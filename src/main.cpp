@@ -5,11 +5,15 @@
 #include <climits>
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 #include <optional>
 #include <random>
 
 #include "autoplay/AutoPlayer.h"
 #include "content/Scenes.h"
+#include "content/SimulatedAds.h"
+#include "platform/adnet/AdNetworkA.h"
+#include "platform/adnet/AdNetworkB.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/analytics/JsonlAnalytics.h"
 #include "platform/app/AppContext.h"
@@ -25,6 +29,7 @@
 #include "platform/system/DataDir.h"
 #include "platform/system/DesktopSystem.h"
 #include "platform/system/InstanceLock.h"
+#include "platform/system/JsonlFeedback.h"
 
 namespace {
 
@@ -41,23 +46,29 @@ struct Options {
     double screenshotAt = 0.0;
 };
 
-Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir, BuildSettings settings) {
+Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir, BuildSettings settings,
+                         std::uint32_t seed) {
     Backends backends;
     backends.settings = std::make_unique<BuildSettings>(std::move(settings));
     backends.prefs = SqlitePreferenceStore::Open(dataDir);
     backends.analytics = std::make_unique<JsonlAnalytics>(dataDir / "events.jsonl", [] { return Time::timeAsDouble(); });
-    backends.system = std::make_unique<DesktopSystem>(options.lang, backends.settings->packageId);
+    auto system = std::make_unique<DesktopSystem>(options.lang, backends.settings->packageId);
+    system->opensUrls = !options.autoplay;
+    backends.system = std::move(system);
     if (options.headless) {
         backends.audio = std::make_unique<RecordingAudio>();
     } else {
         backends.audio = std::make_unique<SdlMixerAudio>();
     }
+    backends.adNetworkA = MakeSimulatedNetworkA(*backends.settings, seed);
+    backends.adNetworkB = MakeSimulatedNetworkB(*backends.settings, seed);
+    backends.feedback = std::make_unique<JsonlFeedback>(dataDir / "feedback.jsonl");
     backends.http = std::make_unique<CurlHttpService>();
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir, DROPRACE_VERSION);
     return backends;
 }
 
-void AddAutoPlayer(int rounds, SystemService& system) {
+void AddAutoPlayer(int rounds, SystemService& system, bool& stuck) {
     GameObject* host = GameObject::Create("AutoPlayer");
     DontDestroyOnLoad(host);
     auto* bot = host->AddComponent<AutoPlayer>();
@@ -67,10 +78,15 @@ void AddAutoPlayer(int rounds, SystemService& system) {
         std::fflush(stdout);
     };
     bot->onDone = [&system] { system.Quit(); };
+    bot->onStuck = [&system, &stuck] {
+        stuck = true;
+        system.Quit();
+    };
 }
 
 // The exit code once the window run is over; nothing when the bot should play on headless.
-std::optional<int> RunInWindow(AppContext& app, const Options& options, std::chrono::steady_clock::time_point started) {
+std::optional<int> RunInWindow(AppContext& app, const Options& options, std::chrono::steady_clock::time_point started,
+                               const bool& stuck) {
     WindowRun run;
     run.screenshotPath = options.screenshot;
     run.screenshotAt = options.screenshotAt;
@@ -79,6 +95,7 @@ std::optional<int> RunInWindow(AppContext& app, const Options& options, std::chr
     SystemService& system = *app.backends().system;
     switch (RunWindowed(app, run, [&system] { return system.QuitRequested(); })) {
         case WindowRunEnd::Quit:
+            return stuck ? 1 : 0;
         case WindowRunEnd::ScreenshotSaved:
             return 0;
         case WindowRunEnd::NoTextFaces:
@@ -140,21 +157,19 @@ int main(int argc, char** argv) {
         }
     }
     std::uint32_t seed = options.seed.value_or(std::random_device{}());
-    AppContext app(DesktopBackends(options, dataDir, std::move(*settings)), seed);
+    AppContext app(DesktopBackends(options, dataDir, std::move(*settings), seed), seed);
     RegisterScenes(app.runtime().scenes());
     RegisterResources(app.runtime().resources());
     SystemService& system = *app.backends().system;
-    if (options.autoplay) AddAutoPlayer(options.rounds, system);
+    // Set when a bot round does not end; the bot logs it and quits.
+    bool stuck = false;
+    if (options.autoplay) AddAutoPlayer(options.rounds, system, stuck);
     LoadScene(0);
 
     if (!options.headless) {
-        if (std::optional<int> exitCode = RunInWindow(app, options, started)) return *exitCode;
+        if (std::optional<int> exitCode = RunInWindow(app, options, started, stuck)) return *exitCode;
     }
-    // A bot round that has not ended after ten minutes of game time is stuck.
-    double limit = options.autoplay ? 600.0 * options.rounds : 1e12;
-    if (!RunHeadless(app.runtime(), [&system] { return system.QuitRequested(); }, limit)) {
-        Log::Error("app", "autoplay did not finish within {} s of game time", limit);
-        return 1;
-    }
-    return 0;
+    // The bot watches each round's time itself; without it the game runs until it is quit.
+    RunHeadless(app.runtime(), [&system] { return system.QuitRequested(); }, std::numeric_limits<double>::infinity());
+    return stuck ? 1 : 0;
 }

@@ -4,7 +4,14 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 
+void CrashlyticsInit::Awake() {
+    if (instance) return;
+    instance = this;
+    DontDestroyOnLoad(&gameObject());
+}
+
 void CrashlyticsInit::Start() {
+    if (instance.get() != this) return;
     CrashReporter* reporter = Service<CrashReporter>();
     if (reporter == nullptr) return;
     // The check completes on a worker thread: it touches nothing but the reporter and the log.

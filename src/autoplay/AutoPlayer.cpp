@@ -1,12 +1,16 @@
 #include "autoplay/AutoPlayer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "autoplay/ConsentAnswer.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/runtime/Log.h"
 #include "platform/system/SystemService.h"
 #include "platform/ui/EventSystem.h"
 #include "race/ControllerEnemy.h"
@@ -15,6 +19,7 @@
 #include "race/Player.h"
 #include "race/Var.h"
 #include "screens/ControllerUI.h"
+#include "screens/PanelEndGame.h"
 
 namespace {
 
@@ -42,6 +47,20 @@ std::vector<GameObject*> HolesByDistance(const Player& player) {
     return holes;
 }
 
+std::string RacerName(const Ball& racer) { return racer.nameBall ? racer.nameBall->GetName() : racer.gameObject().name; }
+
+// Where every racer is, for the log line of a stuck round.
+std::string RacerStates() {
+    std::string states;
+    int last = ControllerLvl::instance ? ControllerLvl::instance->sizeLvl - 1 : 0;
+    for (Ball* racer : FindObjectsOfType<Ball>()) {
+        if (!states.empty()) states += "; ";
+        states += fmt::format("{} score {}/{} at height {:.2f}", RacerName(*racer), racer->currentScore, last,
+                              racer->transform().position().y);
+    }
+    return states.empty() ? "no racers" : states;
+}
+
 }  // namespace
 
 bool AutoPlayer::Tap(const char* objectName) {
@@ -50,7 +69,14 @@ bool AutoPlayer::Tap(const char* objectName) {
 }
 
 void AutoPlayer::Update() {
-    if (!ControllerUI::instance || !ControllerLvl::instance) return;
+    if (over || !ControllerUI::instance || !ControllerLvl::instance) return;
+    double now = Time::timeAsDouble();
+    if (roundBegan < 0.0) roundBegan = now;
+    if (now - roundBegan > roundLimit) {
+        GiveUp();
+        return;
+    }
+    if (ads.Handle() || rating.Handle()) return;
     if (scene.get() != ControllerUI::instance.get()) OnNewScene();
     if (ControllerLvl::isGame) {
         if (!wasRacing && !pending) {
@@ -129,40 +155,53 @@ void AutoPlayer::NoteFinish() {
         for (size_t i = 0; i < spawner->finishPlayers.size(); ++i) {
             Ball* racer = spawner->finishPlayers[i].get();
             if (racer == nullptr) continue;
-            summary.standings.push_back(racer->nameBall ? racer->nameBall->GetName() : racer->gameObject().name);
+            summary.standings.push_back(RacerName(*racer));
             if (racer == Player::instance.get()) summary.place = static_cast<int>(i);
         }
     }
     pending = summary;
 }
 
+// The results pay once (at once after the tutorial layout); the purse counts for a second, and the
+// bot leaves before the dialogs due 2 s after the results would cover them.
 void AutoPlayer::PlayResults() {
+    GameObject* panel = ActiveObject("PanelEndGame");
+    PanelEndGame* results = panel != nullptr ? panel->GetComponent<PanelEndGame>() : nullptr;
+    if (results == nullptr) return;
     double now = Time::timeAsDouble();
-    if (ActiveObject("PanelEndGame") == nullptr) return;
     if (resultsShownAt < 0.0) resultsShownAt = now;
-    if (paidAt < 0.0) {
+    if (!results->rewardPaid()) {
         if (ActiveObject("ButtonGetx5") != nullptr) {
-            if (ActiveObject("ButtonNo") != nullptr && Tap("ButtonNo")) paidAt = now;
-        } else if (now - resultsShownAt > 0.5 && Tap("ButtonGet")) {
-            paidAt = now;
+            if (ads.AskForBonus()) return;
+            if (ActiveObject("ButtonNo") != nullptr) Tap("ButtonNo");
+        } else if (now - resultsShownAt > 0.3) {
+            Tap("ButtonGet");
         }
         return;
     }
-    // Let the purse finish counting before leaving the results.
-    if (now - paidAt < 1.5) return;
+    if (paidAt < 0.0) paidAt = now;
+    if (now - paidAt < 1.2 || rating.Due()) return;
     if (reported + 1 >= rounds) {
         Report();
+        over = true;
         if (onDone) onDone();
         return;
     }
     Tap("ButtonGet");
-    paidAt = now;
 }
 
 void AutoPlayer::Report() {
     if (!pending) return;
     pending->purse = Prefs().GetInt(Var::ALL_MONEY, 0);
     ++reported;
+    roundBegan = Time::timeAsDouble();
     if (onRound) onRound(*pending);
     pending.reset();
+}
+
+void AutoPlayer::GiveUp() {
+    over = true;
+    Log::Error("autoplay", "round {} has not ended after {:.0f} s of game time: {}", reported + 1, roundLimit,
+               RacerStates());
+    if (onStuck) onStuck();
 }

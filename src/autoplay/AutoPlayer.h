@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "autoplay/BotAds.h"
+#include "autoplay/BotRating.h"
 #include "autoplay/RoundSummary.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Math.h"
@@ -16,8 +18,12 @@ class GameObject;
 class AutoPlayer : public Component {
 public:
     int rounds = 1;
+    // Game seconds one round may take, menus and results included, before the bot calls it stuck.
+    double roundLimit = 600.0;
     std::function<void(const RoundSummary&)> onRound;
     std::function<void()> onDone;
+    // After a stuck round has been logged; the bot plays no further.
+    std::function<void()> onStuck;
 
     void Update() override;
 
@@ -28,6 +34,7 @@ private:
     void NoteFinish();
     void PlayResults();
     void Report();
+    void GiveUp();
     bool Tap(const char* objectName);
 
     Ref<ControllerUI> scene;
@@ -46,4 +53,9 @@ private:
     double paidAt = -1.0;
     std::optional<RoundSummary> pending;
     int reported = 0;
+    BotAds ads;
+    BotRating rating;
+    // When the round now played began: the bot's first frame past the splash, then each report.
+    double roundBegan = -1.0;
+    bool over = false;
 };

@@ -1,6 +1,5 @@
 #include "content/GameScene.h"
 
-#include "ads/CrashlyticsInit.h"
 #include "content/GameUi.h"
 #include "content/Palette.h"
 #include "content/PlatformTemplates.h"
@@ -88,7 +87,6 @@ Camera* AddCamera(Player* player) {
 
 void BuildGameScene() {
     GameObject::Create("Var")->AddComponent<Var>();
-    GameObject::Create("CrashlyticsInit")->AddComponent<CrashlyticsInit>();
     AddCourse();
     GameObject::Create("ControllerSkin")->AddComponent<ControllerSkin>()->skinsData = MakeSkins();
     AddOpponentSpawner();

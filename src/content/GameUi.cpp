@@ -5,9 +5,12 @@
 #include "content/ConsentParts.h"
 #include "content/ConsentUi.h"
 #include "content/LobbyTemplates.h"
+#include "content/OverlayParts.h"
 #include "content/Palette.h"
 #include "content/PromotionTemplates.h"
 #include "content/ResultsUi.h"
+#include "content/ShellUi.h"
+#include "shell/GradientBackground.h"
 #include "content/UiParts.h"
 #include "content/UiSprites.h"
 #include "platform/graphics/Shapes.h"
@@ -30,6 +33,8 @@ constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Vec2 kRoundButton{160.0f, 160.0f};
+// The round buttons at the bottom stand clear of the banner.
+constexpr float kAboveBanner = ui::kBannerHeight + 40.0f;
 
 Ref<GameObject> Hidden(GameObject& widget) {
     widget.transform().SetLocalScale({0.0f, 0.0f, 0.0f});
@@ -118,10 +123,10 @@ void AddMenu(ControllerUI& screen, Transform* layer, const std::function<void()>
                                       if (*settings) (*settings)->SetActive(true);
                                   });
     screen.buttonSettings = Hidden(gear->gameObject());
-    Button* skins = ui::IconButton("ButtonSkins", layer, {kBottomLeft, {60.0f, 80.0f}, kRoundButton, kBottomLeft},
+    Button* skins = ui::IconButton("ButtonSkins", layer, {kBottomLeft, {60.0f, kAboveBanner}, kRoundButton, kBottomLeft},
                                    palette::kRound, IconSprite(Icon::Shirt), call(&ControllerUI::OnClickButtonShop));
     screen.buttonSkins = Hidden(skins->gameObject());
-    Button* rate = ui::IconButton("ButtonRate", layer, {kBottomRight, {-60.0f, 80.0f}, kRoundButton, kBottomRight},
+    Button* rate = ui::IconButton("ButtonRate", layer, {kBottomRight, {-60.0f, kAboveBanner}, kRoundButton, kBottomRight},
                                   palette::kRound, IconSprite(Icon::Star), call(&ControllerUI::ShowDialRate));
     screen.buttonRate = Hidden(rate->gameObject());
     Button* leave = ui::IconButton("ButtonEndGame", layer, {kTopLeft, {40.0f, -50.0f}, kRoundButton, kTopLeft},
@@ -149,4 +154,7 @@ void BuildGameUi(GameObject* joystick, Camera* camera) {
     screen->panelEndGame = BuildResultsPanel(&layer->transform());
     screen->panelLoading = LobbyTemplate();
     screen->panelTutor = TutorialTemplate();
+    screen->dialRate = RatingDialogTemplate();
+    screen->background = BuildBackdrop();
+    BuildMessageBar();
 }

@@ -32,6 +32,17 @@ constexpr Color kRow{0.22f, 0.25f, 0.40f, 1.0f};
 constexpr Color kGold{1.0f, 0.84f, 0.30f, 1.0f};
 constexpr Color kBarBack{0.10f, 0.11f, 0.20f, 1.0f};
 constexpr Color kBarFill{0.30f, 0.80f, 0.42f, 1.0f};
+
+// Behind the course, one pair a round: the first colour at the top platform, deepening to the
+// second by the finish, so the drop feels like a dive. Soft, so the platform colours stand out.
+constexpr Color kBackdropStart[] = {{0.36f, 0.56f, 0.86f, 1.0f}, {0.30f, 0.64f, 0.72f, 1.0f}, {0.54f, 0.47f, 0.82f, 1.0f},
+                                    {0.84f, 0.52f, 0.58f, 1.0f}, {0.28f, 0.50f, 0.66f, 1.0f}};
+constexpr Color kBackdropFinish[] = {{0.17f, 0.24f, 0.52f, 1.0f}, {0.10f, 0.28f, 0.40f, 1.0f}, {0.23f, 0.17f, 0.44f, 1.0f},
+                                     {0.38f, 0.20f, 0.40f, 1.0f}, {0.07f, 0.15f, 0.29f, 1.0f}};
+// White text on it reads at 5:1 and more.
+constexpr Color kActionDeep{0.10f, 0.42f, 0.82f, 1.0f};
+// Hints and placeholders on white: 4.5:1 and more.
+constexpr Color kHint{0.40f, 0.42f, 0.50f, 1.0f};
 // The consent windows: faces deep enough for white text at 4.5:1, a quiet face for ink text, and
 // the tint of the soft shadow under a card.
 constexpr Color kAccept{0.11f, 0.50f, 0.24f, 1.0f};

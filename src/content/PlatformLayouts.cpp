@@ -19,7 +19,10 @@ HoledDisc Disc(std::vector<DiscHole> holes) {
 
 const std::vector<HoledDisc>& PlatformLayouts() {
     static const std::vector<HoledDisc> layouts = {
-        Disc({HoleAt(2.1f, 90), HoleAt(2.1f, 210), HoleAt(2.1f, 330)}),
+        // The start platform's layout: at its fixed yaw of 130 degrees every opponent's start point
+        // lies 1.25 or more from its holes and clear of the seams between the slab's pieces, so the
+        // opponents land still and wait on solid ground for the race.
+        Disc({HoleAt(1.6f, 110), HoleAt(1.6f, 230), HoleAt(1.6f, 350)}),
         Disc({HoleAt(2.2f, 0), HoleAt(2.2f, 180)}),
         Disc({HoleAt(2.2f, 45), HoleAt(2.2f, 135), HoleAt(2.2f, 225), HoleAt(2.2f, 315)}),
         Disc({HoleAt(0.0f, 0, 0.75f), HoleAt(2.4f, 60), HoleAt(2.4f, 180), HoleAt(2.4f, 300)}),

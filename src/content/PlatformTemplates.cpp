@@ -68,18 +68,18 @@ TextMesh* MakeMarker(Transform* parent) {
     return text;
 }
 
-void AddHoles(const HoledDisc& disc, Transform* surface, HoleMarkers& markers) {
+void AddHoles(const HoledDisc& disc, Transform* surface, Platform& platform) {
     for (size_t i = 0; i < disc.holes.size(); ++i) {
         const DiscHole& hole = disc.holes[i];
         GameObject* marker = GameObject::Create(fmt::format("Hole{}", i), surface);
         marker->transform().SetLocalPosition({hole.x, 0.0f, hole.z});
-        markers.emplace_back(marker);
+        platform.target.emplace_back(marker);
         GameObject* trigger = GameObject::Create(fmt::format("HoleTrigger{}", i), surface);
         trigger->transform().SetLocalPosition({hole.x, kTriggerDepth, hole.z});
         auto* volume = trigger->AddComponent<BoxCollider>();
         volume->SetSize({hole.radius * 1.4f, 0.4f, hole.radius * 1.4f});
         volume->SetTrigger(true);
-        trigger->AddComponent<ScoreTrigger>();
+        trigger->AddComponent<ScoreTrigger>()->platform = &platform;
     }
 }
 
@@ -97,7 +97,7 @@ Template PlatformTemplate(size_t index) {
         surface->transform().SetLocalRotation(Quat::Euler(90.0f, 0.0f, 0.0f));
         surface->AddComponent<PlatformAttach>();
         root->AddComponent<ColourByStep>()->surface = surface->GetComponent<MeshRenderer>();
-        AddHoles(disc, &surface->transform(), platform->target);
+        AddHoles(disc, &surface->transform(), *platform);
         platform->marker = MakeMarker(&root->transform());
         platform->marker->gameObject().SetActive(false);
         return root;

@@ -20,6 +20,10 @@ GameObject* MakeRacerBall(const char* name, Transform* parent) {
     collider->SetFriction(0.6f);
     auto* body = ball->AddComponent<Rigidbody>();
     body->SetMass(1.0f);
+    // Falling down a column of aligned holes, a ball gets fast enough to cross a platform's slab
+    // between two steps: swept, it lands on it. Slower than 10 m/s it moves less than 0.2 a step,
+    // which the discrete step holds, and rolls as before.
+    body->SetSweptSphereRadius(0.2f);
     return ball;
 }
 

@@ -1,5 +1,6 @@
 #include "race/Ball.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/physics/Rigidbody.h"
@@ -14,15 +15,31 @@ void Ball::Start() {
     currentScore = 0;
 }
 
+// The finish has no hole to drop through: a score stops at its entry, the course's last.
 void Ball::UpdateProgress() {
-    ++currentScore;
-    const HoleMarkers& holes = ControllerLvl::instance->targetArray[static_cast<size_t>(currentScore)];
-    numberTarget = Random::Range(0, static_cast<int>(holes.size()));
+    int last = ControllerLvl::instance ? static_cast<int>(ControllerLvl::instance->targetArray.size()) - 1 : 0;
+    currentScore = std::min(currentScore + 1, std::max(last, 0));
+    const HoleMarkers* holes = CurrentHoles();
+    numberTarget = holes != nullptr ? Random::Range(0, static_cast<int>(holes->size())) : 0;
 }
 
+bool Ball::IsDroppingFrom(int platformNumber) const {
+    return platformNumber == currentScore && _rb != nullptr && _rb->velocity().y < 0.0f;
+}
+
+const HoleMarkers* Ball::CurrentHoles() const {
+    if (!ControllerLvl::instance) return nullptr;
+    const std::vector<HoleMarkers>& course = ControllerLvl::instance->targetArray;
+    if (currentScore < 0 || currentScore >= static_cast<int>(course.size())) return nullptr;
+    return &course[static_cast<size_t>(currentScore)];
+}
+
+// Without a target to measure against, a racer stands on its own aim point.
 Vec3 Ball::TargetPosition() const {
-    const HoleMarkers& holes = ControllerLvl::instance->targetArray[static_cast<size_t>(currentScore)];
-    return holes[static_cast<size_t>(numberTarget)]->transform().position();
+    const HoleMarkers* holes = CurrentHoles();
+    bool drawn = holes != nullptr && numberTarget >= 0 && numberTarget < static_cast<int>(holes->size());
+    const GameObject* hole = drawn ? (*holes)[static_cast<size_t>(numberTarget)].get() : nullptr;
+    return hole != nullptr ? hole->transform().position() : transform().position();
 }
 
 float Ball::GetDistanceToTarget() const { return Distance(transform().position(), TargetPosition()); }

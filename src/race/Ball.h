@@ -5,6 +5,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Ref.h"
+#include "race/Platform.h"
 
 class Name;
 class Rigidbody;
@@ -20,6 +21,8 @@ public:
     void Start() override;
     // Counts a hole and draws the next target.
     virtual void UpdateProgress();
+    // On platform `platformNumber` and moving down: what a drop through one of its holes looks like.
+    bool IsDroppingFrom(int platformNumber) const;
     float GetDistanceToTarget() const;
     void ChangePos(int pos);
     void ChangeName(const std::string& name);
@@ -30,6 +33,8 @@ protected:
     // Keeps the racer inside the vertical cylinder around the course axis.
     void Clamp();
     Vec3 TargetPosition() const;
+    // The hole markers of the racer's platform; none without a course.
+    const HoleMarkers* CurrentHoles() const;
 
     int numberTarget = 0;
     Rigidbody* _rb = nullptr;

@@ -17,6 +17,8 @@ class Platform : public Component {
 public:
     HoleMarkers target;
     Ref<TextMesh> marker;
+    // Its place in the stack from the top, as SetPlatform was given it.
+    int number = 0;
 
     // Places and labels the platform and returns its hole markers. `corner` is a yaw in degrees,
     // `speed` the seconds of one full turn (0: no turn); this base uses only number and text.

@@ -7,6 +7,7 @@
 #include "race/ControllerLvl.h"
 #include "race/ControllerTutorial.h"
 #include "race/Var.h"
+#include "screens/ControllerUI.h"
 
 void Player::Awake() {
     if (!instance) instance = this;
@@ -23,6 +24,7 @@ void Player::Update() {
 
 void Player::UpdateProgress() {
     Ball::UpdateProgress();
+    if (ControllerUI::instance) ControllerUI::instance->ChangeBackgroundColor();
     if (Var::countGame == 0 && ControllerTutorial::instance) ControllerTutorial::instance->checkTarget();
 }
 

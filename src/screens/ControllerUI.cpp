@@ -19,6 +19,7 @@
 #include "race/Player.h"
 #include "race/Var.h"
 #include "shell/ControllerSound.h"
+#include "shell/GradientBackground.h"
 
 namespace {
 
@@ -221,6 +222,10 @@ void ControllerUI::CheckEscape() {
 void ControllerUI::HideUiBeforeGift() { SetActive(panelEndGame, false); }
 
 void ControllerUI::ShowUiAfterGift() { SetActive(panelEndGame, true); }
+
+void ControllerUI::ChangeBackgroundColor() {
+    if (background) background->ChangeColor();
+}
 
 InputField* ControllerUI::NameField() const {
     return panelUserName ? panelUserName->GetComponentInChildren<InputField>(true) : nullptr;

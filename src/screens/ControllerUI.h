@@ -6,6 +6,7 @@
 #include "platform/tween/Tween.h"
 
 class GameObject;
+class GradientBackground;
 class InputField;
 class Text;
 
@@ -33,6 +34,7 @@ public:
     Template panelLoading;
     Template panelTutor;
     Ref<Text> scoreText;
+    Ref<GradientBackground> background;
 
     ControllerUI();
     void Awake() override;
@@ -56,6 +58,8 @@ public:
     void OnClickEscape();
     void HideUiBeforeGift();
     void ShowUiAfterGift();
+    // The backdrop takes its next colour, once per platform the player drops through.
+    void ChangeBackgroundColor();
 
 private:
     int Purse() const;

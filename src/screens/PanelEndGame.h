@@ -43,6 +43,8 @@ public:
     void getScoreX5();
     void onClickBtnNo();
     void onClickRepeat();
+    // The place reward has been paid: the get button now starts the next round.
+    bool rewardPaid() const { return isGetReward; }
 
 private:
     void ShowTutorialLayout();

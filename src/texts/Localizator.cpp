@@ -10,12 +10,10 @@
 
 namespace {
 
-// Indexed by SystemLanguage; the root rules for a language the platform cannot name.
-constexpr std::array<std::string_view, static_cast<size_t>(SystemLanguage::Unknown) + 1> kLocales = {
-    "af", "ar", "eu", "be", "bg", "ca", "zh", "cs", "da", "nl", "en", "et", "fo", "fi", "fr", "de",
-    "el", "he", "hu", "is", "id", "it", "ja", "ko", "lv", "lt", "nb", "pl", "pt", "ro", "ru", "hr",
-    "sk", "sl", "es", "sv", "th", "tr", "uk", "vi", "zh-Hans", "zh-Hant", "",
-};
+// Indexed by Language: the culture whose rules put that table's texts in capitals. The English
+// fallback is English on every device, so a Turkish one gives it no dotted capital I.
+constexpr std::array<std::string_view, kLanguageCount> kTextLocales = {"en", "ru", "th", "es", "pt", "ar",
+                                                                       "id", "de", "fr", "zh", "ja", "vi"};
 
 const std::string* FindText(Language language, std::string_view key) {
     const auto& texts = LocalizedTexts();
@@ -51,9 +49,7 @@ void Localizator::DefineLanguage() {
         Log::Warning("texts", "no system service to ask for the device language; using English");
         return;
     }
-    SystemLanguage device = system->Language();
-    activeLanguage = LanguageOf(device);
-    deviceLocale = kLocales[static_cast<size_t>(device)];
+    activeLanguage = LanguageOf(system->Language());
 }
 
 std::string Localizator::GetTextValue(std::string_view key, bool caps) {
@@ -61,5 +57,5 @@ std::string Localizator::GetTextValue(std::string_view key, bool caps) {
     const std::string* found = FindText(activeLanguage, key);
     if (found == nullptr) Log::ErrorWithTrace("texts", "no text for key '" + std::string(key) + "'");
     std::string text = found != nullptr ? *found : std::string();
-    return caps ? CaseMapping::ToUpper(text, deviceLocale) : text;
+    return caps ? CaseMapping::ToUpper(text, kTextLocales[static_cast<size_t>(activeLanguage)]) : text;
 }

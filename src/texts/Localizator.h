@@ -14,8 +14,8 @@ public:
 
     static inline Language activeLanguage = Language::EN;
 
-    // The text of key in the active language, in capitals by the device's culture when caps is
-    // set; "" and a traced log line for a key the table lacks.
+    // The text of key in the active language, in capitals by the rules of that language when caps
+    // is set; "" and a traced log line for a key the table lacks.
     static std::string GetTextValue(std::string_view key, bool caps);
 
     // Only the generic Chinese value has a table of its own; its written forms read English.
@@ -25,6 +25,4 @@ private:
     static void DefineLanguage();
 
     static inline bool LanguageDefined = false;
-    // The device's culture, for upper case.
-    static inline std::string deviceLocale;
 };

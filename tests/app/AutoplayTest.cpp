@@ -1,8 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <set>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "autoplay/AutoPlayer.h"
+#include "platform/adnet/AdPlaceholder.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/runtime/Settings.h"
+#include "platform/system/RecordingSystem.h"
 #include "race/ControllerLvl.h"
 #include "race/Player.h"
 #include "race/Var.h"
@@ -15,15 +25,18 @@ namespace {
 struct Played {
     std::vector<RoundSummary> rounds;
     bool done = false;
+    bool stuck = false;
 };
 
-void AddBot(Played& played, int rounds) {
+AutoPlayer* AddBot(Played& played, int rounds) {
     GameObject* host = GameObject::Create("AutoPlayer");
     DontDestroyOnLoad(host);
     auto* bot = host->AddComponent<AutoPlayer>();
     bot->rounds = rounds;
     bot->onRound = [&played](const RoundSummary& summary) { played.rounds.push_back(summary); };
     bot->onDone = [&played] { played.done = true; };
+    bot->onStuck = [&played] { played.stuck = true; };
+    return bot;
 }
 
 TEST(AutoplayTest, AcceptsConsentThenPlaysTheTutorialThenARaceOnTheRealScreens) {
@@ -62,6 +75,163 @@ TEST(AutoplayTest, BotFinishesTheLongestCourse) {
     EXPECT_LT(played.rounds[0].seconds, 60.0) << "never left trailing a hole round a turning platform";
     // Every platform but the finish passed through a hole, none fallen through.
     EXPECT_EQ(Player::instance->currentScore, 23);
+}
+
+// The tutorial's results pay at once and their button is the next round's, as after a round played
+// from a negative count: the bot counts those rounds too, and stops at the last one asked for.
+TEST(AutoplayTest, PlaysExactlyTheRoundsAskedFromAnySave) {
+    struct Case {
+        const char* save;
+        SaveStart start;
+        std::optional<int> countGame;
+        int rounds;
+        std::vector<int> played;
+    };
+    for (const Case& c : {Case{"fresh", SaveStart::Empty, std::nullopt, 1, {0}},
+                          {"tutorial done", SaveStart::ConsentGiven, 1, 1, {1}},
+                          {"later", SaveStart::ConsentGiven, 3, 2, {3, 4}},
+                          {"negative count, read as 0", SaveStart::ConsentGiven, -1, 1, {0}}}) {
+        SCOPED_TRACE(c.save);
+        GameHarness game(3, c.start);
+        if (c.countGame) game.Prefs().SetInt(Var::COUNT_GAME, *c.countGame);
+        Played played;
+        AddBot(played, c.rounds);
+        game.LoadGame();
+        ASSERT_TRUE(game.RunUntil([&] { return played.done; }, 400.0));
+        // Done, the bot leaves the last results as they are.
+        game.RunSeconds(5.0);
+        std::vector<int> counts;
+        for (size_t i = 0; i < played.rounds.size(); ++i) {
+            EXPECT_EQ(played.rounds[i].round, static_cast<int>(i) + 1);
+            counts.push_back(played.rounds[i].countGame);
+        }
+        EXPECT_EQ(counts, c.played);
+        EXPECT_EQ(game.Prefs().GetInt(Var::COUNT_GAME, 0), c.played.back() + 1);
+        EXPECT_FALSE(played.stuck);
+    }
+}
+
+TEST(AutoplayTest, TheTimeLimitHoldsForEachRoundNotForTheRun) {
+    GameHarness game(3);
+    game.Prefs().SetInt(Var::COUNT_GAME, 1);
+    Played played;
+    // The third round's results answer the rating dialog too.
+    AddBot(played, 3)->roundLimit = 45.0;
+    game.LoadGame();
+    ASSERT_TRUE(game.RunUntil([&] { return played.done || played.stuck; }, 200.0));
+    EXPECT_TRUE(played.done);
+    EXPECT_EQ(played.rounds.size(), 3u);
+    EXPECT_GT(game.Now(), 50.0) << "three rounds outlast one round's limit";
+}
+
+TEST(AutoplayTest, AStuckRoundIsLoggedWithEveryRacersScoreAndHeight) {
+    std::vector<std::string> errors;
+    Log::SetSink([&errors](LogLevel level, std::string_view tag, std::string_view message) {
+        if (level == LogLevel::Error && tag == "autoplay") errors.emplace_back(message);
+    });
+    GameHarness game(3);
+    game.Prefs().SetInt(Var::COUNT_GAME, 1);
+    Played played;
+    // Too short for any round: the bot gives up in the lobby, with the opponents spawned.
+    AddBot(played, 1)->roundLimit = 3.0;
+    game.LoadGame();
+    bool gaveUp = game.RunUntil([&] { return played.stuck; }, 10.0);
+    game.RunSeconds(30.0);
+    Log::SetSink({});
+    ASSERT_TRUE(gaveUp);
+    EXPECT_TRUE(played.rounds.empty());
+    EXPECT_FALSE(played.done);
+    ASSERT_EQ(errors.size(), 1u);
+    const std::string& line = errors[0];
+    EXPECT_NE(line.find("round 1 has not ended after 3 s"), std::string::npos) << line;
+    EXPECT_NE(line.find("Player score 0/"), std::string::npos) << line;
+    size_t racers = 0;
+    for (size_t at = line.find(" at height "); at != std::string::npos; at = line.find(" at height ", at + 1)) ++racers;
+    EXPECT_EQ(racers, 4u) << line;
+}
+
+}  // namespace
+
+namespace {
+
+// What the bot met on screen, frame by frame: the full-screen ads, and how each video left.
+struct AdsSeen {
+    Ref<AdPlaceholder> current;
+    bool currentVideo = false;
+    bool currentCompleted = false;
+    int stills = 0;
+    int videosWatched = 0;
+    int videosClosedEarly = 0;
+
+    void Look() {
+        AdPlaceholder* ad = AdPlaceholder::Showing();
+        if (current.get() != ad && current.get() == nullptr && currentVideo) {
+            ++(currentCompleted ? videosWatched : videosClosedEarly);
+            currentVideo = false;
+        }
+        if (ad == nullptr || current.get() == ad) {
+            if (ad != nullptr) currentCompleted = ad->completed();
+            return;
+        }
+        current = ad;
+        currentVideo = ad->video();
+        currentCompleted = false;
+        if (!ad->video()) ++stills;
+    }
+};
+
+// With every ad filling, the bot closes each interstitial, takes the results' bonus video or
+// declines it, watches it to the end or closes it early, and answers a rating dialog once, low
+// with a comment or high: all by the seed. Seeds are tried until each way has been seen.
+TEST(AutoplayTest, BotClosesAdsWatchesVideosAndRatesOnceBySeed) {
+    std::set<std::string> ways;
+    const std::set<std::string> every = {"bonus watched", "bonus closed early", "bonus declined", "rated low", "rated high"};
+    for (std::uint32_t seed = 1; seed <= 24 && ways != every; ++seed) {
+        SCOPED_TRACE(seed);
+        GameHarness game(seed);
+        BuildSettings settings;
+        for (AdFill* fill : {&settings.adNetworkABannerFill, &settings.adNetworkAInterstitialFill, &settings.adNetworkARewardedFill,
+                             &settings.adNetworkBInterstitialFill, &settings.adNetworkBRewardedFill}) {
+            *fill = {0.5f, 1.0f};
+        }
+        game.UseSimulatedAds(settings);
+        // A bonus offer, then a round whose win asks for a rating.
+        game.Prefs().SetInt(Var::COUNT_GAME, 2);
+        Played played;
+        AddBot(played, 2);
+        AdsSeen seen;
+        game.LoadGame();
+        ASSERT_TRUE(game.RunUntil([&] {
+            seen.Look();
+            return played.done;
+        }, 400.0));
+        ASSERT_EQ(played.rounds.size(), 2u);
+        const auto& events = game.Events();
+        auto sent = [&](const std::string& event) { return static_cast<int>(std::count(events.begin(), events.end(), event)); };
+        EXPECT_EQ(seen.stills, sent("AD_INTER_ADMOB"));
+        EXPECT_GE(seen.stills, 2) << "after the splash and after the first round";
+        EXPECT_EQ(AdPlaceholder::Showing(), nullptr) << "every ad closed";
+        ASSERT_LE(seen.videosWatched + seen.videosClosedEarly, 1) << "one bonus offer, one video at most";
+        int reward = Var::COINS_PLACE_REWARD[static_cast<size_t>(played.rounds[0].place)];
+        EXPECT_EQ(played.rounds[0].purse, (seen.videosWatched == 1 ? 5 : 1) * reward) << "the bonus only for a video watched to its end";
+        ways.insert(seen.videosWatched == 1 ? "bonus watched" : seen.videosClosedEarly == 1 ? "bonus closed early" : "bonus declined");
+        int stars = 0;
+        for (int star = 1; star <= 5; ++star) stars += star * sent("EV_RateStar" + std::to_string(star));
+        if (played.rounds[1].place != 0) {
+            EXPECT_EQ(stars, 0) << "only a won round asks for the rating";
+            continue;
+        }
+        ASSERT_GE(stars, 1) << "rated once";
+        ASSERT_LE(stars, 5) << "rated once";
+        EXPECT_EQ(game.Prefs().GetInt(Var::COUNT_RATE, 1), -1) << "never asked again";
+        std::ifstream feedback(game.dataDir() / "feedback.jsonl");
+        std::string line;
+        bool commented = static_cast<bool>(std::getline(feedback, line));
+        EXPECT_EQ(commented, stars <= 3) << "a low rating comes with a comment";
+        EXPECT_EQ(game.System().openedUrls().size(), stars <= 3 ? 0u : 1u) << "a high one opens the store page";
+        ways.insert(stars <= 3 ? "rated low" : "rated high");
+    }
+    EXPECT_EQ(ways, every);
 }
 
 }  // namespace

@@ -19,11 +19,16 @@ namespace {
 
 // The language is chosen once per process, so each language runs the game binary on its own and
 // looks at the start menu it saved: the menu of a player who accepted the privacy policy before.
+// No interstitial fills, so the splash hands over after its 3.5 s and nothing covers the menu.
 std::optional<RgbaImage> StartMenuIn(const std::string& language, const TempDir& dir) {
     SqlitePreferenceStore::Open(dir / "data")->SetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 1);
     std::string shot = (dir / ("start_menu_" + language + ".png")).string();
+    std::string settings = (dir / "no_interstitials.json").string();
+    std::ofstream(settings) << R"({"adNetworkAInterstitialFill": {"loadSeconds": 0, "fillRate": 0},
+                                 "adNetworkBInterstitialFill": {"loadSeconds": 0, "fillRate": 0}})";
     std::string command = std::string(DROPRACE_BINARY_DIR) + "/droprace --lang " + language + " --data-dir '" +
-                          (dir / "data").string() + "' --screenshot '" + shot + "' --at 1.3 > /dev/null 2>&1";
+                          (dir / "data").string() + "' --settings '" + settings + "' --screenshot '" + shot +
+                          "' --at 4.8 > /dev/null 2>&1";
     if (std::system(command.c_str()) != 0) return std::nullopt;
     std::ifstream in(shot, std::ios::binary);
     std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

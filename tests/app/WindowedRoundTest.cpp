@@ -10,7 +10,10 @@
 #include "platform/ui/UiScreen.h"
 #include "race/ControllerLvl.h"
 #include "race/Player.h"
+#include "platform/ui/Image.h"
 #include "race/Var.h"
+#include "screens/ControllerUI.h"
+#include "shell/GradientBackground.h"
 #include "support/GameHarness.h"
 
 #include <algorithm>
@@ -97,10 +100,12 @@ TEST_F(WindowedRoundTest, ARaceShowsTheBallOnItsPlatformAgainstTheBackground) {
     RgbaImage first = Shot("game_race_first.png");
     EXPECT_LE(renderer->stats().drawCalls, 60);
 
-    EXPECT_TRUE(Near(At(first, {kWidth * 0.5f, 8.0f}), ToBytes(camera.background), 2)) << "background";
+    // The backdrop behind the course shows its colour at the top of the screen.
+    Color backdrop = ControllerUI::instance->background->GetComponent<Image>()->color;
+    EXPECT_TRUE(Near(At(first, {kWidth * 0.5f, 8.0f}), ToBytes(backdrop), 2)) << "background";
     Rgba ballSeen = At(first, Project(camera, ball));
 
-    EXPECT_FALSE(Near(ballSeen, ToBytes(camera.background), 30)) << "ball";
+    EXPECT_FALSE(Near(ballSeen, ToBytes(backdrop), 30)) << "ball";
 
     // Around the ball, past its shadow: most of the ring is its platform in the lit colour;
     // holes, cubes and other balls may cover the rest.

@@ -111,6 +111,30 @@ TEST_F(OpponentsTest, SpawnedOpponentsByRoundCount) {
     }
 }
 
+// The start platform never turns; before the race each opponent lands under its start point and
+// waits there, on solid ground, whichever phase of the physics steps it is spawned in.
+TEST_F(OpponentsTest, OpponentsWaitOnTheirStartPointsBeforeTheRace) {
+    const Vec3 starts[] = {{-1.8f, 1.0f, 1.8f}, {0.55f, 1.0f, 2.55f}, {1.88f, 1.0f, 1.88f}};
+    for (int phase : {0, 1, 2}) {
+        SCOPED_TRACE(phase);
+        GameHarness round(4);
+        round.Prefs().SetInt(Var::COUNT_GAME, 1);
+        round.LoadGame();
+        round.RunFrames(phase);
+        ControllerEnemy::instance->CreateEnemy();
+        round.RunSeconds(3.0);
+        ASSERT_FALSE(ControllerLvl::isGame);
+        for (size_t k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            const Ball& opponent = *ControllerEnemy::instance->players[k];
+            Vec3 at = opponent.transform().position();
+            EXPECT_EQ(opponent.currentScore, 0);
+            EXPECT_NEAR(at.y, 0.3f, 0.05f);
+            EXPECT_LT(std::hypot(at.x - starts[k].x, at.z - starts[k].z), 0.1f);
+        }
+    }
+}
+
 TEST_F(OpponentsTest, FinalStandings) {
     struct Case {
         const char* what;

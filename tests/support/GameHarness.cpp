@@ -3,6 +3,9 @@
 #include "ads/ADS.h"
 #include "ads/KorvaneAdsIcon.h"
 #include "content/Scenes.h"
+#include "content/SimulatedAds.h"
+#include "platform/adnet/ScriptedNetworkA.h"
+#include "platform/adnet/ScriptedNetworkB.h"
 #include "platform/analytics/RecordingAnalytics.h"
 #include "platform/app/AppContext.h"
 #include "platform/audio/RecordingAudio.h"
@@ -11,6 +14,7 @@
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
+#include "platform/system/JsonlFeedback.h"
 #include "platform/system/RecordingSystem.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Text.h"
@@ -28,7 +32,7 @@ GameHarness::GameHarness(std::uint32_t seed, SaveStart start) : seed_(seed), sta
 
 GameHarness::~GameHarness() = default;
 
-void GameHarness::Boot() {
+void GameHarness::Boot(std::unique_ptr<CrashReporter> crashReporter) {
     app_.reset();
     // A new process starts its ad counter afresh.
     ADS::countADS = 0;
@@ -40,20 +44,33 @@ void GameHarness::Boot() {
     backends.audio = std::make_unique<RecordingAudio>();
     backends.settings = std::make_unique<BuildSettings>(settings_);
     backends.http = std::make_unique<CurlHttpService>(httpLimits_);
+    backends.adNetworkA = std::make_unique<ScriptedNetworkA>();
+    backends.adNetworkB = std::make_unique<ScriptedNetworkB>();
+    backends.feedback = std::make_unique<JsonlFeedback>(dir_->path() / "feedback.jsonl");
+    backends.crashReporter = std::move(crashReporter);
     app_ = std::make_unique<AppContext>(std::move(backends), seed_);
     RegisterScenes(app_->runtime().scenes());
     RegisterResources(app_->runtime().resources());
 }
 
-// As the game starts: the start scene brings the ad manager, then hands over to the Game scene.
+// As the game starts: the start scene brings the ad manager and the splash, which hands over to
+// the Game scene once the interstitial has loaded or after 3.5 s.
 void GameHarness::LoadGame() {
     app_->runtime().scenes().LoadScene("Start");
     RunFrames(1);
-    for (int frame = 0; frame < 10 && ActiveSceneName() != "Game"; ++frame) RunFrames(1);
+    RunUntil([] { return ActiveSceneName() == "Game"; }, 5.0);
     RunFrames(1);
 }
 
-void GameHarness::Restart() { Boot(); }
+void GameHarness::UseSimulatedAds(const BuildSettings& settings) {
+    Backends& backends = app_->backends();
+    backends.adNetworkA = MakeSimulatedNetworkA(settings, seed_);
+    backends.adNetworkB = MakeSimulatedNetworkB(settings, seed_);
+    app_->runtime().services().Set<AdNetworkA>(backends.adNetworkA.get());
+    app_->runtime().services().Set<AdNetworkB>(backends.adNetworkB.get());
+}
+
+void GameHarness::Restart(std::unique_ptr<CrashReporter> crashReporter) { Boot(std::move(crashReporter)); }
 
 void GameHarness::Reinstall(std::uint32_t seed) {
     app_.reset();
@@ -123,5 +140,7 @@ void GameHarness::SetHttpLimits(const HttpLimits& limits) {
 PreferenceStore& GameHarness::Prefs() { return *app_->backends().prefs; }
 RecordingAudio& GameHarness::Audio() { return static_cast<RecordingAudio&>(*app_->backends().audio); }
 RecordingSystem& GameHarness::System() { return static_cast<RecordingSystem&>(*app_->backends().system); }
+ScriptedNetworkA& GameHarness::NetworkA() { return static_cast<ScriptedNetworkA&>(*app_->backends().adNetworkA); }
+ScriptedNetworkB& GameHarness::NetworkB() { return static_cast<ScriptedNetworkB&>(*app_->backends().adNetworkB); }
 Runtime& GameHarness::runtime() { return app_->runtime(); }
 double GameHarness::Now() const { return TicksToSeconds(app_->runtime().clock().ticks); }

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/analytics/CrashReporter.h"
 #include "platform/runtime/Math.h"
 #include "platform/net/CurlHttpService.h"
 #include "platform/runtime/Settings.h"
@@ -15,6 +16,8 @@
 class AppContext;
 class GameObject;
 class PreferenceStore;
+class ScriptedNetworkA;
+class ScriptedNetworkB;
 class RecordingAnalytics;
 class RecordingAudio;
 class RecordingSystem;
@@ -26,16 +29,21 @@ class Runtime;
 enum class SaveStart { ConsentGiven, Empty };
 
 // The real game headless: real runtime, Bullet and a SQLite store in a temp folder, with
-// recording analytics, audio and system services.
+// recording analytics, audio and system services and scripted ad networks (nothing fills
+// unless the test says so), feedback kept in the data folder.
 class GameHarness {
 public:
     explicit GameHarness(std::uint32_t seed = 1, SaveStart start = SaveStart::ConsentGiven);
     ~GameHarness();
 
-    // Starts the game as a launch does and runs the Game scene's first frame.
+    // Starts the game as a launch does: the splash, then the Game scene's first frame.
     void LoadGame();
-    // A fresh process on the same save: new runtime and services, same data folder.
-    void Restart();
+    // The simulated networks the game runs on, in place of the scripted ones, until the next
+    // restart; call before LoadGame.
+    void UseSimulatedAds(const BuildSettings& settings);
+    // A fresh process on the same save: new runtime and services, same data folder; with a crash
+    // reporter when one is given (none by default: it installs process-wide signal handlers).
+    void Restart(std::unique_ptr<CrashReporter> crashReporter = nullptr);
     // A fresh install: a new process on a new save (as the harness's SaveStart says), with its own seed.
     void Reinstall(std::uint32_t seed);
 
@@ -61,12 +69,14 @@ public:
     PreferenceStore& Prefs();
     RecordingAudio& Audio();
     RecordingSystem& System();
+    ScriptedNetworkA& NetworkA();
+    ScriptedNetworkB& NetworkB();
     Runtime& runtime();
     double Now() const;
     const std::filesystem::path& dataDir() const { return dir_->path(); }
 
 private:
-    void Boot();
+    void Boot(std::unique_ptr<CrashReporter> crashReporter = nullptr);
     void StartSave();
 
     std::unique_ptr<TempDir> dir_ = std::make_unique<TempDir>();

@@ -39,6 +39,9 @@ void TapAll(GameHarness& game, const std::vector<std::string>& taps) {
         ASSERT_TRUE(game.Tap(name)) << name;
     }
     game.RunSeconds(1.1);
+    // A reload goes through the splash, which may wait for its interstitial.
+    game.RunUntil([] { return ActiveSceneName() == "Game"; }, 4.0);
+    game.RunFrames(2);
 }
 
 const std::vector<std::string> kWithdrawInSettings = {"ButtonSettings", "ButtonPrivacy", "ButtonLookDecline",

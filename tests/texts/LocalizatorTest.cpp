@@ -46,15 +46,16 @@ TEST_F(LocalizatorTest, AnUnmappedDeviceReadsEnglish) {
     });
 }
 
-TEST_F(LocalizatorTest, CapitalsFollowTheDeviceCulture) {
+TEST_F(LocalizatorTest, CapitalsFollowTheLanguageTheTextIsWrittenIn) {
     struct Case {
         SystemLanguage device;
         const char* key;
         const char* expected;
     };
     for (const Case& c : {Case{SystemLanguage::English, "Finish.Win", "YOU ARE WIN!"},
-                          // The text stays English, but a Turkish device dots its capital i.
-                          {SystemLanguage::Turkish, "Finish.Win", "YOU ARE WİN!"},
+                          // A Turkish device reads the English texts, capitalised as English.
+                          {SystemLanguage::Turkish, "Finish.Win", "YOU ARE WIN!"},
+                          {SystemLanguage::Turkish, "Common.Loading", "LOADING"},
                           {SystemLanguage::Russian, "Finish.Win", "ТЫ ПОБЕДИЛ!"},
                           {SystemLanguage::German, "Common.Close", "SCHLIESSEN"},
                           {SystemLanguage::Vietnamese, "Finish.Win", "BẠN ĐÃ THẮNG!"}}) {

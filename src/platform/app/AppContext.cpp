@@ -1,5 +1,7 @@
 #include "platform/app/AppContext.h"
 
+#include "platform/adnet/AdNetworkA.h"
+#include "platform/adnet/AdNetworkB.h"
 #include "platform/analytics/AnalyticsService.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/audio/AudioService.h"
@@ -7,6 +9,7 @@
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Settings.h"
+#include "platform/system/FeedbackService.h"
 #include "platform/system/SystemService.h"
 #include "platform/tween/TweenManager.h"
 #include "platform/ui/EventSystem.h"
@@ -29,6 +32,9 @@ AppContext::AppContext(Backends backends, std::uint32_t seed)
     services.Set<SystemService>(backends_.system.get());
     services.Set<AudioService>(backends_.audio.get());
     services.Set<BuildSettings>(backends_.settings.get());
+    services.Set<AdNetworkA>(backends_.adNetworkA.get());
+    services.Set<AdNetworkB>(backends_.adNetworkB.get());
+    services.Set<FeedbackService>(backends_.feedback.get());
     services.Set<CrashReporter>(backends_.crashReporter.get());
     services.Set<HttpService>(backends_.http.get());
     services.Set<PhysicsWorld>(physics_.get());

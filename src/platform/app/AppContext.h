@@ -6,9 +6,12 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiScreen.h"
 
+class AdNetworkA;
+class AdNetworkB;
 class AnalyticsService;
 class AudioService;
 class CrashReporter;
+class FeedbackService;
 class EventSystem;
 class HttpService;
 class PhysicsWorld;
@@ -29,6 +32,10 @@ struct Backends {
     std::unique_ptr<SystemService> system;
     std::unique_ptr<AudioService> audio;
     std::unique_ptr<BuildSettings> settings;
+    // None: the game runs without that network.
+    std::unique_ptr<AdNetworkA> adNetworkA;
+    std::unique_ptr<AdNetworkB> adNetworkB;
+    std::unique_ptr<FeedbackService> feedback;
     // None where nothing goes out on the network.
     std::unique_ptr<HttpService> http;
     // None in tests: a reporter installs process-wide signal handlers.

@@ -158,6 +158,9 @@ void PhysicsBody::Configure() {
     // Bullet keeps one material per body: the first collider's.
     body_->setFriction(colliders_.empty() ? 0.6f : colliders_.front()->friction());
     body_->setRestitution(colliders_.empty() ? 0.0f : colliders_.front()->restitution());
+    float swept = dynamic ? rigidbody_->sweptSphereRadius() : 0.0f;
+    body_->setCcdMotionThreshold(swept);
+    body_->setCcdSweptSphereRadius(swept);
     body_->updateInertiaTensor();
     SetInWorld(wasInWorld);
 }

@@ -57,6 +57,11 @@ void Rigidbody::SetDrag(float drag) { drag_ = std::max(drag, 0.0f); }
 
 void Rigidbody::SetAngularDrag(float drag) { angularDrag_ = std::max(drag, 0.0f); }
 
+void Rigidbody::SetSweptSphereRadius(float radius) {
+    sweptSphereRadius_ = std::max(radius, 0.0f);
+    Reconfigure();
+}
+
 bool Rigidbody::IsSleeping() const { return body_ != nullptr && body_->parked(); }
 
 void Rigidbody::OnEnable() {

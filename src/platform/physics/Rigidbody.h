@@ -32,6 +32,11 @@ public:
     void SetDrag(float drag);
     float angularDrag() const { return angularDrag_; }
     void SetAngularDrag(float drag);
+    // Continuous collision: in a step that moves it farther than this radius, the body is swept
+    // along its path as a sphere of this radius and stops where that sphere meets a solid, so a
+    // fast body cannot pass through a thin one. 0 (the default) leaves it to the discrete step.
+    float sweptSphereRadius() const { return sweptSphereRadius_; }
+    void SetSweptSphereRadius(float radius);
     // Resting on its parent, carried outside the simulation until something comes near.
     bool IsSleeping() const;
 
@@ -56,4 +61,5 @@ private:
     RigidbodyConstraints constraints_ = RigidbodyConstraints::None;
     float drag_ = 0.0f;
     float angularDrag_ = 0.05f;
+    float sweptSphereRadius_ = 0.0f;
 };

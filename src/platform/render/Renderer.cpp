@@ -56,6 +56,7 @@ void Renderer::BeginFrame(const RenderCamera& camera, int width, int height) {
     transparent_.Clear();
     worldQuads_.Clear();
     screenQuads_.Clear();
+    backdropQuads_.Clear();
 }
 
 void Renderer::DrawMesh(MeshHandle mesh, MaterialHandle material, const Mat4& model, Color tint) {
@@ -82,10 +83,13 @@ void Renderer::DrawWorldGlyphs(TextureHandle sdfPage, std::span<const ColoredGly
     worldQuads_.AddGlyphs(device_.TextureId(sdfPage), glyphs, model);
 }
 
-void Renderer::DrawScreenRect(const ScreenRect& rect) { screenQuads_.AddRect(device_.TextureId(rect.texture), rect); }
+void Renderer::DrawScreenRect(const ScreenRect& rect, ScreenPass layer) {
+    Screen(layer).AddRect(device_.TextureId(rect.texture), rect);
+}
 
-void Renderer::DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model) {
-    screenQuads_.AddGlyphs(device_.TextureId(sdfPage), glyphs, model);
+void Renderer::DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model,
+                                ScreenPass layer) {
+    Screen(layer).AddGlyphs(device_.TextureId(sdfPage), glyphs, model);
 }
 
 Mat4 Renderer::ViewProjection() const {
@@ -122,16 +126,26 @@ void Renderer::DrawQuads() {
     Mat4 viewProjection = ViewProjection();
     glUniformMatrix4fv(quadProgram_.matrix, 1, GL_FALSE, viewProjection.m);
     stats_.drawCalls += worldQuads_.Draw();
+    DrawScreenQuads(screenQuads_);
+}
+
+// Without depth, so the scene drawn after a backdrop covers it wherever it has something.
+void Renderer::DrawScreenQuads(QuadBatch& batch) {
+    if (batch.QuadCount() == 0) return;
+    quadProgram_.program.Use();
+    glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glDepthMask(GL_FALSE);
     Mat4 screen = Mat4::Ortho(0.0f, static_cast<float>(width_), static_cast<float>(height_), 0.0f, -1.0f, 1.0f);
     glUniformMatrix4fv(quadProgram_.matrix, 1, GL_FALSE, screen.m);
-    stats_.drawCalls += screenQuads_.Draw();
+    stats_.drawCalls += batch.Draw();
 }
 
 void Renderer::EndFrame() {
     stats_ = FrameStats{};
     stats_.meshDraws = static_cast<int>(opaque_.size() + transparent_.size());
-    stats_.quads = static_cast<int>(worldQuads_.QuadCount() + screenQuads_.QuadCount());
+    stats_.quads = static_cast<int>(worldQuads_.QuadCount() + screenQuads_.QuadCount() + backdropQuads_.QuadCount());
     glViewport(0, 0, width_, height_);
     // Clearing obeys the depth mask, which the last frame left off.
     glDepthMask(GL_TRUE);
@@ -139,6 +153,7 @@ void Renderer::EndFrame() {
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(camera_.clear ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    DrawScreenQuads(backdropQuads_);
     DrawMeshes();
     DrawQuads();
     glDepthMask(GL_TRUE);

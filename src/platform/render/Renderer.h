@@ -15,6 +15,9 @@
 #include <span>
 #include <string>
 
+// Where a screen draw goes: behind the scene (a backdrop) or over it.
+enum class ScreenPass { Backdrop, Overlay };
+
 // What the last frame cost.
 struct FrameStats {
     int drawCalls = 0;
@@ -24,7 +27,7 @@ struct FrameStats {
 
 // Collects a frame's draws and issues them at EndFrame: opaque meshes grouped by material and
 // mesh, then transparent meshes and blob shadows far to near, then world-space glyphs, then
-// the screen layer in the order it was given.
+// the screen layer in the order it was given. The backdrop layer goes first, behind everything.
 class Renderer {
 public:
     // Nothing (and the shader log) when the programs do not build.
@@ -42,8 +45,9 @@ public:
     // Glyphs in their text's plane, placed in the world by model.
     void DrawWorldGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model);
     // Screen layer, drawable pixels from the top-left, y down.
-    void DrawScreenRect(const ScreenRect& rect);
-    void DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model);
+    void DrawScreenRect(const ScreenRect& rect, ScreenPass layer = ScreenPass::Overlay);
+    void DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model,
+                          ScreenPass layer = ScreenPass::Overlay);
     void EndFrame();
 
     const FrameStats& stats() const { return stats_; }
@@ -73,6 +77,8 @@ private:
     Mat4 ViewProjection() const;
     void DrawMeshes();
     void DrawQuads();
+    void DrawScreenQuads(QuadBatch& batch);
+    QuadBatch& Screen(ScreenPass layer) { return layer == ScreenPass::Backdrop ? backdropQuads_ : screenQuads_; }
     void ReportGlErrors();
 
     RenderDevice& device_;
@@ -82,6 +88,7 @@ private:
     MeshQueue transparent_;
     QuadBatch worldQuads_;
     QuadBatch screenQuads_;
+    QuadBatch backdropQuads_;
     RenderLight light_;
     RenderCamera camera_;
     int width_ = 1;

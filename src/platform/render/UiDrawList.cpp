@@ -131,13 +131,13 @@ std::vector<const UiDrawList::Item*> UiDrawList::Ordered() const {
     return ordered;
 }
 
-void UiDrawList::Submit(Renderer& renderer) const {
+void UiDrawList::Submit(Renderer& renderer, ScreenPass layer) const {
     for (const Item* item : Ordered()) {
         if (const auto* rect = std::get_if<ScreenRect>(&item->draw)) {
-            renderer.DrawScreenRect(*rect);
+            renderer.DrawScreenRect(*rect, layer);
         } else {
             const auto& glyphs = std::get<Glyphs>(item->draw);
-            renderer.DrawScreenGlyphs(item->texture, glyphs.quads, glyphs.planeToScreen);
+            renderer.DrawScreenGlyphs(item->texture, glyphs.quads, glyphs.planeToScreen, layer);
         }
     }
 }

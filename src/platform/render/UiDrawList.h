@@ -8,6 +8,7 @@
 #include <vector>
 
 class Renderer;
+enum class ScreenPass;
 
 // An axis-aligned box in screen pixels (or in a text's plane), min below max on both axes.
 struct UiBox {
@@ -33,7 +34,7 @@ public:
     void AddRect(ScreenRect rect, const std::optional<UiBox>& clip);
     void AddGlyphs(TextureHandle page, std::vector<ColoredGlyphQuad> quads, const Mat4& planeToScreen,
                    const std::optional<UiBox>& clip);
-    void Submit(Renderer& renderer) const;
+    void Submit(Renderer& renderer, ScreenPass layer) const;
     void Clear() { items_.clear(); }
 
 private:

@@ -105,15 +105,18 @@ UiPainter::UiPainter(RenderDevice& device, TextPainter& text)
 
 void UiPainter::Draw(Renderer& renderer, const Runtime& runtime) {
     seconds_ = TicksToSeconds(runtime.clock().ticks);
+    backdrop_.Clear();
     list_.Clear();
     for (Canvas* canvas : Canvas::AllInDrawOrder(runtime)) {
+        target_ = canvas->behindScene ? &backdrop_ : &list_;
         for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
             std::optional<UiBox> clip = MaskBox(graphic->gameObject());
             if (const auto* image = dynamic_cast<const Image*>(graphic)) AddImage(*image, clip);
             if (const auto* text = dynamic_cast<const Text*>(graphic)) AddText(*text, clip);
         }
     }
-    list_.Submit(renderer);
+    backdrop_.Submit(renderer, ScreenPass::Backdrop);
+    list_.Submit(renderer, ScreenPass::Overlay);
     text_.UploadChangedPages();
     textures_.Sweep();
 }
@@ -165,7 +168,7 @@ void UiPainter::AddLocalRect(const Affine2& toScreen, Rect local, TextureHandle 
     rect.uvMin = uvMin;
     rect.uvMax = uvMax;
     rect.cornerRadius = cornerRadius * std::sqrt(std::fabs(toScreen.Determinant()));
-    list_.AddRect(rect, clip);
+    target_->AddRect(rect, clip);
 }
 
 void UiPainter::AddText(const Text& text, const std::optional<UiBox>& clip) {
@@ -181,7 +184,7 @@ void UiPainter::AddText(const Text& text, const std::optional<UiBox>& clip) {
     Color color = text.drawColor();
     if (color.a > 0.0f) {
         for (PageGlyphs& page : text_.Glyphs(layout, color)) {
-            list_.AddGlyphs(page.page, std::move(page.quads), planeToScreen, clip);
+            target_->AddGlyphs(page.page, std::move(page.quads), planeToScreen, clip);
         }
     }
     const InputField* field = FieldShowing(text);

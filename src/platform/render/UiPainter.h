@@ -16,7 +16,7 @@ class Renderer;
 class Runtime;
 class Text;
 
-// Draws every canvas of the runtime over the 3D scene, back to front: images with their sprite,
+// Draws every canvas of the runtime over the 3D scene (or behind it, for a backdrop), back to front: images with their sprite,
 // colour, state tint and fill; texts; the caret of a focused input field. What masks hide is cut
 // away. One pass a frame, after the scene's own draws. Lives while the device does.
 class UiPainter {
@@ -38,6 +38,10 @@ private:
     UiTextureCache textures_;
     // Plain colour: the white part of the shared shapes texture, so it batches with the icons.
     SpritePtr plain_;
+    // The canvases behind the scene, and those over it.
+    UiDrawList backdrop_;
     UiDrawList list_;
+    // Where the canvas being walked draws.
+    UiDrawList* target_ = &list_;
     double seconds_ = 0.0;
 };

@@ -27,6 +27,12 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+bool GameObject::unloading() const {
+    const Transform* root = &transform_;
+    while (root->parent() != nullptr) root = root->parent();
+    return !root->gameObject().persistent && runtime_.scenes().loadPending();
+}
+
 void GameObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;

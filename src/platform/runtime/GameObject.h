@@ -34,6 +34,9 @@ public:
     bool activeInHierarchy() const;
     void SetActive(bool active);
     bool CompareTag(std::string_view other) const { return tag == other; }
+    // A scene load has been asked that will unload this object when it takes effect next frame:
+    // it is not, and hangs under no, object marked DontDestroyOnLoad.
+    bool unloading() const;
 
     template <typename T, typename... Args>
     T* AddComponent(Args&&... args) {

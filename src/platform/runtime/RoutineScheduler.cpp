@@ -6,6 +6,12 @@
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
 
+namespace {
+// Once a scene load is asked, the routines and delayed calls of what it will unload wait for it,
+// and so never run: a screen being left does nothing more.
+bool Held(const Component* host) { return host != nullptr && host->gameObject().unloading(); }
+}  // namespace
+
 RoutineScheduler::~RoutineScheduler() {
     for (auto& task : tasks_) {
         if (task->root) task->root.destroy();
@@ -59,7 +65,7 @@ void RoutineScheduler::CancelInvokes(const Component& host) {
 }
 
 bool RoutineScheduler::IsDue(const RoutineTask& task, bool endOfFrame) const {
-    if (task.done || task.stopped || task.running) return false;
+    if (task.done || task.stopped || task.running || Held(task.host.get())) return false;
     switch (task.wait) {
         case WaitKind::Ready: return !endOfFrame;
         case WaitKind::Seconds: return !endOfFrame && clock.ticks >= task.wakeTicks;
@@ -107,7 +113,7 @@ void RoutineScheduler::RunEndOfFrame() {
 void RoutineScheduler::RunDueInvokes() {
     std::vector<PendingInvoke> due;
     for (auto& pending : invokes_) {
-        if (!pending.cancelled && pending.dueTicks <= clock.ticks) {
+        if (!pending.cancelled && pending.dueTicks <= clock.ticks && !Held(pending.host.get())) {
             due.push_back(pending);
             pending.cancelled = true;
         }

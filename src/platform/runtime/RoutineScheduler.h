@@ -36,7 +36,8 @@ struct RoutineTask {
     const SchedulerClock* clock = nullptr;
 };
 
-// Runs the timed routines and the delayed calls by name of one runtime.
+// Runs the timed routines and the delayed calls by name of one runtime. Once a scene load is asked,
+// those of the objects it will unload no longer run.
 class RoutineScheduler {
 public:
     RoutineScheduler() = default;

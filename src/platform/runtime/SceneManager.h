@@ -20,6 +20,8 @@ public:
     int activeSceneIndex() const { return activeIndex_; }
     int sceneCount() const { return static_cast<int>(scenes_.size()); }
 
+    // A load has been asked and takes effect at the start of the next frame.
+    bool loadPending() const { return pending_.has_value(); }
     // The runtime's side: the load to apply now, if one is pending.
     std::optional<int> TakePendingLoad();
     const Builder& BuilderOf(int buildIndex) const { return scenes_[static_cast<size_t>(buildIndex)].builder; }

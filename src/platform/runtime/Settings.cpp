@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -33,17 +34,57 @@ constexpr Field kFields[] = {
     {"fontFolder", &BuildSettings::fontFolder},
 };
 
-const Field* FindField(std::string_view key) {
-    for (const Field& field : kFields) {
+struct FillField {
+    std::string_view key;
+    AdFill BuildSettings::*member;
+};
+
+constexpr FillField kFillFields[] = {
+    {"adNetworkABannerFill", &BuildSettings::adNetworkABannerFill},
+    {"adNetworkAInterstitialFill", &BuildSettings::adNetworkAInterstitialFill},
+    {"adNetworkARewardedFill", &BuildSettings::adNetworkARewardedFill},
+    {"adNetworkBInterstitialFill", &BuildSettings::adNetworkBInterstitialFill},
+    {"adNetworkBRewardedFill", &BuildSettings::adNetworkBRewardedFill},
+};
+
+// A load longer than this would outlast every wait of the game.
+constexpr double kLongestLoad = 60.0;
+
+template <typename Entry, size_t N>
+const Entry* Find(const Entry (&table)[N], std::string_view key) {
+    for (const Entry& field : table) {
         if (field.key == key) return &field;
     }
     return nullptr;
 }
 
+std::optional<double> NumberIn(const nlohmann::json& object, const char* key, double most) {
+    auto found = object.find(key);
+    if (found == object.end() || !found->is_number()) return std::nullopt;
+    double value = found->get<double>();
+    if (!(value >= 0.0 && value <= most)) return std::nullopt;
+    return value;
+}
+
+std::optional<AdFill> ReadFill(const nlohmann::json& value) {
+    if (!value.is_object() || value.size() != 2) return std::nullopt;
+    std::optional<double> seconds = NumberIn(value, "loadSeconds", kLongestLoad);
+    std::optional<double> rate = NumberIn(value, "fillRate", 1.0);
+    if (!seconds || !rate) return std::nullopt;
+    return AdFill{static_cast<float>(*seconds), static_cast<float>(*rate)};
+}
+
 void Apply(const nlohmann::json& object, const std::string& fileName, BuildSettings& settings) {
     for (const auto& [key, value] : object.items()) {
-        const Field* field = FindField(key);
-        if (field == nullptr) {
+        const Field* field = Find(kFields, key);
+        if (const FillField* fill = Find(kFillFields, key)) {
+            if (std::optional<AdFill> read = ReadFill(value)) {
+                settings.*(fill->member) = *read;
+            } else {
+                Log::Warning(kTag, "{}: field \"{}\" must be {{\"loadSeconds\": 0 to 60, \"fillRate\": 0 to 1}}; keeping its default",
+                             fileName, key);
+            }
+        } else if (field == nullptr) {
             Log::Warning(kTag, "{}: unknown field \"{}\" ignored", fileName, key);
         } else if (!value.is_string()) {
             Log::Warning(kTag, "{}: field \"{}\" must be a string; keeping its default", fileName, key);

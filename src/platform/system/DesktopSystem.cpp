@@ -45,7 +45,12 @@ SystemLanguage DesktopSystem::Language() {
 }
 
 bool DesktopSystem::OpenUrl(std::string_view url) {
-    return UrlPolicy::Allows(url) && UrlOpener::Start(url);
+    if (!UrlPolicy::Allows(url)) return false;
+    if (!opensUrls) {
+        Log::Debug("system", "not opening {} in a bot's run", url);
+        return true;
+    }
+    return UrlOpener::Start(url);
 }
 
 void DesktopSystem::Quit() {

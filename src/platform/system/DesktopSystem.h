@@ -18,6 +18,9 @@ public:
     std::string PackageId() override;
     bool QuitRequested() override;
 
+    // Off for the bot's runs: a page it would open is only logged.
+    bool opensUrls = true;
+
 private:
     SystemLanguage language_ = SystemLanguage::Unknown;
     std::string packageId_;

@@ -30,6 +30,8 @@ public:
     int sortingOrder = 0;
     // The camera a dialog's canvas is shown over; drawing stays in screen space.
     Ref<Camera> worldCamera;
+    // Drawn before the 3D scene, as a backdrop the scene covers; taps still reach it.
+    bool behindScene = false;
 
     // Pixels, from the runtime's UiScreen.
     Vec2 screenSize() const;

@@ -134,4 +134,25 @@ TEST_F(PhysicsTest, ScaledBoxCollidesAtItsWorldSize) {
     EXPECT_NEAR(ball->transform().position().y, 1.5f, 0.03f);
 }
 
+// At 19 m/s a ball moves 0.38 a step, more than the 0.25 a slab is thick: between two steps it
+// can pass from above the slab to below it. Swept, it lands on top whatever the phase of its steps,
+// inside a piece or on a seam between two.
+TEST_F(PhysicsTest, SweptBallLandsOnAThinSlabAtAnySpeed) {
+    TurningPlatform(0.0f);
+    for (Vec2 spot : {Vec2{1.0f, 1.0f}, Vec2{0.0f, 1.0f}}) {
+        for (float speed : {10.0f, 19.0f, 30.0f}) {
+            for (float start : {0.9f, 1.0f, 1.1f, 1.2f, 1.3f, 1.4f}) {
+                SCOPED_TRACE(::testing::Message() << "at " << spot.x << "," << spot.y << " speed " << speed << " from " << start);
+                Rigidbody* ball = Ball("ball", {spot.x, start, spot.y});
+                ball->SetSweptSphereRadius(0.2f);
+                ball->SetVelocity({0.0f, -speed, 0.0f});
+                Run(0.5f);
+                EXPECT_NEAR(ball->transform().position().y, 0.3f, 0.05f);
+                Destroy(&ball->gameObject());
+                runtime.Frame(kFrame);
+            }
+        }
+    }
+}
+
 }  // namespace

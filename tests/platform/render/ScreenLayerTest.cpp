@@ -86,6 +86,31 @@ TEST_F(ScreenLayer, DrawsInTheOrderGivenOverTheScene) {
     EXPECT_TRUE(Near(frame.At(30, 480), kRed));
 }
 
+// A backdrop lies behind everything: the scene covers it where it has something, and the screen
+// layer over both; elsewhere it covers the camera's clear.
+TEST_F(ScreenLayer, BackdropLiesBehindTheScene) {
+    RenderMaterial material;
+    material.color = {1.0f, 0.0f, 0.0f, 1.0f};
+    material.unlit = true;
+    ScreenRect backdrop;
+    backdrop.position = {270, 480};
+    backdrop.size = {540, 960};
+    backdrop.color = {0.0f, 0.0f, 1.0f, 1.0f};
+    ScreenRect front;
+    front.position = {270, 480};
+    front.size = {60, 60};
+    front.color = {0.0f, 1.0f, 0.0f, 1.0f};
+    Begin(RenderCamera::LookingAt({0, 0, 5}, {}));
+    renderer->DrawScreenRect(front);
+    renderer->DrawScreenRect(backdrop, ScreenPass::Backdrop);
+    // A small box in the middle of the frame.
+    renderer->DrawMesh(device->CreateMesh(MakeBox({1, 1, 1})), device->CreateMaterial(material), {});
+    RgbaImage frame = Finish();
+    EXPECT_TRUE(Near(frame.At(270, 480), {0, 255, 0, 255})) << "the screen layer over the scene";
+    EXPECT_TRUE(Near(frame.At(270, 440), kRed)) << "the scene over the backdrop";
+    EXPECT_TRUE(Near(frame.At(20, 20), kBlue)) << "the backdrop over the clear colour";
+}
+
 TEST_F(ScreenLayer, RunsOfOneTextureShareADrawCall) {
     struct Case {
         const char* name;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <string>
 #include <vector>
 
@@ -105,6 +107,67 @@ TEST_F(RoutineTest, InvokeIsDroppedWhenTheHostIsGone) {
     RunFrames(40);
     EXPECT_FALSE(ref);
     EXPECT_EQ(runtime.routines().activeCount(), 0u);
+}
+
+// Asks for a scene load from its Update at a given frame, as a button handler would.
+class Leaver : public Component {
+public:
+    explicit Leaver(std::int64_t frame) : frame_(frame) {}
+    void Update() override {
+        if (Time::frameCount() == frame_) LoadScene("Next");
+    }
+
+private:
+    std::int64_t frame_;
+};
+
+// Writes what it runs into a log that outlives it.
+class Caller : public Component {
+public:
+    Caller(std::vector<std::string>& log, std::string label) : log_(log), label_(std::move(label)) {
+        RegisterInvokable("Ping", [this] { Note("invoke"); });
+    }
+    Routine Tick() {
+        while (true) {
+            co_await NextFrame{};
+            Note("routine");
+        }
+    }
+    Routine AtEnd() {
+        while (true) {
+            co_await WaitForEndOfFrame{};
+            Note("end of frame");
+        }
+    }
+
+private:
+    void Note(const char* what) { log_.push_back(fmt::format("{} {}@{}", label_, what, Time::frameCount())); }
+
+    std::vector<std::string>& log_;
+    std::string label_;
+};
+
+// A load takes effect at the next frame; from the moment it is asked, what it unloads runs no
+// routine and no delayed call, while objects kept across loads go on.
+TEST_F(RoutineTest, CallsOfAnUnloadingSceneStopOnceTheLoadIsAsked) {
+    runtime.scenes().Register("Next", [] {});
+    std::vector<std::string> log;
+    GameObject::Create("leaver")->AddComponent<Leaver>(30);
+    for (const char* label : {"scene", "kept"}) {
+        GameObject* object = GameObject::Create(label);
+        GameObject* child = GameObject::Create("child", &object->transform());
+        if (std::string(label) == "kept") DontDestroyOnLoad(object);
+        auto* caller = child->AddComponent<Caller>(log, label);
+        caller->Invoke("Ping", 0.5f);
+        caller->StartCoroutine(caller->Tick());
+        caller->StartCoroutine(caller->AtEnd());
+    }
+    RunFrames(29);
+    log.clear();
+    RunFrames(2);
+    std::vector<std::string> expected = {"kept routine@30", "kept invoke@30", "kept end of frame@30",
+                                         "kept routine@31", "kept end of frame@31"};
+    EXPECT_EQ(log, expected);
 }
 
 }  // namespace

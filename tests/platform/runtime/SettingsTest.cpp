@@ -43,6 +43,21 @@ TEST(LoadBuildSettings, OverridesWhatTheFileGivesAndWarnsAboutTheRest) {
          [](BuildSettings& s) { s.promoAppKey = "k"; }, {"\"packageid\"", "unknown"}},
         {"padded to the size limit", R"({"promoAppKey": "k"})" + std::string(kMaxSettingsBytes - 20, ' '),
          [](BuildSettings& s) { s.promoAppKey = "k"; }, {}},
+        {"ad fills", R"({"adNetworkABannerFill": {"loadSeconds": 0.5, "fillRate": 0.25}, "adNetworkBRewardedFill": {"fillRate": 1, "loadSeconds": 0}})",
+         [](BuildSettings& s) {
+             s.adNetworkABannerFill = {0.5f, 0.25f};
+             s.adNetworkBRewardedFill = {0.0f, 1.0f};
+         },
+         {}},
+        {"fill rate above 1", R"({"adNetworkBRewardedFill": {"loadSeconds": 2, "fillRate": 1.5}, "packageId": "com.x"})",
+         [](BuildSettings& s) { s.packageId = "com.x"; }, {"\"adNetworkBRewardedFill\"", "fillRate"}},
+        {"load too long", R"({"adNetworkAInterstitialFill": {"loadSeconds": 61, "fillRate": 1}})", [](BuildSettings&) {},
+         {"\"adNetworkAInterstitialFill\"", "loadSeconds"}},
+        {"fill not an object", R"({"adNetworkARewardedFill": 0.5})", [](BuildSettings&) {}, {"\"adNetworkARewardedFill\""}},
+        {"fill without its rate", R"({"adNetworkBInterstitialFill": {"loadSeconds": 1}})", [](BuildSettings&) {},
+         {"\"adNetworkBInterstitialFill\""}},
+        {"fill with a string", R"({"adNetworkBInterstitialFill": {"loadSeconds": "1", "fillRate": 1}})", [](BuildSettings&) {},
+         {"\"adNetworkBInterstitialFill\""}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,119 @@
+#include "content/ShellUi.h"
+
+#include <fmt/format.h>
+
+#include "content/OverlayParts.h"
+#include "content/Palette.h"
+#include "platform/graphics/Shapes.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/PointerHandlers.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "shell/DialogRating.h"
+#include "shell/GradientBackground.h"
+#include "shell/Snackbox.h"
+
+namespace {
+
+using ui::Place;
+
+constexpr float kBarHeight = 100.0f;
+constexpr int kCommentLimit = 140;
+
+void AddStars(DialogRating& dialog, Transform* card) {
+    Ref<DialogRating> owner = &dialog;
+    for (int star = 1; star <= 5; ++star) {
+        float x = (static_cast<float>(star) - 3.0f) * 160.0f;
+        Image* image = ui::Panel(fmt::format("Star{}", star), card, {{0.5f, 1.0f}, {x, -400.0f}, {136.0f, 136.0f}},
+                                 palette::kQuiet, IconSprite(Icon::Star));
+        auto* touch = image->gameObject().AddComponent<PointerHandlers>();
+        touch->onPointerDown.AddListener([owner, star] {
+            if (owner) owner->onTouchDownStar(star);
+        });
+        touch->onPointerUp.AddListener([owner, star] {
+            if (owner) owner->onTouchUpStar(star);
+        });
+        dialog.Star[static_cast<size_t>(star - 1)] = image;
+    }
+}
+
+void AddComment(DialogRating& dialog, Transform* card) {
+    Image* box = ui::Panel("CommentUser", card, {{0.5f, 1.0f}, {0.0f, -620.0f}, {780.0f, 210.0f}}, palette::kWhite,
+                           RoundedPanelSprite(30.0f));
+    auto* field = box->gameObject().AddComponent<InputField>();
+    Place inside{{0.5f, 0.5f}, {}, {730.0f, 180.0f}};
+    field->textComponent = ui::Label("Text", &box->transform(), inside, "", 44, palette::kInk, TextAnchor::UpperLeft);
+    field->textComponent->minSize = 28;
+    field->placeholder = ui::KeyLabel("Placeholder", &box->transform(), inside, "Rate.Placeholder", false, 44, palette::kHint,
+                                      TextAnchor::UpperLeft);
+    field->characterLimit = kCommentLimit;
+    box->gameObject().SetActive(false);
+    dialog.CommentUser = field;
+}
+
+void AddButtons(DialogRating& dialog, Transform* card) {
+    Ref<DialogRating> owner = &dialog;
+    auto call = [owner](void (DialogRating::*handler)()) {
+        return [owner, handler] {
+            if (owner) (owner.get()->*handler)();
+        };
+    };
+    ui::LabelledButton("ButtonNoThanks", card, {{0.0f, 0.0f}, {60.0f, 60.0f}, {360.0f, 120.0f}, {0.0f, 0.0f}}, palette::kRow,
+                       "Gift.No", call(&DialogRating::onClickCancel));
+    GameObject& send = ui::LabelledButton("ButtonSend", card, {{1.0f, 0.0f}, {-60.0f, 60.0f}, {360.0f, 120.0f}, {1.0f, 0.0f}},
+                                          palette::kActionDeep, "Rate.Rate", call(&DialogRating::onClickSend))
+                           ->gameObject();
+    send.SetActive(false);
+    dialog.ButtonSend = &send;
+    ui::CloseButton("ButtonCloseRate", card, {{1.0f, 1.0f}, {-30.0f, -30.0f}, {110.0f, 110.0f}, {1.0f, 1.0f}},
+                    call(&DialogRating::Hide));
+}
+
+GameObject* MakeRatingDialog(Transform* parent) {
+    Image* dim = ui::Panel("DialogRating", parent, {}, palette::kDim);
+    dim->rectTransform()->FillParent();
+    auto* dialog = dim->gameObject().AddComponent<DialogRating>();
+    // Fits a landscape screen too: 1080 units high.
+    Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {900.0f, 940.0f}}, palette::kDarkCard,
+                            RoundedPanelSprite(60.0f));
+    Transform* inside = &card->transform();
+    ui::KeyLabel("Text", inside, {{0.5f, 1.0f}, {0.0f, -190.0f}, {720.0f, 220.0f}}, "Rate.Text", false, 56, palette::kWhite);
+    AddStars(*dialog, inside);
+    AddComment(*dialog, inside);
+    AddButtons(*dialog, inside);
+    return &dim->gameObject();
+}
+
+}  // namespace
+
+// Behind the 3D scene, so that the course stands in front of it; it takes no taps.
+GradientBackground* BuildBackdrop() {
+    RectTransform* layer = ui::OwnCanvas("Background", nullptr, 0);
+    layer->transform().parent()->gameObject().GetComponent<Canvas>()->behindScene = true;
+    // A light fall from top to bottom under the tint gives the backdrop some depth.
+    static const SpritePtr shade = VerticalGradientSprite(palette::kWhite, {0.78f, 0.78f, 0.82f, 1.0f});
+    Image* image = ui::Panel("Backdrop", &layer->transform(), {}, palette::kBackdropStart[0], shade);
+    image->rectTransform()->FillParent();
+    image->raycastTarget = false;
+    auto* backdrop = image->gameObject().AddComponent<GradientBackground>();
+    backdrop->start.assign(std::begin(palette::kBackdropStart), std::end(palette::kBackdropStart));
+    backdrop->finish.assign(std::begin(palette::kBackdropFinish), std::end(palette::kBackdropFinish));
+    return backdrop;
+}
+
+// It rests just above the top edge and drops into view.
+void BuildMessageBar() {
+    RectTransform* layer = ui::OwnCanvas("MessageBar", nullptr, ui::kMessageBarOrder);
+    Image* bar = ui::Panel("Snackbox", &layer->transform(), {{0.5f, 1.0f}, {0.0f, kBarHeight}, {1000.0f, kBarHeight}, {0.5f, 1.0f}},
+                           palette::kDarkCard, RoundedPanelSprite(30.0f));
+    bar->raycastTarget = false;
+    Text* text = ui::Label("Text", &bar->transform(), {{0.5f, 0.5f}, {}, {940.0f, 84.0f}}, "", 40, palette::kWhite);
+    text->minSize = 24;
+    bar->gameObject().AddComponent<Snackbox>();
+}
+
+Template RatingDialogTemplate() { return Template("DialogRating", MakeRatingDialog); }

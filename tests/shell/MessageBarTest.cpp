@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "ads/ADS.h"
+#include "platform/runtime/Runtime.h"
+#include "platform/ui/RectTransform.h"
+#include "shell/Snackbox.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+class MessageBarTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.LoadGame();
+        rest = game.Find("Snackbox")->GetComponent<RectTransform>()->anchoredPosition.y;
+    }
+    float Drop() const { return rest - game.Find("Snackbox")->GetComponent<RectTransform>()->anchoredPosition.y; }
+
+    GameHarness game{3};
+    float rest = 0.0f;
+};
+
+// With no video ready the bar drops 100 units into view in 0.5 s with the message, holds it
+// 2 s and goes back up; a second message meanwhile is dropped, not queued.
+TEST_F(MessageBarTest, SaysNoVideoIsReadyAndDropsWhatComesWhileShowing) {
+    ASSERT_FLOAT_EQ(Drop(), 0.0f);
+    ADS::Instance->ShowVideoAds();
+    EXPECT_EQ(game.Text("Snackbox"), "Advertising is loading. Try in a few seconds");
+    game.RunSeconds(0.5);
+    EXPECT_NEAR(Drop(), 100.0f, 0.01f);
+    Snackbox::Instance->ShowMessage("second");
+    game.RunSeconds(2.0);
+    EXPECT_NEAR(Drop(), 100.0f, 0.01f) << "read for 2 s";
+    EXPECT_EQ(game.Text("Snackbox"), "Advertising is loading. Try in a few seconds");
+    Snackbox::Instance->ShowMessage("third");
+    game.RunSeconds(0.55);
+    EXPECT_NEAR(Drop(), 0.0f, 0.01f);
+    EXPECT_EQ(game.Text("Snackbox"), "Advertising is loading. Try in a few seconds");
+    Snackbox::Instance->ShowMessage("after");
+    EXPECT_EQ(game.Text("Snackbox"), "after") << "idle again after 3 s";
+}
+
+}  // namespace
