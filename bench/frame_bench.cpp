@@ -1,4 +1,5 @@
-// One headless frame of a 24-platform race against the physics it contains.
+// One headless frame of a 24-platform race against the Bullet step inside it, one step of the
+// same course, and whole bot rounds of several 24-platform courses.
 //   build/release/frame_bench
 #include <benchmark/benchmark.h>
 
@@ -18,6 +19,9 @@
 namespace {
 
 constexpr float kFrame = 1.0f / 60.0f;
+constexpr int kRoundSeeds = 6;
+
+PhysicsWorld& PhysicsOf(GameHarness& game) { return *game.runtime().services().Get<PhysicsWorld>(); }
 
 // Three opponents racing down 24 platforms while the player waits on the first.
 struct Race {
@@ -33,16 +37,38 @@ struct Race {
     GameHarness game;
 };
 
-// "physics_share": the part of the frame spent in the fixed steps; a frame within 1.5 times its
-// physics has a share of at least 0.67.
+// What the steps between two readings cost.
+struct StepCosts {
+    explicit StepCosts(const PhysicsWorld& world, const Runtime& runtime)
+        : world_(world), runtime_(runtime), before_(world.totals()), engineBefore_(runtime.fixedStepWallSeconds()) {}
+
+    std::int64_t steps() const { return world_.totals().steps - before_.steps; }
+    double bulletSeconds() const { return world_.totals().bulletSeconds - before_.bulletSeconds; }
+    // The engine's whole fixed step: Bullet and the bookkeeping around it.
+    double engineSeconds() const { return runtime_.fixedStepWallSeconds() - engineBefore_; }
+    double awake() const {
+        return static_cast<double>(world_.totals().awakeBodies - before_.awakeBodies) / static_cast<double>(steps());
+    }
+
+private:
+    const PhysicsWorld& world_;
+    const Runtime& runtime_;
+    PhysicsWorld::Totals before_;
+    double engineBefore_;
+};
+
+// "frame_per_bullet": a frame's wall time over the time Bullet's stepSimulation took inside it
+// (1 would be a frame that is nothing but Bullet); "awake": dynamic bodies in the simulation.
 void GameFrame(benchmark::State& state) {
     Race race;
     Runtime& runtime = race.game.runtime();
-    double physicsBefore = runtime.fixedStepWallSeconds();
+    StepCosts costs(PhysicsOf(race.game), runtime);
     auto began = std::chrono::steady_clock::now();
     for (auto _ : state) runtime.Frame(kFrame);
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    state.counters["physics_share"] = (runtime.fixedStepWallSeconds() - physicsBefore) / wall;
+    state.counters["frame_per_bullet"] = wall / costs.bulletSeconds();
+    state.counters["engine_step_share"] = costs.engineSeconds() / wall;
+    state.counters["awake"] = costs.awake();
     state.counters["platforms"] = static_cast<double>(ControllerLvl::instance->sizeLvl);
     state.counters["racers"] = static_cast<double>(ControllerEnemy::instance->players.size());
 }
@@ -52,30 +78,53 @@ BENCHMARK(GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 // One fixed step of the same scene's physics alone, with the platforms standing still.
 void PhysicsStep(benchmark::State& state) {
     Race race;
-    auto* physics = race.game.runtime().services().Get<PhysicsWorld>();
-    for (auto _ : state) physics->FixedStep(Time::fixedDeltaTime());
+    PhysicsWorld& physics = PhysicsOf(race.game);
+    StepCosts costs(physics, race.game.runtime());
+    double bulletBefore = physics.totals().bulletSeconds;
+    auto began = std::chrono::steady_clock::now();
+    for (auto _ : state) physics.FixedStep(Time::fixedDeltaTime());
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    state.counters["step_per_bullet"] = wall / (physics.totals().bulletSeconds - bulletBefore);
+    state.counters["awake"] = costs.awake();
 }
 BENCHMARK(PhysicsStep)->Unit(benchmark::kMicrosecond)->Iterations(2500);
 
-// A whole bot round of the same course, from the start menu to the results: the counter
-// "speedup" is game time played per second of wall time.
-void AutoplayRound(benchmark::State& state) {
+// Whole bot rounds, from the start menu to the results, of six 24-platform courses, one seed
+// each: "step_ms" is the engine's mean physics step over all their steps, "bullet_step_ms" the
+// part of it inside Bullet, "speedup" game time played per second of wall time.
+void BotRounds(benchmark::State& state) {
     double played = 0.0;
+    std::int64_t steps = 0;
+    double engine = 0.0;
+    double bullet = 0.0;
+    double awake = 0.0;
     for (auto _ : state) {
-        GameHarness game(SeedForLateCourseOf(24));
-        game.Prefs().SetInt(Var::COUNT_GAME, 5);
-        bool done = false;
-        GameObject* host = GameObject::Create("AutoPlayer");
-        DontDestroyOnLoad(host);
-        auto* bot = host->AddComponent<AutoPlayer>();
-        bot->onDone = [&done] { done = true; };
-        game.LoadGame();
-        game.RunUntil([&done] { return done; }, 300.0);
-        played += game.Now();
+        std::uint32_t seed = 0;
+        for (int round = 0; round < kRoundSeeds; ++round) {
+            seed = SeedForLateCourseOf(24, seed + 1);
+            GameHarness game(seed);
+            game.Prefs().SetInt(Var::COUNT_GAME, 5);
+            bool done = false;
+            GameObject* host = GameObject::Create("AutoPlayer");
+            DontDestroyOnLoad(host);
+            auto* bot = host->AddComponent<AutoPlayer>();
+            bot->onDone = [&done] { done = true; };
+            StepCosts costs(PhysicsOf(game), game.runtime());
+            game.LoadGame();
+            game.RunUntil([&done] { return done; }, 300.0);
+            played += game.Now();
+            steps += costs.steps();
+            engine += costs.engineSeconds();
+            bullet += costs.bulletSeconds();
+            awake += costs.awake() * static_cast<double>(costs.steps());
+        }
     }
     state.counters["speedup"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
+    state.counters["step_ms"] = 1000.0 * engine / static_cast<double>(steps);
+    state.counters["bullet_step_ms"] = 1000.0 * bullet / static_cast<double>(steps);
+    state.counters["awake"] = awake / static_cast<double>(steps);
 }
-BENCHMARK(AutoplayRound)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BotRounds)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

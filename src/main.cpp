@@ -170,6 +170,7 @@ int main(int argc, char** argv) {
         if (std::optional<int> exitCode = RunInWindow(app, options, started, stuck)) return *exitCode;
     }
     // The bot watches each round's time itself; without it the game runs until it is quit.
-    RunHeadless(app.runtime(), [&system] { return system.QuitRequested(); }, std::numeric_limits<double>::infinity());
+    RunHeadless(app.runtime(), [&system] { return system.QuitRequested(); }, std::numeric_limits<double>::infinity(),
+                started);
     return stuck ? 1 : 0;
 }

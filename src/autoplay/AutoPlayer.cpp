@@ -47,6 +47,9 @@ std::vector<GameObject*> HolesByDistance(const Player& player) {
     return holes;
 }
 
+// The results open their dialogs after 2 s.
+constexpr double kDialogsSeconds = 2.5;
+
 std::string RacerName(const Ball& racer) { return racer.nameBall ? racer.nameBall->GetName() : racer.gameObject().name; }
 
 // Where every racer is, for the log line of a stuck round.
@@ -76,10 +79,12 @@ void AutoPlayer::Update() {
         GiveUp();
         return;
     }
-    if (ads.Handle() || rating.Handle()) return;
+    // A full-screen ad lies over everything, then a gift's canvas over the rating dialog.
+    if (ads.Handle() || economy.HandleGifts() || rating.Handle()) return;
     if (scene.get() != ControllerUI::instance.get()) OnNewScene();
-    if (ControllerLvl::isGame) {
-        if (!wasRacing && !pending) {
+    // A gift over the results raises the race flag again; the round is over all the same.
+    if (ControllerLvl::isGame && !pending) {
+        if (!wasRacing) {
             raceStart = Time::timeAsDouble();
             raceCountGame = Var::countGame;
         }
@@ -103,11 +108,15 @@ void AutoPlayer::OnNewScene() {
     wasRacing = false;
     resultsShownAt = -1.0;
     paidAt = -1.0;
+    economy.OnNewScene();
 }
 
+// Once Start is tapped the consent window is long answered: the bot stops looking for it
+// (through every object) for the rest of the lobby.
 void AutoPlayer::PlayMenu() {
-    if (AcceptConsentWhenAsked()) return;
-    if (tappedStart || ActiveObject("ButtonStart") == nullptr) return;
+    if (tappedStart) return;
+    if (AcceptConsentWhenAsked() || economy.PlayMenu()) return;
+    if (ActiveObject("ButtonStart") == nullptr) return;
     tappedStart = Tap("ButtonStart");
 }
 
@@ -163,7 +172,7 @@ void AutoPlayer::NoteFinish() {
 }
 
 // The results pay once (at once after the tutorial layout); the purse counts for a second, and the
-// bot leaves before the dialogs due 2 s after the results would cover them.
+// bot stays for the dialogs due 2 s after the results, which it deals with first.
 void AutoPlayer::PlayResults() {
     GameObject* panel = ActiveObject("PanelEndGame");
     PanelEndGame* results = panel != nullptr ? panel->GetComponent<PanelEndGame>() : nullptr;
@@ -180,7 +189,7 @@ void AutoPlayer::PlayResults() {
         return;
     }
     if (paidAt < 0.0) paidAt = now;
-    if (now - paidAt < 1.2 || rating.Due()) return;
+    if (now - paidAt < 1.2 || now - resultsShownAt < kDialogsSeconds || rating.Due()) return;
     if (reported + 1 >= rounds) {
         Report();
         over = true;
@@ -193,6 +202,8 @@ void AutoPlayer::PlayResults() {
 void AutoPlayer::Report() {
     if (!pending) return;
     pending->purse = Prefs().GetInt(Var::ALL_MONEY, 0);
+    pending->skin = Var::currentSkin;
+    pending->owned = BotEconomy::OwnedSkins();
     ++reported;
     roundBegan = Time::timeAsDouble();
     if (onRound) onRound(*pending);

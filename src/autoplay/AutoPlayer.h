@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "autoplay/BotAds.h"
+#include "autoplay/BotEconomy.h"
 #include "autoplay/BotRating.h"
 #include "autoplay/RoundSummary.h"
 #include "platform/runtime/Component.h"
@@ -14,7 +15,7 @@ class ControllerUI;
 class GameObject;
 
 // A bot that plays through the real screens: taps Start, steers the ball toward the holes,
-// takes the reward and goes on to the next round. It lives across scene loads.
+// takes the reward, spends its coins and goes on to the next round. It lives across scene loads.
 class AutoPlayer : public Component {
 public:
     int rounds = 1;
@@ -58,4 +59,5 @@ private:
     // When the round now played began: the bot's first frame past the splash, then each report.
     double roundBegan = -1.0;
     bool over = false;
+    BotEconomy economy;
 };

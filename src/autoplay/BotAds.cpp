@@ -3,6 +3,7 @@
 #include "platform/adnet/AdPlaceholder.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/EventSystem.h"
+#include "race/Var.h"
 
 namespace {
 
@@ -33,7 +34,8 @@ bool BotAds::Handle() {
     if (seen.get() != ad) {
         seen = ad;
         seenAt = now;
-        closeEarly = ad->video() && Random::Range(0, kCloseEarlyOneIn) == 0;
+        bool bonus = Var::modeAds == Var::AdsType::DOUBLE_MONEY;
+        closeEarly = ad->video() && bonus && Random::Range(0, kCloseEarlyOneIn) == 0;
     }
     bool done = !ad->video() || ad->completed() || (closeEarly && now - seenAt > kPatienceSeconds);
     if (done && ad->closable()) Tap("AdClose");

@@ -6,8 +6,9 @@ class AdPlaceholder;
 class GameObject;
 
 // The bot with the ads: it closes an interstitial as soon as it may, watches a rewarded video
-// to its end (now and then, by the seed, it closes one early and gets nothing), and takes the
-// results' bonus video some of the time.
+// to its end (now and then, by the seed, it closes the bonus's early and gets nothing; a gift or
+// coins it asked for it always watches through), and takes the results' bonus video some of the
+// time.
 class BotAds {
 public:
     // True while an ad covers the screen: the bot deals with it and does nothing else.

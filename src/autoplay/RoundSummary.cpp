@@ -13,5 +13,7 @@ std::string RoundSummary::ToJson() const {
     line["standings"] = standings;
     line["place"] = place;
     line["purse"] = purse;
+    line["skin"] = skin;
+    line["owned"] = owned;
     return line.dump();
 }

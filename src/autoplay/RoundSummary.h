@@ -12,6 +12,9 @@ struct RoundSummary {
     std::vector<std::string> standings;
     int place = -1;
     int purse = 0;
+    // The skin worn after the round, and every skin owned, in order.
+    int skin = 0;
+    std::vector<int> owned;
 
     std::string ToJson() const;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/Palette.h"
+#include "content/RingedButton.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Runtime.h"
@@ -66,27 +67,29 @@ private:
     bool placed = false;
 };
 
-void AddShadow(Transform* frame, Vec2 size) {
+}  // namespace
+
+void SoftShadow(Transform* frame) {
     // Wider, fainter layers one over another read as a soft edge, a little below the card.
     constexpr int kLayers = 5;
+    constexpr float kDrop = 14.0f;
     for (int layer = kLayers; layer >= 1; --layer) {
         float grow = 9.0f * static_cast<float>(layer);
         Color shade = palette::kShadow;
         shade.a = 0.05f;
-        Image* image = ui::Panel("Shadow", frame, {{0.5f, 0.5f}, {0.0f, -14.0f}, size + Vec2{grow, grow} * 2.0f}, shade,
-                                 RoundedPanelSprite(kCardRadius + grow));
+        Image* image = ui::Panel("Shadow", frame, {}, shade, RoundedPanelSprite(kCardRadius + grow));
+        image->rectTransform()->SetStretch({0.0f, 0.0f}, {1.0f, 1.0f}, {-grow, -grow - kDrop}, {grow, grow - kDrop});
         image->raycastTarget = false;
     }
 }
 
-}  // namespace
-
 Image* Card(const std::string& name, Transform* parent, ui::Place place) {
     RectTransform* frame = ui::Widget(name + "Frame", parent, place);
     frame->gameObject().AddComponent<FitToCanvas>();
-    AddShadow(&frame->transform(), place.size);
-    return ui::Panel(name, &frame->transform(), {{0.5f, 0.5f}, {}, place.size}, palette::kWhite,
-                     RoundedPanelSprite(kCardRadius));
+    SoftShadow(&frame->transform());
+    Image* card = ui::Panel(name, &frame->transform(), {}, palette::kWhite, RoundedPanelSprite(kCardRadius));
+    card->rectTransform()->FillParent();
+    return card;
 }
 
 Text* Label(const std::string& name, Transform* parent, const ui::Place& place, const std::string& key, int fontSize,
@@ -113,11 +116,13 @@ Button* TextButton(const std::string& name, Transform* parent, const ui::Place& 
 Button* CloseButton(const std::string& name, Transform* card, bool rightToLeft, std::function<void()> onClick) {
     Vec2 corner{rightToLeft ? 0.0f : 1.0f, 1.0f};
     Vec2 inset{rightToLeft ? 24.0f : -24.0f, -24.0f};
-    Image* face = ui::Panel(name, card, {corner, inset, {100.0f, 100.0f}, corner}, palette::kQuietFace, CircleSprite());
-    ui::Label("Text", &face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {80.0f, 80.0f}}, "\u00d7", 72, palette::kInk);
-    auto* button = face->gameObject().AddComponent<Button>();
-    button->onClick.AddListener(std::move(onClick));
-    return button;
+    constexpr float kSide = 100.0f;
+    RingedButton close =
+        MakeRingedButton(name, card, {corner, inset, {kSide, kSide}, corner}, palette::kQuietFace, kSide * 0.5f);
+    ui::Label("Text", &close.face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {80.0f, 80.0f}}, "\u00d7", 72,
+              palette::kInk);
+    close.button->onClick.AddListener(std::move(onClick));
+    return close.button;
 }
 
 GameObject* PersonalAdsRow(Transform* parent, const ui::Place& place, bool rightToLeft) {

@@ -45,7 +45,7 @@ Ref<AudioSource> AddSource(GameObject* host, AudioClipPtr clip, bool loop) {
 }
 
 void AddSound() {
-    // Synthesised once per process: the music alone takes a noticeable moment.
+    // Made once per process, and only if played: the music alone takes a noticeable moment.
     static const AudioClipPtr click = SoundClips::Click();
     static const AudioClipPtr music = SoundClips::Music();
     static const AudioClipPtr tick = SoundClips::Tick();
@@ -88,7 +88,8 @@ Camera* AddCamera(Player* player) {
 void BuildGameScene() {
     GameObject::Create("Var")->AddComponent<Var>();
     AddCourse();
-    GameObject::Create("ControllerSkin")->AddComponent<ControllerSkin>()->skinsData = MakeSkins();
+    auto* skins = GameObject::Create("ControllerSkin")->AddComponent<ControllerSkin>();
+    skins->skinsData = MakeSkins();
     AddOpponentSpawner();
     AddSound();
     GameObject* joystick = GameObject::Create("Joystick");
@@ -96,5 +97,5 @@ void BuildGameScene() {
     joystick->SetActive(false);
     Player* player = AddPlayer(stick);
     Camera* camera = AddCamera(player);
-    BuildGameUi(joystick, camera);
+    BuildGameUi(joystick, camera, *skins);
 }

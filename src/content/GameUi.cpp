@@ -4,12 +4,16 @@
 
 #include "content/ConsentParts.h"
 #include "content/ConsentUi.h"
+#include "content/GiftNewUi.h"
+#include "content/GiftUi.h"
 #include "content/LobbyTemplates.h"
 #include "content/OverlayParts.h"
 #include "content/Palette.h"
 #include "content/PromotionTemplates.h"
+#include "content/PurseBox.h"
 #include "content/ResultsUi.h"
 #include "content/ShellUi.h"
+#include "content/ShopUi.h"
 #include "shell/GradientBackground.h"
 #include "content/UiParts.h"
 #include "content/UiSprites.h"
@@ -22,14 +26,15 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/ControllerUI.h"
+#include "screens/GiftNew.h"
 #include "shell/Options.h"
+#include "texts/Localizator.h"
 
 namespace {
 
 using ui::Place;
 
 constexpr Vec2 kTopLeft{0.0f, 1.0f};
-constexpr Vec2 kTopRight{1.0f, 1.0f};
 constexpr Vec2 kBottomLeft{0.0f, 0.0f};
 constexpr Vec2 kBottomRight{1.0f, 0.0f};
 constexpr Vec2 kRoundButton{160.0f, 160.0f};
@@ -42,14 +47,9 @@ Ref<GameObject> Hidden(GameObject& widget) {
 }
 
 void AddPurse(ControllerUI& screen, Transform* layer) {
-    Image* box = ui::Panel("PanelMoney", layer, {kTopRight, {-40.0f, -50.0f}, {330.0f, 130.0f}, kTopRight}, palette::kRound,
-                           RoundedPanelSprite(65.0f));
-    ui::Panel("Coin", &box->transform(), {{0.0f, 0.5f}, {70.0f, 0.0f}, {90.0f, 90.0f}}, palette::kWhite,
-              IconSprite(Icon::Coin))
-        ->raycastTarget = false;
-    screen.scoreText = ui::Label("ScoreText", &box->transform(), {{0.5f, 0.5f}, {50.0f, 0.0f}, {200.0f, 110.0f}}, "0", 64,
-                                 palette::kInk);
-    screen.panelMoney = Hidden(box->gameObject());
+    PurseBox purse = MakePurseBox("PanelMoney", layer);
+    screen.scoreText = purse.amount;
+    screen.panelMoney = Hidden(purse.box->gameObject());
 }
 
 void AddNamePanel(ControllerUI& screen, Transform* layer) {
@@ -134,12 +134,13 @@ void AddMenu(ControllerUI& screen, Transform* layer, const std::function<void()>
     // The play arrow turned round: back to the menu.
     leave->transform().Find("Icon")->SetLocalRotation(Quat::Euler(0.0f, 0.0f, 180.0f));
     screen.buttonEndGame = Hidden(leave->gameObject());
+    screen.buttonGiftNew = BuildGiftNewButton(layer, Localizator::ReadsRightToLeft());
     *settings = AddSettings(layer, openPrivacy);
 }
 
 }  // namespace
 
-void BuildGameUi(GameObject* joystick, Camera* camera) {
+void BuildGameUi(GameObject* joystick, Camera* camera, ControllerSkin& skins) {
     auto* canvas = GameObject::Create("Canvas")->AddComponent<Canvas>();
     canvas->scaleMode = CanvasScaleMode::MatchWidthOrHeight;
     canvas->matchWidthOrHeight = 0.5f;
@@ -152,6 +153,10 @@ void BuildGameUi(GameObject* joystick, Camera* camera) {
     AddPromotionIcon(&layer->transform());
     AddMenu(*screen, &layer->transform(), BuildConsentUi(camera));
     screen->panelEndGame = BuildResultsPanel(&layer->transform());
+    bool rightToLeft = Localizator::ReadsRightToLeft();
+    screen->panelSkins = BuildShopPanel(&layer->transform(), skins, rightToLeft);
+    screen->panelGift = GiftTemplate(rightToLeft);
+    screen->panelGiftSkin = GiftSkinTemplate(rightToLeft);
     screen->panelLoading = LobbyTemplate();
     screen->panelTutor = TutorialTemplate();
     screen->dialRate = RatingDialogTemplate();

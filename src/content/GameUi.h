@@ -1,8 +1,10 @@
 #pragma once
 
 class Camera;
+class ControllerSkin;
 class GameObject;
 
-// The Game scene's screens: the start menu, the in-race button, the settings, the results, and the
-// templates of the lobby and the tutorial prompts, all wired to the screen controller.
-void BuildGameUi(GameObject* joystick, Camera* camera);
+// The Game scene's screens: the start menu, the in-race button, the settings, the results, the
+// skin shop, and the templates of the lobby, the tutorial prompts and the gift dialogs, all wired
+// to the screen controller and the shop.
+void BuildGameUi(GameObject* joystick, Camera* camera, ControllerSkin& skins);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <map>
 
 #include "content/Palette.h"
 #include "content/PlatformLayouts.h"
@@ -42,8 +43,13 @@ public:
     }
 };
 
-std::vector<std::vector<Vec3>> Prisms(const HoledDisc& disc) {
-    std::vector<std::vector<Vec3>> hulls;
+// Cutting the slab into pieces is the costly part of a platform; every copy of a layout has the
+// same pieces, so they are cut once. Keyed by the layout's address, as SceneMeshes::Disc is.
+const std::vector<std::vector<Vec3>>& Prisms(const HoledDisc& disc) {
+    static std::map<const HoledDisc*, std::vector<std::vector<Vec3>>> made;
+    auto [found, added] = made.try_emplace(&disc);
+    std::vector<std::vector<Vec3>>& hulls = found->second;
+    if (!added) return hulls;
     for (const Polygon& piece : SlabPieces(disc)) hulls.push_back(PrismPoints(piece, -disc.thickness, 0.0f));
     for (const Polygon& piece : RimPieces(disc)) hulls.push_back(PrismPoints(piece, 0.0f, disc.rimHeight));
     return hulls;

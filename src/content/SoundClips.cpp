@@ -1,6 +1,7 @@
 #include "content/SoundClips.h"
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "platform/audio/ToneMixer.h"
@@ -131,38 +132,39 @@ void AddDrums(ToneMixer& mixer, int bar) {
         mixer.Add(Hit(kHat, start + 0.5 * kBeat, beat % 2 == 0 ? 0.3f : -0.3f));
     }
 }
-}  // namespace
 
-namespace SoundClips {
+// Made the first time something plays it.
+AudioClipPtr Deferred(std::string name, double seconds, bool looping, float peak, void (*compose)(ToneMixer&)) {
+    return AudioClip::DeferredStereo(std::move(name), ToneMixer::FramesOf(seconds), [seconds, looping, peak, compose] {
+        ToneMixer mixer(seconds, looping);
+        compose(mixer);
+        return mixer.ToSamples(peak);
+    });
+}
 
-AudioClipPtr Click() {
+void ComposeClick(ToneMixer& mixer) {
     constexpr Tone kTap{.duration = 0.01, .endFrequency = 900.0, .waveform = Waveform::Sine, .gain = 0.6f,
                         .attack = 0.001, .decay = 50.0, .release = 0.025};
-    ToneMixer mixer(0.04, false);
     mixer.Add(At(kTap, 0.0, 1600.0));
     Tone body = At(kTap, 0.0, 520.0);
     body.endFrequency = 0.0;
     body.waveform = Waveform::Triangle;
     body.gain = 0.3f;
     mixer.Add(body);
-    return mixer.ToClip("click", 0.35f);
 }
 
-AudioClipPtr Tick() {
+void ComposeTick(ToneMixer& mixer) {
     constexpr Tone kPing{.duration = 0.015, .waveform = Waveform::Bright, .gain = 0.6f, .attack = 0.001,
                          .decay = 40.0, .release = 0.04};
-    ToneMixer mixer(0.06, false);
     mixer.Add(At(kPing, 0.0, Pitch(96)));
     Tone overtone = At(kPing, 0.0, Pitch(103));
     overtone.waveform = Waveform::Sine;
     overtone.gain = 0.3f;
     mixer.Add(overtone);
-    return mixer.ToClip("tick", 0.4f);
 }
 
 // C E G C rising from left to right, then the whole chord rings out with two sparkles on top.
-AudioClipPtr Gift() {
-    ToneMixer mixer(1.0, false);
+void ComposeGift(ToneMixer& mixer) {
     const int arpeggio[] = {72, 76, 79, 84};
     for (int i = 0; i < 4; ++i) mixer.Add(At(kChime, 0.08 * i, Pitch(arpeggio[i]), -0.45f + 0.3f * i));
     const int chord[] = {72, 76, 79, 84, 88};
@@ -176,11 +178,9 @@ AudioClipPtr Gift() {
     }
     mixer.Add(At(kSparkle, 0.42, Pitch(100), 0.5f));
     mixer.Add(At(kSparkle, 0.5, Pitch(103), -0.5f));
-    return mixer.ToClip("gift", 0.5f);
 }
 
-AudioClipPtr Music() {
-    ToneMixer mixer(kBars * kBar, true);
+void ComposeMusic(ToneMixer& mixer) {
     for (int bar = 0; bar < kBars; ++bar) {
         const Chord& chord = Progression()[static_cast<std::size_t>(bar)];
         AddChords(mixer, bar, chord);
@@ -188,7 +188,17 @@ AudioClipPtr Music() {
         AddMelody(mixer, bar);
         AddDrums(mixer, bar);
     }
-    return mixer.ToClip("fon", 0.5f);
 }
+}  // namespace
+
+namespace SoundClips {
+
+AudioClipPtr Click() { return Deferred("click", 0.04, false, 0.35f, ComposeClick); }
+
+AudioClipPtr Tick() { return Deferred("tick", 0.06, false, 0.4f, ComposeTick); }
+
+AudioClipPtr Gift() { return Deferred("gift", 1.0, false, 0.5f, ComposeGift); }
+
+AudioClipPtr Music() { return Deferred("fon", kBars * kBar, true, 0.5f, ComposeMusic); }
 
 }  // namespace SoundClips

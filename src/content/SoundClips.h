@@ -2,7 +2,7 @@
 
 #include "platform/audio/AudioClip.h"
 
-// The game's four sounds, synthesised when called; the same clips every time.
+// The game's four sounds, synthesised the first time their samples are read; the same every time.
 namespace SoundClips {
 // A short, soft press of a button.
 AudioClipPtr Click();

@@ -18,6 +18,8 @@
 #include "race/DefaultPlatform.h"
 #include "race/Player.h"
 #include "race/Var.h"
+#include "screens/GiftNew.h"
+#include "screens/PanelGiftSkin.h"
 #include "shell/ControllerSound.h"
 #include "shell/GradientBackground.h"
 
@@ -113,6 +115,7 @@ void ControllerUI::ShowStartUI() {
     ScaleTo(panelMoney, 1.0f);
     ScaleTo(buttonSkins, 1.0f);
     ScaleTo(buttonRate, 1.0f);
+    if (buttonGiftNew) buttonGiftNew->Show();
 }
 
 void ControllerUI::HideStartUI() {
@@ -122,6 +125,7 @@ void ControllerUI::HideStartUI() {
         ScaleTo(*widget, 0.0f);
     }
     SetActive(Joystick, false);
+    if (buttonGiftNew) buttonGiftNew->Hide();
 }
 
 void ControllerUI::OnClickStart() {
@@ -177,7 +181,9 @@ void ControllerUI::ShowDialGift() {
     if (panelGift) Instantiate(panelGift, nullptr);
 }
 
+// With no skin to offer the dialog does not open, and the results go on as if it was declined.
 void ControllerUI::ShowDialGiftSkin() {
+    if (!PanelGiftSkin::HasSkinToOffer()) return;
     AnalHelper::SendEvent("ShowGiftSkin" + std::to_string(Var::countGame));
     ++ADS::countADS;
     if (panelGiftSkin) Instantiate(panelGiftSkin, nullptr);

@@ -6,6 +6,7 @@
 #include "platform/tween/Tween.h"
 
 class GameObject;
+class GiftNew;
 class GradientBackground;
 class InputField;
 class Text;
@@ -35,6 +36,8 @@ public:
     Template panelTutor;
     Ref<Text> scoreText;
     Ref<GradientBackground> background;
+    // The beginner reward's button on the start menu; empty once collected.
+    Ref<GiftNew> buttonGiftNew;
 
     ControllerUI();
     void Awake() override;
@@ -44,6 +47,8 @@ public:
 
     // Adds delta coins (negative to spend): the purse is saved at once and counts up on screen over 1 s.
     void UpdateScoreInfo(int delta);
+    // What the purse holds once its running count ends: the coins there are to spend.
+    int Purse() const;
     void ShowStartUI();
     void HideStartUI();
     void OnClickStart();
@@ -62,7 +67,6 @@ public:
     void ChangeBackgroundColor();
 
 private:
-    int Purse() const;
     InputField* NameField() const;
     Transform* PanelLayer() const;
     void CheckEscape();

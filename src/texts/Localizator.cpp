@@ -52,6 +52,11 @@ void Localizator::DefineLanguage() {
     activeLanguage = LanguageOf(system->Language());
 }
 
+bool Localizator::ReadsRightToLeft() {
+    if (!LanguageDefined) DefineLanguage();
+    return activeLanguage == Language::AR;
+}
+
 std::string Localizator::GetTextValue(std::string_view key, bool caps) {
     if (!LanguageDefined) DefineLanguage();
     const std::string* found = FindText(activeLanguage, key);

@@ -18,6 +18,9 @@ public:
     // is set; "" and a traced log line for a key the table lacks.
     static std::string GetTextValue(std::string_view key, bool caps);
 
+    // Whether the texts of the active language read right to left.
+    static bool ReadsRightToLeft();
+
     // Only the generic Chinese value has a table of its own; its written forms read English.
     static Language LanguageOf(SystemLanguage system);
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
-#include <set>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@
 #include "texts/PrivacyPolicyApplyWindow.h"
 
 namespace {
+
+// A seed whose bot buys skins on its start menus.
+constexpr std::uint32_t kEconomySeed = 4;
 
 struct Played {
     std::vector<RoundSummary> rounds;
@@ -59,6 +64,40 @@ TEST(AutoplayTest, AcceptsConsentThenPlaysTheTutorialThenARaceOnTheRealScreens) 
     ASSERT_GE(race.place, 0);
     EXPECT_EQ(race.purse, 20 + Var::COINS_PLACE_REWARD[static_cast<size_t>(race.place)]);
     EXPECT_EQ(game.Prefs().GetInt(Var::COUNT_GAME, 0), 2);
+}
+
+// From a save of six rounds: the beginner reward is collected on the second start menu, this seed's
+// bot buys skins in the shop, and a coin gift follows the second round; all of it the same each
+// time for the same seed.
+TEST(AutoplayTest, SpendsItsCoinsOnTheRealScreensTheSameWayForTheSameSeed) {
+    std::vector<std::vector<std::string>> lines;
+    std::vector<RoundSummary> first;
+    for (int run = 0; run < 2; ++run) {
+        GameHarness game(kEconomySeed);
+        game.Prefs().SetInt(Var::COUNT_GAME, 6);
+        game.Prefs().SetInt(Var::ALL_MONEY, 280);
+        Played played;
+        AddBot(played, 2);
+        game.LoadGame();
+        ASSERT_TRUE(game.RunUntil([&] { return played.done; }, 400.0));
+        EXPECT_EQ(game.Prefs().GetInt(Var::GIFT_NEW, 0), 1) << "the beginner reward was collected";
+        std::vector<std::string> json;
+        for (const RoundSummary& round : played.rounds) json.push_back(round.ToJson());
+        lines.push_back(json);
+        if (run == 0) first = played.rounds;
+    }
+    EXPECT_EQ(lines[0], lines[1]) << "the same seed, the same rounds and purchases";
+    ASSERT_EQ(first.size(), 2u);
+    for (const RoundSummary& round : first) {
+        SCOPED_TRACE(round.ToJson());
+        EXPECT_NE(round.ToJson().find(",\"skin\":" + std::to_string(round.skin) + ",\"owned\":["), std::string::npos);
+        EXPECT_TRUE(std::is_sorted(round.owned.begin(), round.owned.end()));
+        EXPECT_EQ(round.owned.front(), 0);
+        EXPECT_NE(std::find(round.owned.begin(), round.owned.end(), round.skin), round.owned.end()) << "worn, so owned";
+        EXPECT_GE(round.purse, 0);
+    }
+    EXPECT_GT(first.back().owned.size(), 1u) << "coins were spent on a skin";
+    EXPECT_NE(first.back().skin, 0) << "and the bought skin is worn";
 }
 
 TEST(AutoplayTest, BotFinishesTheLongestCourse) {
@@ -154,19 +193,21 @@ TEST(AutoplayTest, AStuckRoundIsLoggedWithEveryRacersScoreAndHeight) {
 
 namespace {
 
-// What the bot met on screen, frame by frame: the full-screen ads, and how each video left.
+// What the bot met on screen, frame by frame: the full-screen ads, and how each video left, by the
+// reward it was asked for.
 struct AdsSeen {
     Ref<AdPlaceholder> current;
     bool currentVideo = false;
     bool currentCompleted = false;
+    Var::AdsType currentKind = Var::AdsType::DOUBLE_MONEY;
     int stills = 0;
-    int videosWatched = 0;
-    int videosClosedEarly = 0;
+    std::map<Var::AdsType, int> videosWatched;
+    std::map<Var::AdsType, int> videosClosedEarly;
 
     void Look() {
         AdPlaceholder* ad = AdPlaceholder::Showing();
         if (current.get() != ad && current.get() == nullptr && currentVideo) {
-            ++(currentCompleted ? videosWatched : videosClosedEarly);
+            ++(currentCompleted ? videosWatched : videosClosedEarly)[currentKind];
             currentVideo = false;
         }
         if (ad == nullptr || current.get() == ad) {
@@ -176,6 +217,7 @@ struct AdsSeen {
         current = ad;
         currentVideo = ad->video();
         currentCompleted = false;
+        currentKind = Var::modeAds;
         if (!ad->video()) ++stills;
     }
 };
@@ -200,9 +242,13 @@ TEST(AutoplayTest, BotClosesAdsWatchesVideosAndRatesOnceBySeed) {
         Played played;
         AddBot(played, 2);
         AdsSeen seen;
+        // As it stood when the first round was reported: its bonus, and any get-coins video of the
+        // shop the bot may have visited before it.
+        AdsSeen firstRound;
         game.LoadGame();
         ASSERT_TRUE(game.RunUntil([&] {
             seen.Look();
+            if (played.rounds.empty()) firstRound = seen;
             return played.done;
         }, 400.0));
         ASSERT_EQ(played.rounds.size(), 2u);
@@ -211,10 +257,15 @@ TEST(AutoplayTest, BotClosesAdsWatchesVideosAndRatesOnceBySeed) {
         EXPECT_EQ(seen.stills, sent("AD_INTER_ADMOB"));
         EXPECT_GE(seen.stills, 2) << "after the splash and after the first round";
         EXPECT_EQ(AdPlaceholder::Showing(), nullptr) << "every ad closed";
-        ASSERT_LE(seen.videosWatched + seen.videosClosedEarly, 1) << "one bonus offer, one video at most";
+        const auto bonus = Var::AdsType::DOUBLE_MONEY;
+        int watched = firstRound.videosWatched[bonus];
+        int closedEarly = firstRound.videosClosedEarly[bonus];
+        ASSERT_LE(watched + closedEarly, 1) << "one bonus offer, one video at most";
         int reward = Var::COINS_PLACE_REWARD[static_cast<size_t>(played.rounds[0].place)];
-        EXPECT_EQ(played.rounds[0].purse, (seen.videosWatched == 1 ? 5 : 1) * reward) << "the bonus only for a video watched to its end";
-        ways.insert(seen.videosWatched == 1 ? "bonus watched" : seen.videosClosedEarly == 1 ? "bonus closed early" : "bonus declined");
+        int coinVideos = firstRound.videosWatched[Var::AdsType::GET_COINS];
+        EXPECT_EQ(played.rounds[0].purse, (watched == 1 ? 5 : 1) * reward + coinVideos * Var::COINS_ADS_REWARD)
+            << "the bonus only for a video watched to its end";
+        ways.insert(watched == 1 ? "bonus watched" : closedEarly == 1 ? "bonus closed early" : "bonus declined");
         int stars = 0;
         for (int star = 1; star <= 5; ++star) stars += star * sent("EV_RateStar" + std::to_string(star));
         if (played.rounds[1].place != 0) {

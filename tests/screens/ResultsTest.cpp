@@ -77,7 +77,8 @@ TEST_F(ResultsTest, StandingsHeadlineAndThePlayersRowByPlace) {
 }
 
 TEST_F(ResultsTest, GetPaysOnceFlipsToTheNextRoundThenLeaves) {
-    PlayTo(1, 1, 10);
+    // After the round played with count 5 no dialog comes over the results.
+    PlayTo(5, 1, 10);
     game.RunSeconds(1.2);
     ASSERT_TRUE(game.Tap("ButtonGet"));
     EXPECT_TRUE(Sent("BTN_EndGame_GetReward"));
@@ -94,7 +95,7 @@ TEST_F(ResultsTest, GetPaysOnceFlipsToTheNextRoundThenLeaves) {
     game.RunFrames(2);
     EXPECT_EQ(SavedPurse(), 25) << "paid once";
     EXPECT_GE(ControllerLvl::instance->sizeLvl, 7) << "the next course is longer";
-    EXPECT_EQ(Var::countGame, 2);
+    EXPECT_EQ(Var::countGame, 6);
 }
 
 TEST_F(ResultsTest, BonusOfferDeclineAppearsAfterThreeSecondsAndPaysPlain) {

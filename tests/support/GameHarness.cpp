@@ -109,6 +109,13 @@ void GameHarness::HoldJoystick(Vec2 value) {
 
 void GameHarness::HoldEscape(bool held) { app_->runtime().keys().Set(KeyCode::Escape, held); }
 
+void GameHarness::PressKey(KeyCode key) {
+    app_->runtime().keys().Set(key, true);
+    RunFrames(1);
+    app_->runtime().keys().Set(key, false);
+    RunFrames(1);
+}
+
 GameObject* GameHarness::Find(std::string_view objectName) const {
     for (const auto& object : app_->runtime().objects()) {
         if (!object->pendingDestroy && object->name == objectName && object->activeInHierarchy()) return object.get();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/analytics/CrashReporter.h"
+#include "platform/runtime/Input.h"
 #include "platform/runtime/Math.h"
 #include "platform/net/CurlHttpService.h"
 #include "platform/runtime/Settings.h"
@@ -56,6 +57,8 @@ public:
     bool Tap(std::string_view objectName);
     void HoldJoystick(Vec2 value);
     void HoldEscape(bool held);
+    // Holds the key for a frame, then lets it go for one.
+    void PressKey(KeyCode key);
     // The named object if it is active.
     GameObject* Find(std::string_view objectName) const;
     std::string Text(std::string_view objectName) const;

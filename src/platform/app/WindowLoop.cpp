@@ -1,6 +1,7 @@
 #include "platform/app/WindowLoop.h"
 
 #include "platform/app/AppContext.h"
+#include "platform/app/StartTimeline.h"
 #include "platform/app/WindowFrame.h"
 #include "platform/audio/AudioService.h"
 #include "platform/input/SdlInput.h"
@@ -105,7 +106,7 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
 
     WindowState state;
     WindowRunEnd end = WindowRunEnd::Quit;
-    bool shown = false;
+    StartTimeline timeline(run.started);
     Uint64 last = SDL_GetPerformanceCounter();
     while (!state.quit && !done()) {
         bool wasFocused = state.focused;
@@ -141,11 +142,7 @@ WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::funct
             break;
         }
         window->SwapBuffers();
-        if (!shown) {
-            shown = true;
-            auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - run.started);
-            Log::Debug("app", "first frame shown {} ms after start", elapsed.count());
-        }
+        timeline.FrameShown(runtime.scenes());
     }
     runtime.RemoveSystem(&frame);
     if (run.screenshotPath && end == WindowRunEnd::Quit) {

@@ -1,7 +1,10 @@
 #include "platform/audio/AudioClip.h"
 
 AudioClip::AudioClip(std::string clipName, int channels, std::vector<std::int16_t> samples)
-    : name(std::move(clipName)), channels_(channels), samples_(std::move(samples)) {}
+    : name(std::move(clipName)),
+      channels_(channels),
+      frames_(samples.size() / static_cast<std::size_t>(channels)),
+      samples_(std::move(samples)) {}
 
 AudioClipPtr AudioClip::Mono(std::string name, std::vector<std::int16_t> samples) {
     return AudioClipPtr(new AudioClip(std::move(name), 1, std::move(samples)));
@@ -10,4 +13,22 @@ AudioClipPtr AudioClip::Mono(std::string name, std::vector<std::int16_t> samples
 AudioClipPtr AudioClip::Stereo(std::string name, std::vector<std::int16_t> interleaved) {
     interleaved.resize(interleaved.size() - interleaved.size() % 2);
     return AudioClipPtr(new AudioClip(std::move(name), 2, std::move(interleaved)));
+}
+
+AudioClipPtr AudioClip::DeferredStereo(std::string name, std::size_t frames,
+                                       std::function<std::vector<std::int16_t>()> make) {
+    auto* clip = new AudioClip(std::move(name), 2, {});
+    clip->frames_ = frames;
+    clip->make_ = std::move(make);
+    return AudioClipPtr(clip);
+}
+
+const std::vector<std::int16_t>& AudioClip::samples() const {
+    if (make_) {
+        samples_ = make_();
+        make_ = nullptr;
+        // The clip keeps the length it promised.
+        samples_.resize(frames_ * static_cast<std::size_t>(channels_), 0);
+    }
+    return samples_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,17 +17,23 @@ public:
     static AudioClipPtr Mono(std::string name, std::vector<std::int16_t> samples);
     // A trailing odd sample has no partner and is dropped.
     static AudioClipPtr Stereo(std::string name, std::vector<std::int16_t> interleaved);
+    // A stereo clip of `frames` frames whose samples `make` produces the first time they are read,
+    // so a process that never plays it (headless, no device) never pays for making it.
+    static AudioClipPtr DeferredStereo(std::string name, std::size_t frames,
+                                       std::function<std::vector<std::int16_t>()> make);
 
     std::string name;
 
     int channels() const { return channels_; }
-    const std::vector<std::int16_t>& samples() const { return samples_; }
-    std::size_t frames() const { return samples_.size() / static_cast<std::size_t>(channels_); }
+    const std::vector<std::int16_t>& samples() const;
+    std::size_t frames() const { return frames_; }
     double length() const { return static_cast<double>(frames()) / kSampleRate; }
 
 private:
     AudioClip(std::string clipName, int channels, std::vector<std::int16_t> samples);
 
     int channels_ = 1;
-    std::vector<std::int16_t> samples_;
+    std::size_t frames_ = 0;
+    mutable std::vector<std::int16_t> samples_;
+    mutable std::function<std::vector<std::int16_t>()> make_;
 };

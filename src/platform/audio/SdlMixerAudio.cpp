@@ -14,6 +14,15 @@ constexpr int kChunkFrames = 1024;
 
 int MixerVolume(float volume) { return static_cast<int>(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
+// The device plays 16-bit samples at the clip's rate and layout: the mixer can read the clip itself.
+bool DeviceTakesAsIs(const AudioClip& clip) {
+    int rate = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    return rate == AudioClip::kSampleRate && format == AUDIO_S16SYS && channels == clip.channels();
+}
+
 // The device may have settled on another rate or layout than asked; SDL converts to it.
 bool ConvertForDevice(const AudioClip& clip, std::vector<unsigned char>& bytes) {
     int rate = 0;
@@ -47,7 +56,8 @@ SdlMixerAudio::SdlMixerAudio() {
     }
     if (Mix_OpenAudio(AudioClip::kSampleRate, AUDIO_S16SYS, 2, kChunkFrames) != 0) {
         Log::Warning("audio", "no audio device, playing silently: {}", Mix_GetError());
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // Quitting the subsystem now would wait up to a tenth of a second for SDL's device
+        // watcher thread before the first frame; it is left to the end of the process instead.
         return;
     }
     open_ = true;
@@ -98,8 +108,15 @@ Mix_Chunk* SdlMixerAudio::ChunkFor(const AudioClipPtr& clip) {
     if (found != chunks_.end()) return found->second->chunk;
     auto made = std::make_unique<Chunk>();
     made->clip = clip;
-    if (!ConvertForDevice(*clip, made->bytes)) return nullptr;
-    made->chunk = Mix_QuickLoad_RAW(made->bytes.data(), static_cast<Uint32>(made->bytes.size()));
+    // The mixer only reads what it is given.
+    auto* data = const_cast<Uint8*>(reinterpret_cast<const Uint8*>(clip->samples().data()));
+    auto size = static_cast<Uint32>(clip->samples().size() * sizeof(std::int16_t));
+    if (!DeviceTakesAsIs(*clip)) {
+        if (!ConvertForDevice(*clip, made->bytes)) return nullptr;
+        data = made->bytes.data();
+        size = static_cast<Uint32>(made->bytes.size());
+    }
+    made->chunk = Mix_QuickLoad_RAW(data, size);
     if (made->chunk == nullptr) {
         Log::Warning("audio", "cannot load {}: {}", clip->name, Mix_GetError());
         return nullptr;

@@ -27,7 +27,8 @@ public:
     void ResumeAll() override;
 
 private:
-    // A clip converted to the device's format; the mixer reads the bytes without owning them.
+    // A clip in the device's format (its own samples, or `bytes` converted from them); the mixer
+    // reads them without owning them.
     struct Chunk {
         AudioClipPtr clip;
         std::vector<unsigned char> bytes;

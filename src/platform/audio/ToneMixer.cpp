@@ -35,10 +35,12 @@ void ToneMixer::Oscillator::Turn() {
 }
 
 ToneMixer::ToneMixer(double seconds, bool looping)
-    : frames_(static_cast<std::size_t>(std::lround(seconds * kRate))),
+    : frames_(FramesOf(seconds)),
       looping_(looping),
       left_(frames_, 0.0),
       right_(frames_, 0.0) {}
+
+std::size_t ToneMixer::FramesOf(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kRate)); }
 
 void ToneMixer::Add(const Tone& tone) {
     double angle = (std::clamp(tone.pan, -1.0f, 1.0f) + 1.0) * kTwoPi / 8.0;
@@ -94,6 +96,10 @@ double ToneMixer::Edges(const Tone& tone, double t) {
 }
 
 AudioClipPtr ToneMixer::ToClip(std::string name, float peak) const {
+    return AudioClip::Stereo(std::move(name), ToSamples(peak));
+}
+
+std::vector<std::int16_t> ToneMixer::ToSamples(float peak) const {
     double loudest = 0.0;
     for (std::size_t i = 0; i < frames_; ++i) loudest = std::max({loudest, std::abs(left_[i]), std::abs(right_[i])});
     double scale = loudest > 0.0 ? std::clamp(peak, 0.0f, 1.0f) * 32767.0 / loudest : 0.0;
@@ -102,5 +108,5 @@ AudioClipPtr ToneMixer::ToClip(std::string name, float peak) const {
         samples[2 * i] = static_cast<std::int16_t>(std::lround(left_[i] * scale));
         samples[2 * i + 1] = static_cast<std::int16_t>(std::lround(right_[i] * scale));
     }
-    return AudioClip::Stereo(std::move(name), std::move(samples));
+    return samples;
 }

@@ -29,10 +29,14 @@ struct Tone {
 class ToneMixer {
 public:
     ToneMixer(double seconds, bool looping);
+    // The frames a buffer of `seconds` holds.
+    static std::size_t FramesOf(double seconds);
 
     void Add(const Tone& tone);
     // The clip scaled so that its loudest sample sits at `peak` of full scale.
     AudioClipPtr ToClip(std::string name, float peak) const;
+    // The same as interleaved stereo samples.
+    std::vector<std::int16_t> ToSamples(float peak) const;
 
 private:
     struct Oscillator {

@@ -10,7 +10,7 @@ namespace {
 
 constexpr int kCell = 128;
 constexpr int kColumns = 4;
-constexpr int kRows = 3;
+constexpr int kRows = 4;
 // Transparent border inside each cell, so that filtering and smaller mip levels never pick up
 // a neighbour.
 constexpr int kMargin = 4;
@@ -20,11 +20,29 @@ constexpr int kSamples = 4;
 constexpr int kWhiteInset = 16;
 
 const Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
-const Color kDarkGold{0.80f, 0.52f, 0.08f, 1.0f};
+// Deep enough that the coin's rim stands out on white at 3:1.
+const Color kDarkGold{0.64f, 0.40f, 0.04f, 1.0f};
 const Color kGold{1.0f, 0.80f, 0.22f, 1.0f};
 
-// Points are in the cell's drawing square, -1..1 on both axes, y up.
-using Inside = std::function<bool(Vec2)>;
+// Points are in the cell's drawing square, -1..1 on both axes, y up. A shape is a test and a box
+// round it: samples outside the box skip the test.
+struct Inside {
+    Inside(std::function<bool(Vec2)> shapeTest, Vec2 centre, Vec2 reach)
+        : test(std::move(shapeTest)), low(centre - reach - kSlack), high(centre + reach + kSlack) {}
+    Inside(std::function<bool(Vec2)> shapeTest, const std::vector<Vec2>& points) : test(std::move(shapeTest)) {
+        for (Vec2 point : points) {
+            low = {std::min(low.x, point.x - kSlack.x), std::min(low.y, point.y - kSlack.y)};
+            high = {std::max(high.x, point.x + kSlack.x), std::max(high.y, point.y + kSlack.y)};
+        }
+    }
+    bool operator()(Vec2 p) const { return p.x >= low.x && p.x <= high.x && p.y >= low.y && p.y <= high.y && test(p); }
+
+    // The box is a little wider than the shape, so that no rounding in a test can reach past it.
+    static constexpr Vec2 kSlack{1e-3f, 1e-3f};
+    std::function<bool(Vec2)> test;
+    Vec2 low{1e9f, 1e9f};
+    Vec2 high{-1e9f, -1e9f};
+};
 
 struct Layer {
     Inside inside;
@@ -33,61 +51,73 @@ struct Layer {
     bool erase = false;
 };
 
-Vec2 Turned(Vec2 p, float degrees) {
-    float angle = degrees * kDegToRad;
-    float c = std::cos(angle);
-    float s = std::sin(angle);
-    return {p.x * c - p.y * s, p.x * s + p.y * c};
-}
 
 Inside Disc(Vec2 centre, float radius) {
-    return [=](Vec2 p) { return Length(p - centre) <= radius; };
+    return {[=](Vec2 p) { return Length(p - centre) <= radius; }, centre, {radius, radius}};
 }
 
+// A turn by a fixed angle, its sine and cosine worked out once rather than at every sample.
+struct Turn {
+    explicit Turn(float degrees) : c(std::cos(degrees * kDegToRad)), s(std::sin(degrees * kDegToRad)) {}
+    Vec2 operator()(Vec2 p) const { return {p.x * c - p.y * s, p.x * s + p.y * c}; }
+    float c;
+    float s;
+};
+
 Inside Ellipse(Vec2 centre, Vec2 radii, float degrees) {
-    return [=](Vec2 p) {
-        Vec2 q = Turned(p - centre, -degrees);
-        return (q.x * q.x) / (radii.x * radii.x) + (q.y * q.y) / (radii.y * radii.y) <= 1.0f;
-    };
+    float reach = std::max(radii.x, radii.y);
+    return {[=, back = Turn(-degrees)](Vec2 p) {
+                Vec2 q = back(p - centre);
+                return (q.x * q.x) / (radii.x * radii.x) + (q.y * q.y) / (radii.y * radii.y) <= 1.0f;
+            },
+            centre, {reach, reach}};
 }
 
 Inside Box(Vec2 centre, Vec2 half, float degrees) {
-    return [=](Vec2 p) {
-        Vec2 q = Turned(p - centre, -degrees);
-        return std::abs(q.x) <= half.x && std::abs(q.y) <= half.y;
-    };
+    float reach = Length(half);
+    return {[=, back = Turn(-degrees)](Vec2 p) {
+                Vec2 q = back(p - centre);
+                return std::abs(q.x) <= half.x && std::abs(q.y) <= half.y;
+            },
+            centre, {reach, reach}};
 }
 
 // A thick arc about centre, from -halfAngle to +halfAngle degrees around the +x axis.
 Inside Arc(Vec2 centre, float innerRadius, float outerRadius, float halfAngle) {
-    return [=](Vec2 p) {
-        Vec2 d = p - centre;
-        float r = Length(d);
-        float angle = std::atan2(d.y, d.x) / kDegToRad;
-        return r >= innerRadius && r <= outerRadius && std::abs(angle) <= halfAngle;
-    };
+    return {[=](Vec2 p) {
+                Vec2 d = p - centre;
+                float r = Length(d);
+                float angle = std::atan2(d.y, d.x) / kDegToRad;
+                return r >= innerRadius && r <= outerRadius && std::abs(angle) <= halfAngle;
+            },
+            centre, {outerRadius, outerRadius}};
 }
 
 Inside Capsule(Vec2 a, Vec2 b, float radius) {
-    return [=](Vec2 p) {
-        Vec2 ab = b - a;
-        Vec2 ap = p - a;
-        float t = Clamp01((ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y));
-        return Length(ap - ab * t) <= radius;
-    };
+    return {[=](Vec2 p) {
+                Vec2 ab = b - a;
+                Vec2 ap = p - a;
+                float t = Clamp01((ap.x * ab.x + ap.y * ab.y) / (ab.x * ab.x + ab.y * ab.y));
+                return Length(ap - ab * t) <= radius;
+            },
+            (a + b) * 0.5f, Vec2{std::abs(b.x - a.x) * 0.5f + radius, std::abs(b.y - a.y) * 0.5f + radius}};
 }
 
 // Even-odd rule, so any simple outline works.
 Inside Polygon(std::vector<Vec2> points) {
-    return [points = std::move(points)](Vec2 p) {
-        bool inside = false;
-        for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
-            Vec2 a = points[i];
-            Vec2 b = points[j];
-            if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
-        }
-        return inside;
-    };
+    std::vector<Vec2> corners = points;
+    return {[points = std::move(points)](Vec2 p) {
+                bool inside = false;
+                for (size_t i = 0, j = points.size() - 1; i < points.size(); j = i++) {
+                    Vec2 a = points[i];
+                    Vec2 b = points[j];
+                    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) {
+                        inside = !inside;
+                    }
+                }
+                return inside;
+            },
+            corners};
 }
 
 std::vector<Vec2> StarPoints(float outer, float inner) {
@@ -104,7 +134,7 @@ std::vector<Layer> GearLayers() {
     std::vector<Layer> layers{{Disc({}, 0.62f)}};
     for (int tooth = 0; tooth < 8; ++tooth) {
         float degrees = 45.0f * static_cast<float>(tooth);
-        layers.push_back({Box(Turned({0.0f, 0.72f}, degrees), {0.15f, 0.2f}, degrees)});
+        layers.push_back({Box(Turn(degrees)({0.0f, 0.72f}), {0.15f, 0.2f}, degrees)});
     }
     layers.push_back({Disc({}, 0.27f), kWhite, true});
     return layers;
@@ -139,6 +169,23 @@ std::vector<Layer> MusicLayers(bool on) {
     return layers;
 }
 
+// A film camera: a rounded body, its lens cone to the right, a play mark cut out of the body.
+std::vector<Layer> VideoLayers() {
+    const Vec2 centre{-0.18f, 0.0f};
+    const Vec2 half{0.62f, 0.46f};
+    const float round = 0.18f;
+    std::vector<Layer> layers{{Box(centre, {half.x - round, half.y}, 0.0f)},
+                              {Box(centre, {half.x, half.y - round}, 0.0f)}};
+    for (float sx : {-1.0f, 1.0f}) {
+        for (float sy : {-1.0f, 1.0f}) {
+            layers.push_back({Disc(centre + Vec2{sx * (half.x - round), sy * (half.y - round)}, round)});
+        }
+    }
+    layers.push_back({Polygon({{0.38f, -0.08f}, {0.95f, -0.42f}, {0.95f, 0.42f}, {0.38f, 0.08f}})});
+    layers.push_back({Polygon({{-0.34f, -0.24f}, {0.06f, 0.0f}, {-0.34f, 0.24f}}), kWhite, true});
+    return layers;
+}
+
 std::vector<Layer> IconLayers(Icon icon) {
     switch (icon) {
         case Icon::Gear:
@@ -164,6 +211,7 @@ std::vector<Layer> IconLayers(Icon icon) {
         case Icon::Play:
             // Shifted right so that the eye sees it centred.
             return {{Polygon({{-0.45f, -0.8f}, {0.85f, 0.0f}, {-0.45f, 0.8f}})}};
+        case Icon::Video: return VideoLayers();
     }
     return {};
 }
@@ -171,11 +219,10 @@ std::vector<Layer> IconLayers(Icon icon) {
 // Samples each pixel of the cell at (column, row) and writes the average colour and coverage.
 // The layer on top at a point; null where none covers it or the top one erases.
 const Layer* TopAt(const std::vector<Layer>& layers, Vec2 p) {
-    const Layer* top = nullptr;
-    for (const Layer& layer : layers) {
-        if (layer.inside(p)) top = &layer;
+    for (auto layer = layers.rbegin(); layer != layers.rend(); ++layer) {
+        if (layer->inside(p)) return layer->erase ? nullptr : &*layer;
     }
-    return top != nullptr && top->erase ? nullptr : top;
+    return nullptr;
 }
 
 void Paint(Texture& texture, int column, int row, const std::vector<Layer>& layers) {
@@ -215,7 +262,7 @@ void Paint(Texture& texture, int column, int row, const std::vector<Layer>& laye
 struct Sheet {
     TexturePtr texture;
     SpritePtr circle;
-    std::array<SpritePtr, static_cast<size_t>(Icon::Play) + 1> icons;
+    std::array<SpritePtr, static_cast<size_t>(Icon::Video) + 1> icons;
 };
 
 SpritePtr CellSprite(const TexturePtr& texture, int cell, int inset, float cornerRadius) {

@@ -6,7 +6,7 @@
 // Pictures drawn by code for the UI. All but the gradient share one texture, so a screen built
 // from them draws in a few batches. They are white (the coin excepted, which carries its own
 // gold), so an Image's colour tints them. Made on first use and shared; never null.
-enum class Icon { Gear, Coin, Star, SpeakerOn, SpeakerOff, MusicOn, MusicOff, Shirt, Play };
+enum class Icon { Gear, Coin, Star, SpeakerOn, SpeakerOff, MusicOn, MusicOff, Shirt, Play, Video };
 
 // A white panel whose corners are rounded by `cornerRadius` reference units when drawn: the
 // corners keep their size however the panel is stretched.

@@ -26,7 +26,20 @@ constexpr KeyBinding kKeys[] = {
     {SDL_SCANCODE_ESCAPE, KeyCode::Escape}, {SDL_SCANCODE_LEFT, KeyCode::Left}, {SDL_SCANCODE_RIGHT, KeyCode::Right},
     {SDL_SCANCODE_UP, KeyCode::Up},         {SDL_SCANCODE_DOWN, KeyCode::Down}, {SDL_SCANCODE_A, KeyCode::A},
     {SDL_SCANCODE_D, KeyCode::D},           {SDL_SCANCODE_W, KeyCode::W},       {SDL_SCANCODE_S, KeyCode::S},
-    {SDL_SCANCODE_F11, KeyCode::F11},
+    {SDL_SCANCODE_F11, KeyCode::F11},       {SDL_SCANCODE_RETURN, KeyCode::Submit},
+    {SDL_SCANCODE_KP_ENTER, KeyCode::Submit},
+};
+
+struct ButtonBinding {
+    SDL_GameControllerButton button;
+    KeyCode key;
+};
+
+// A controller's pad and face buttons work the menus as the arrow keys, Enter and Escape do.
+constexpr ButtonBinding kButtons[] = {
+    {SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::Up},     {SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::Down},
+    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, KeyCode::Left}, {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, KeyCode::Right},
+    {SDL_CONTROLLER_BUTTON_A, KeyCode::Submit},       {SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},
 };
 
 }  // namespace
@@ -90,6 +103,13 @@ void SdlInput::Handle(const SDL_Event& event) {
             break;
         case SDL_TEXTINPUT:
             if (InputField* field = events_.focusedInputField()) field->InsertText(event.text.text);
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            for (const ButtonBinding& binding : kButtons) {
+                if (binding.button != event.cbutton.button) continue;
+                keys_.Set(binding.key, event.type == SDL_CONTROLLERBUTTONDOWN);
+            }
             break;
         case SDL_CONTROLLERDEVICEADDED:
             AddController(event.cdevice.which);

@@ -41,18 +41,24 @@ std::size_t CurlHttpService::OnBody(char* data, std::size_t size, std::size_t co
     return bytes;
 }
 
-CurlHttpService::CurlHttpService(HttpLimits limits) : limits_(limits) {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    multi_ = curl_multi_init();
-}
+CurlHttpService::CurlHttpService(HttpLimits limits) : limits_(limits) {}
 
 CurlHttpService::~CurlHttpService() {
     for (auto& transfer : transfers_) Drop(*transfer);
-    curl_multi_cleanup(Multi(multi_));
+    if (multi_ != nullptr) curl_multi_cleanup(Multi(multi_));
+}
+
+// libcurl starts its TLS library, megabytes of it, when it is set up: a run that sends nothing
+// (no promotion address, headless bots) never pays for that.
+void CurlHttpService::Start() {
+    static std::once_flag initialised;
+    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+    multi_ = curl_multi_init();
+    started_ = true;
 }
 
 HttpRequest CurlHttpService::Get(std::string url, std::size_t maxBodyBytes) {
+    if (!started_) Start();
     auto transfer = std::make_unique<Transfer>();
     transfer->exchange = std::make_shared<HttpExchange>();
     transfer->maxBodyBytes = maxBodyBytes;

@@ -29,11 +29,13 @@ public:
 
 private:
     struct Transfer;
+    void Start();
     static std::size_t OnBody(char* data, std::size_t size, std::size_t count, void* context);
     void Finish(Transfer& transfer, int code);
     void Drop(Transfer& transfer);
 
     HttpLimits limits_;
+    bool started_ = false;
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };

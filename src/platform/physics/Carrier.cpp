@@ -52,6 +52,8 @@ void Carrier::Drive(const Pose& parentPose, const FrameMotion& motion, float ste
     SetKinematicMotion(*body_, motion.VelocityAt(parentPose.position), motion.angular, stepSeconds);
 }
 
+void Carrier::Bounds(btVector3& low, btVector3& high) const { body_->getAabb(low, high); }
+
 void Carrier::ForEachParked(
     const std::function<void(PhysicsBody&, const btVector3&, const btVector3&)>& visit) const {
     struct Bounds {

@@ -31,6 +31,10 @@ public:
     bool alive() const { return static_cast<bool>(parentObject_); }
     bool empty() const { return owners_.empty(); }
     const FrameMotion& motion() const { return motion_; }
+    // The bodies held, once for each of their shapes.
+    const std::vector<PhysicsBody*>& owners() const { return owners_; }
+    // World bounds of all it holds; it holds something.
+    void Bounds(btVector3& low, btVector3& high) const;
 
     // `ownerInParent` is the body owner's pose in the parent's frame, without scale.
     void Park(PhysicsBody& body, const btTransform& ownerInParent);

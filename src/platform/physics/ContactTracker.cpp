@@ -1,5 +1,6 @@
 #include "platform/physics/ContactTracker.h"
 
+#include <algorithm>
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
@@ -30,12 +31,21 @@ Vec3 VelocityBefore(const btCollisionObject& object, Vec3 point) {
     return FromBullet(rigid->getVelocityInLocalPoint(ToBullet(point) - rigid->getWorldTransform().getOrigin()));
 }
 
+ContactTracker::Pair KeyOf(const Collider* a, const Collider* b) { return a < b ? ContactTracker::Pair{a, b} : ContactTracker::Pair{b, a}; }
+
 }  // namespace
 
 std::vector<ContactEvent> ContactTracker::Collect(btDispatcher& dispatcher,
                                                   const std::function<bool(const Collider&)>& held) {
-    std::unordered_set<Pair, PairHash> now;
+    // Pairs may come more than once (several points, several pieces of one collider); the list
+    // is made unique at the end, and a new pair enters once.
+    std::vector<Pair> now;
+    now.reserve(touching_.size() + 16);
     std::vector<ContactEvent> fresh;
+    auto isFresh = [&fresh](const Pair& key) {
+        return std::any_of(fresh.begin(), fresh.end(),
+                           [&key](const ContactEvent& event) { return KeyOf(event.a.get(), event.b.get()) == key; });
+    };
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         for (int i = 0; i < manifold.getNumContacts(); ++i) {
@@ -43,26 +53,31 @@ std::vector<ContactEvent> ContactTracker::Collect(btDispatcher& dispatcher,
             Collider* a = ColliderOf(*manifold.getBody0(), point.m_index0);
             Collider* b = ColliderOf(*manifold.getBody1(), point.m_index1);
             if (a == nullptr || b == nullptr || a == b) continue;
-            Pair key = a < b ? Pair{a, b} : Pair{b, a};
-            if (now.count(key) != 0) continue;
-            bool was = touching_.count(key) != 0;
-            if (!was && point.getDistance() > 0.0f) continue;
-            now.insert(key);
-            if (was) continue;
+            Pair key = KeyOf(a, b);
+            if (std::binary_search(touching_.begin(), touching_.end(), key)) {
+                now.push_back(key);
+                continue;
+            }
+            if (point.getDistance() > 0.0f || isFresh(key)) continue;
+            now.push_back(key);
             Vec3 at = (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
             fresh.push_back({a, b, a->isTrigger() || b->isTrigger(), at, VelocityBefore(*manifold.getBody0(), at),
                              VelocityBefore(*manifold.getBody1(), at)});
         }
     }
     for (const Pair& pair : touching_) {
-        if (held(*pair.first) || held(*pair.second)) now.insert(pair);
+        if (held(*pair.first) || held(*pair.second)) now.push_back(pair);
     }
+    std::sort(now.begin(), now.end());
+    now.erase(std::unique(now.begin(), now.end()), now.end());
     touching_ = std::move(now);
     return fresh;
 }
 
 void ContactTracker::Forget(const Collider& collider) {
-    for (auto it = touching_.begin(); it != touching_.end();) {
-        it = it->first == &collider || it->second == &collider ? touching_.erase(it) : std::next(it);
-    }
+    touching_.erase(std::remove_if(touching_.begin(), touching_.end(),
+                                   [&collider](const Pair& pair) {
+                                       return pair.first == &collider || pair.second == &collider;
+                                   }),
+                    touching_.end());
 }

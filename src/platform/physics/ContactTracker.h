@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cstddef>
 #include <functional>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -33,14 +31,11 @@ public:
     std::vector<ContactEvent> Collect(btDispatcher& dispatcher, const std::function<bool(const Collider&)>& held);
     void Forget(const Collider& collider);
 
-private:
+    // Two colliders, the lower address first.
     using Pair = std::pair<const Collider*, const Collider*>;
-    struct PairHash {
-        std::size_t operator()(const Pair& pair) const {
-            std::size_t a = std::hash<const void*>()(pair.first);
-            return a ^ (std::hash<const void*>()(pair.second) + 0x9e3779b97f4a7c15ull + (a << 6) + (a >> 2));
-        }
-    };
 
-    std::unordered_set<Pair, PairHash> touching_;
+private:
+
+    // Sorted, so that a pair is found by bisection.
+    std::vector<Pair> touching_;
 };

@@ -43,6 +43,15 @@ const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
     return entry.tracked;
 }
 
+Pose MotionTracker::PoseOf(const Transform& transform) const {
+    auto found = entries_.find(&transform);
+    if (found != entries_.end() && found->second.step == step_ && found->second.owner.get() == &transform.gameObject()) {
+        return found->second.tracked.pose;
+    }
+    const Transform* parent = transform.parent();
+    return parent != nullptr ? WorldPoseUnder(PoseOf(*parent), transform) : WorldPose(transform);
+}
+
 void MotionTracker::Advance(Entry& entry, const Pose& pose, std::int64_t ticks) {
     FrameMotion& motion = entry.tracked.motion;
     motion.origin = pose.position;

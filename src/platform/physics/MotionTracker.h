@@ -21,6 +21,8 @@ public:
     void BeginStep(std::int64_t ticks);
     // The pose now and the motion that led to it; the same answer all through one step.
     const Tracked& Track(const Transform& transform);
+    // The world pose, taken from what this step has tracked where it can.
+    Pose PoseOf(const Transform& transform) const;
     // Forgets transforms nobody asked about in the last step.
     void Sweep();
 

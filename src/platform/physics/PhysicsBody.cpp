@@ -136,10 +136,15 @@ void PhysicsBody::Configure() {
     bool wasInWorld = inWorld_;
     SetInWorld(false);
     bool dynamic = kind_ == BodyKind::Dynamic;
-    int flags = body_->getCollisionFlags() &
-                ~(btCollisionObject::CF_KINEMATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE);
-    if (!dynamic) flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
-    if (kind_ == BodyKind::Trigger) flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    int flags = body_->getCollisionFlags() & ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                                               btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    // A trigger pushes nothing, so its velocity never matters: Bullet keeps it as a static
+    // object that is moved, and spares it the kinematic bookkeeping of every step.
+    if (kind_ == BodyKind::Trigger) {
+        flags |= btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    } else if (!dynamic) {
+        flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+    }
     body_->setCollisionFlags(flags);
     float mass = dynamic ? rigidbody_->mass() : 0.0f;
     btVector3 inertia(0.0f, 0.0f, 0.0f);

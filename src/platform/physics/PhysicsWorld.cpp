@@ -3,6 +3,7 @@
 #include <btBulletDynamicsCommon.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 #include "platform/physics/BulletMath.h"
@@ -14,10 +15,19 @@
 #include "platform/physics/TransformSync.h"
 #include "platform/runtime/Runtime.h"
 
+namespace {
+constexpr int kPoolSize = 512;
+}  // namespace
+
 PhysicsWorld::PhysicsWorld() : PhysicsWorld(Settings{}) {}
 
 PhysicsWorld::PhysicsWorld(Settings settings) : settings_(settings) {
-    configuration_ = std::make_unique<btDefaultCollisionConfiguration>();
+    // Bullet's default pools hold 4096 contact manifolds and algorithms, 4.4 MB where a round
+    // uses a few hundred; past the pool it allocates one at a time.
+    btDefaultCollisionConstructionInfo pools;
+    pools.m_defaultMaxPersistentManifoldPoolSize = kPoolSize;
+    pools.m_defaultMaxCollisionAlgorithmPoolSize = kPoolSize;
+    configuration_ = std::make_unique<btDefaultCollisionConfiguration>(pools);
     dispatcher_ = std::make_unique<btCollisionDispatcher>(configuration_.get());
     broadphase_ = std::make_unique<btDbvtBroadphase>();
     solver_ = std::make_unique<btSequentialImpulseConstraintSolver>();
@@ -50,10 +60,14 @@ Vec3 PhysicsWorld::gravity() const { return FromBullet(world_->getGravity()); }
 void PhysicsWorld::FixedStep(float deltaSeconds) {
     tracker_.BeginStep(Runtime::Current().clock().ticks);
     std::vector<PhysicsBody*> awake;
-    std::vector<RestingBodies::Bounds> surfaces;
+    std::vector<RestingBodies::Surface> surfaces;
     for (const std::unique_ptr<PhysicsBody>& body : bodies_) {
         if (body->kind() == BodyKind::Dynamic) {
             if (!body->parked()) awake.push_back(body.get());
+            continue;
+        }
+        if (body->kind() == BodyKind::Trigger) {
+            DriveFromTransform(*body, tracker_, deltaSeconds);
             continue;
         }
         RestingBodies::Bounds swept{body.get(), {}, {}};
@@ -64,11 +78,15 @@ void PhysicsWorld::FixedStep(float deltaSeconds) {
         body->bullet().getAabb(low, high);
         swept.low.setMin(low);
         swept.high.setMax(high);
-        if (body->kind() != BodyKind::Trigger) surfaces.push_back(swept);
+        surfaces.push_back({swept, tracker_.Track(body->owner()).motion});
     }
     if (settings_.resting) resting_->BeforeStep(awake, surfaces);
     for (PhysicsBody* body : awake) SyncBeforeStep(*body, tracker_, deltaSeconds);
+    auto began = std::chrono::steady_clock::now();
     world_->stepSimulation(deltaSeconds, 0, deltaSeconds);
+    totals_.bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+    ++totals_.steps;
+    totals_.awakeBodies += static_cast<std::int64_t>(awake.size());
     for (PhysicsBody* body : awake) SyncAfterStep(*body, deltaSeconds);
     std::vector<ContactEvent> events = contacts_.Collect(
         *dispatcher_, [](const Collider& collider) { return collider.body_ != nullptr && collider.body_->parked(); });

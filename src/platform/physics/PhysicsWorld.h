@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -25,8 +26,8 @@ public:
     struct Settings {
         // Park bodies resting on a parent outside the simulation (see RestingBodies).
         bool resting = true;
-        float wakeDistance = 1.2f;
-        float restSeconds = 0.5f;
+        float wakeDistance = 1.0f;
+        float restSeconds = 0.3f;
     };
 
     PhysicsWorld();
@@ -37,6 +38,16 @@ public:
 
     void FixedStep(float deltaSeconds) override;
     Vec3 gravity() const;
+
+    // What the steps so far cost, for the benchmarks.
+    struct Totals {
+        std::int64_t steps = 0;
+        // Wall time inside Bullet's own stepSimulation.
+        double bulletSeconds = 0.0;
+        // Dynamic bodies in the simulation, summed over the steps.
+        std::int64_t awakeBodies = 0;
+    };
+    const Totals& totals() const { return totals_; }
 
     // For the components.
     void Add(Collider& collider);
@@ -56,6 +67,7 @@ private:
     void DeliverTo(Collider& self, Collider& other, const ContactEvent& event, Vec3 selfVelocity, Vec3 otherVelocity);
 
     Settings settings_;
+    Totals totals_;
     std::unique_ptr<btDefaultCollisionConfiguration> configuration_;
     std::unique_ptr<btCollisionDispatcher> dispatcher_;
     std::unique_ptr<btBroadphaseInterface> broadphase_;

@@ -2,6 +2,8 @@
 
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 
+#include <algorithm>
+
 #include "platform/physics/BulletMath.h"
 #include "platform/physics/MotionTracker.h"
 #include "platform/physics/PhysicsBody.h"
@@ -16,6 +18,10 @@ constexpr float kTouchDistance = 0.05f;
 constexpr float kSameSpeed = 0.01f;
 constexpr float kSameTurn = 0.01f;
 
+bool SameMotionAt(const FrameMotion& a, const FrameMotion& b, Vec3 point) {
+    return Length(a.angular - b.angular) <= kSameTurn && Length(a.VelocityAt(point) - b.VelocityAt(point)) <= kSameSpeed;
+}
+
 bool Overlap(const btVector3& lowA, const btVector3& highA, const btVector3& lowB, const btVector3& highB) {
     return lowA.x() <= highB.x() && lowB.x() <= highA.x() && lowA.y() <= highB.y() && lowB.y() <= highA.y() &&
            lowA.z() <= highB.z() && lowB.z() <= highA.z();
@@ -29,7 +35,7 @@ RestingBodies::RestingBodies(btDiscreteDynamicsWorld& world, MotionTracker& trac
 
 RestingBodies::~RestingBodies() = default;
 
-void RestingBodies::BeforeStep(std::vector<PhysicsBody*>& awake, const std::vector<Bounds>& surfaces) {
+void RestingBodies::BeforeStep(std::vector<PhysicsBody*>& awake, const std::vector<Surface>& surfaces) {
     DriveCarriers();
     for (PhysicsBody* body : ChooseWaking(Movers(awake, wakeDistance_), surfaces)) {
         Wake(*body);
@@ -61,28 +67,85 @@ std::vector<RestingBodies::Bounds> RestingBodies::Movers(const std::vector<Physi
     return movers;
 }
 
+// Each carrier is first seen whole: one with no mover near, no surface moving otherwise than it
+// and no body moved by code keeps all it holds, and its bodies are read only if a waking body
+// touches it. The result is as if every parked body had been tested, in the same order.
 std::vector<PhysicsBody*> RestingBodies::ChooseWaking(const std::vector<Bounds>& movers,
-                                                      const std::vector<Bounds>& surfaces) {
+                                                      const std::vector<Surface>& surfaces) {
+    struct Held {
+        Bounds bounds;
+        std::size_t carrier;
+    };
     std::vector<Bounds> waking;
-    std::vector<Bounds> staying;
-    for (const std::unique_ptr<Carrier>& carrier : carriers_) {
-        const Transform& parent = carrier->parent();
-        carrier->ForEachParked([&](PhysicsBody& body, const btVector3& low, const btVector3& high) {
-            Bounds parked{&body, low, high};
-            bool movedByCode = body.owner().version() != body.sync().writtenVersion || body.owner().parent() != &parent;
-            bool approached = std::any_of(movers.begin(), movers.end(),
-                                          [&](const Bounds& m) { return Overlap(low, high, m.low, m.high); });
-            bool wake = movedByCode || approached || SupportShifts(*carrier, parked, surfaces);
-            (wake ? waking : staying).push_back(parked);
+    std::vector<Held> staying;
+    std::vector<std::size_t> quiet;
+    btVector3 touch(kTouchDistance, kTouchDistance, kTouchDistance);
+    std::vector<const Bounds*> near;
+    std::vector<const Surface*> shifting;
+    auto hold = [&staying](std::size_t index, const Bounds& parked) {
+        auto at = std::upper_bound(staying.begin(), staying.end(), index,
+                                   [](std::size_t i, const Held& held) { return i < held.carrier; });
+        staying.insert(at, Held{parked, index});
+    };
+    for (std::size_t index = 0; index < carriers_.size(); ++index) {
+        const Carrier& carrier = *carriers_[index];
+        if (carrier.empty()) continue;
+        btVector3 low;
+        btVector3 high;
+        carrier.Bounds(low, high);
+        near.clear();
+        for (const Bounds& m : movers) {
+            if (Overlap(low, high, m.low, m.high)) near.push_back(&m);
+        }
+        shifting.clear();
+        for (const Surface& surface : surfaces) {
+            if (Overlap(low - touch, high + touch, surface.bounds.low, surface.bounds.high) &&
+                !MovesWith(carrier, surface.motion, low - touch, high + touch)) {
+                shifting.push_back(&surface);
+            }
+        }
+        const Transform& parent = carrier.parent();
+        auto movedByCode = [&parent](const PhysicsBody& body) {
+            return body.owner().version() != body.sync().writtenVersion || body.owner().parent() != &parent;
+        };
+        if (near.empty() && shifting.empty() &&
+            std::none_of(carrier.owners().begin(), carrier.owners().end(),
+                         [&](const PhysicsBody* body) { return movedByCode(*body); })) {
+            quiet.push_back(index);
+            continue;
+        }
+        carrier.ForEachParked([&](PhysicsBody& body, const btVector3& bodyLow, const btVector3& bodyHigh) {
+            Bounds parked{&body, bodyLow, bodyHigh};
+            bool approached = std::any_of(near.begin(), near.end(),
+                                          [&](const Bounds* m) { return Overlap(bodyLow, bodyHigh, m->low, m->high); });
+            bool wake = movedByCode(body) || approached || SupportShifts(carrier, parked, shifting);
+            if (wake) {
+                waking.push_back(parked);
+            } else {
+                hold(index, parked);
+            }
         });
     }
-    btVector3 touch(kTouchDistance, kTouchDistance, kTouchDistance);
-    for (size_t i = 0; i < waking.size(); ++i) {
+    for (std::size_t i = 0; i < waking.size(); ++i) {
         btVector3 low = waking[i].low - touch;
         btVector3 high = waking[i].high + touch;
+        for (auto it = quiet.begin(); it != quiet.end();) {
+            btVector3 carrierLow;
+            btVector3 carrierHigh;
+            carriers_[*it]->Bounds(carrierLow, carrierHigh);
+            if (!Overlap(low, high, carrierLow, carrierHigh)) {
+                ++it;
+                continue;
+            }
+            std::size_t index = *it;
+            carriers_[index]->ForEachParked([&](PhysicsBody& body, const btVector3& bodyLow, const btVector3& bodyHigh) {
+                hold(index, Bounds{&body, bodyLow, bodyHigh});
+            });
+            it = quiet.erase(it);
+        }
         for (auto it = staying.begin(); it != staying.end();) {
-            if (Overlap(low, high, it->low, it->high)) {
-                waking.push_back(*it);
+            if (Overlap(low, high, it->bounds.low, it->bounds.high)) {
+                waking.push_back(it->bounds);
                 it = staying.erase(it);
             } else {
                 ++it;
@@ -96,18 +159,26 @@ std::vector<PhysicsBody*> RestingBodies::ChooseWaking(const std::vector<Bounds>&
 
 // A surface that moves with the parent carries the body as its carrier does; one that moves
 // any other way, or stops while the parent moves, leaves it where it would not rest.
-bool RestingBodies::SupportShifts(const Carrier& carrier, const Bounds& parked, const std::vector<Bounds>& surfaces) {
+bool RestingBodies::SupportShifts(const Carrier& carrier, const Bounds& parked, const std::vector<const Surface*>& surfaces) {
     btVector3 touch(kTouchDistance, kTouchDistance, kTouchDistance);
     Vec3 centre = FromBullet((parked.low + parked.high) * 0.5f);
-    for (const Bounds& surface : surfaces) {
-        if (!Overlap(parked.low - touch, parked.high + touch, surface.low, surface.high)) continue;
-        const FrameMotion& motion = tracker_.Track(surface.body->owner()).motion;
-        if (Length(motion.angular - carrier.motion().angular) > kSameTurn ||
-            Length(motion.VelocityAt(centre) - carrier.motion().VelocityAt(centre)) > kSameSpeed) {
-            return true;
-        }
+    for (const Surface* surface : surfaces) {
+        if (!Overlap(parked.low - touch, parked.high + touch, surface->bounds.low, surface->bounds.high)) continue;
+        if (!SameMotionAt(surface->motion, carrier.motion(), centre)) return true;
     }
     return false;
+}
+
+// The difference of two rigid motions is affine in the point, so matching at the corners of a
+// box means matching everywhere inside it.
+bool RestingBodies::MovesWith(const Carrier& carrier, const FrameMotion& motion, const btVector3& low,
+                              const btVector3& high) {
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec3 at{(corner & 1) != 0 ? high.x() : low.x(), (corner & 2) != 0 ? high.y() : low.y(),
+                (corner & 4) != 0 ? high.z() : low.z()};
+        if (!SameMotionAt(motion, carrier.motion(), at)) return false;
+    }
+    return true;
 }
 
 void RestingBodies::AfterStep(const std::vector<PhysicsBody*>& awake) {

@@ -14,11 +14,16 @@ class PhysicsBody;
 // Nothing a player sees changes, and a platform full of resting cubes costs almost nothing.
 class RestingBodies {
 public:
-    // World bounds of a body; for a surface, the room it took over the last move.
+    // World bounds of a body.
     struct Bounds {
         PhysicsBody* body;
         btVector3 low;
         btVector3 high;
+    };
+    // A body driven from its Transform: the room it took over the last move, and its motion.
+    struct Surface {
+        Bounds bounds;
+        FrameMotion motion;
     };
 
     RestingBodies(btDiscreteDynamicsWorld& world, MotionTracker& tracker, float wakeDistance, int restSteps,
@@ -29,7 +34,7 @@ public:
     // `awake`) when a moving body comes within the wake distance, when code has moved them, or
     // when one of the `surfaces` (bodies driven from their Transform) that they touch moves
     // otherwise than their parent.
-    void BeforeStep(std::vector<PhysicsBody*>& awake, const std::vector<Bounds>& surfaces);
+    void BeforeStep(std::vector<PhysicsBody*>& awake, const std::vector<Surface>& surfaces);
     // After the step: bodies still over their parent for long enough, with nothing moving near,
     // are parked.
     void AfterStep(const std::vector<PhysicsBody*>& awake);
@@ -41,8 +46,10 @@ public:
 
 private:
     void DriveCarriers();
-    std::vector<PhysicsBody*> ChooseWaking(const std::vector<Bounds>& movers, const std::vector<Bounds>& surfaces);
-    bool SupportShifts(const Carrier& carrier, const Bounds& parked, const std::vector<Bounds>& surfaces);
+    std::vector<PhysicsBody*> ChooseWaking(const std::vector<Bounds>& movers, const std::vector<Surface>& surfaces);
+    static bool SupportShifts(const Carrier& carrier, const Bounds& parked, const std::vector<const Surface*>& surfaces);
+    // Whether `motion` is the carrier's own all over the box from `low` to `high`.
+    static bool MovesWith(const Carrier& carrier, const FrameMotion& motion, const btVector3& low, const btVector3& high);
     std::vector<Bounds> Movers(const std::vector<PhysicsBody*>& awake, float reach) const;
     void Park(PhysicsBody& body);
     Carrier& CarrierFor(const Transform& parent);

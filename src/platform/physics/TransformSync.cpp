@@ -11,8 +11,9 @@
 
 namespace {
 
-constexpr float kStillLinear = 0.02f;
-constexpr float kStillAngular = 0.05f;
+// Loose enough that a cube rocking by a hair on a turning platform counts as resting.
+constexpr float kStillLinear = 0.04f;
+constexpr float kStillAngular = 0.1f;
 
 void PlaceAt(PhysicsBody& body, const Pose& pose) {
     if (pose.scale == body.builtScale()) {
@@ -25,6 +26,10 @@ void PlaceAt(PhysicsBody& body, const Pose& pose) {
 }  // namespace
 
 void DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds) {
+    if (body.kind() == BodyKind::Trigger) {
+        PlaceAt(body, tracker.PoseOf(body.owner()));
+        return;
+    }
     const MotionTracker::Tracked& tracked = tracker.Track(body.owner());
     // The parent of a surface is what bodies landing on it get parented to: tracking it all
     // along means its motion is known the moment one arrives.

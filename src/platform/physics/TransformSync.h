@@ -3,7 +3,8 @@
 class MotionTracker;
 class PhysicsBody;
 
-// Bodies driven from their Transform: placed at its pose, with the velocity its motion implies.
+// Bodies driven from their Transform: placed at its pose, with the velocity its motion implies
+// (triggers, which push nothing, at the pose alone).
 void DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds);
 
 // A dynamic body before the step: a pose set by code is taken over; a body under a parent is

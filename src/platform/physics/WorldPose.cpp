@@ -3,9 +3,11 @@
 #include "platform/runtime/Transform.h"
 
 Pose WorldPose(const Transform& transform) {
-    Pose local{transform.localPosition(), transform.localRotation(), transform.localScale()};
-    if (transform.parent() == nullptr) return local;
-    Pose parent = WorldPose(*transform.parent());
-    return {parent.position + parent.rotation * Scale(parent.scale, local.position), parent.rotation * local.rotation,
-            Scale(parent.scale, local.scale)};
+    if (transform.parent() == nullptr) return {transform.localPosition(), transform.localRotation(), transform.localScale()};
+    return WorldPoseUnder(WorldPose(*transform.parent()), transform);
+}
+
+Pose WorldPoseUnder(const Pose& parent, const Transform& transform) {
+    return {parent.position + parent.rotation * Scale(parent.scale, transform.localPosition()),
+            parent.rotation * transform.localRotation(), Scale(parent.scale, transform.localScale())};
 }

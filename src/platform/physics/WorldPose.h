@@ -12,3 +12,5 @@ struct Pose {
 
 // The world pose in one walk up the hierarchy (Transform's own getters walk it once per call).
 Pose WorldPose(const Transform& transform);
+// The world pose of a transform whose parent is at `parentPose`.
+Pose WorldPoseUnder(const Pose& parentPose, const Transform& transform);

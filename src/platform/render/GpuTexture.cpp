@@ -1,5 +1,6 @@
 #include "platform/render/GpuTexture.h"
 
+#include "platform/render/MipLevels.h"
 #include "platform/runtime/Log.h"
 
 namespace {
@@ -24,6 +25,17 @@ void SetSampling(const TextureOptions& options) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
 }
 
+// Level 0 is in place; the smaller ones follow it down to one texel.
+void UploadSmallerLevels(std::span<const std::uint8_t> pixels, int width, int height, TextureFormat format) {
+    int channels = static_cast<int>(BytesPerPixel(format));
+    MipLevel level{width, height, {}};
+    for (int index = 1; level.width > 1 || level.height > 1; ++index) {
+        level = HalfLevel(index == 1 ? pixels : std::span<const std::uint8_t>(level.pixels), level.width, level.height, channels);
+        glTexImage2D(GL_TEXTURE_2D, index, InternalFormat(format), level.width, level.height, 0, PixelFormat(format),
+                     GL_UNSIGNED_BYTE, level.pixels.data());
+    }
+}
+
 }  // namespace
 
 std::optional<GpuTexture> GpuTexture::Upload(int width, int height, std::span<const std::uint8_t> pixels, TextureOptions options) {
@@ -39,7 +51,7 @@ std::optional<GpuTexture> GpuTexture::Upload(int width, int height, std::span<co
     glTexImage2D(GL_TEXTURE_2D, 0, InternalFormat(options.format), width, height, 0, PixelFormat(options.format),
                  GL_UNSIGNED_BYTE, pixels.data());
     SetSampling(options);
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (options.mipmaps) UploadSmallerLevels(pixels, width, height, options.format);
     return texture;
 }
 
@@ -51,7 +63,12 @@ bool GpuTexture::Update(int x, int y, int w, int h, std::span<const std::uint8_t
     glBindTexture(GL_TEXTURE_2D, id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, PixelFormat(options.format), GL_UNSIGNED_BYTE, pixels.data());
-    if (options.mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    if (!options.mipmaps) return true;
+    if (x == 0 && y == 0 && w == width && h == height) {
+        UploadSmallerLevels(pixels, width, height, options.format);
+    } else {
+        glGenerateMipmap(GL_TEXTURE_2D);
+    }
     return true;
 }
 

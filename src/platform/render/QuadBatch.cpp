@@ -1,5 +1,6 @@
 #include "platform/render/QuadBatch.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace {
@@ -104,17 +105,34 @@ void QuadBatch::EnsureIndices(std::size_t quads) {
 }
 
 int QuadBatch::Draw() {
-    if (vertices_.empty()) return 0;
+    Upload();
+    return DrawRange(0, QuadCount());
+}
+
+void QuadBatch::Upload() {
+    if (vertices_.empty()) return;
     glBindVertexArray(vertexArray_);
     EnsureIndices(QuadCount());
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex)), vertices_.data(), GL_STREAM_DRAW);
+    glBindVertexArray(0);
+}
+
+int QuadBatch::DrawRange(std::size_t firstQuad, std::size_t endQuad) {
+    if (firstQuad >= endQuad) return 0;
+    glBindVertexArray(vertexArray_);
     glActiveTexture(GL_TEXTURE0);
+    int calls = 0;
     for (const Run& run : runs_) {
+        std::size_t from = std::max(run.firstQuad, firstQuad);
+        std::size_t to = std::min(run.firstQuad + run.quads, endQuad);
+        if (from >= to) continue;
         glBindTexture(GL_TEXTURE_2D, run.texture);
-        std::size_t firstIndex = run.firstQuad * 6 * sizeof(std::uint32_t);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.quads * 6), GL_UNSIGNED_INT, reinterpret_cast<const void*>(firstIndex));
+        std::size_t firstIndex = from * 6 * sizeof(std::uint32_t);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstIndex));
+        ++calls;
     }
     glBindVertexArray(0);
-    return static_cast<int>(runs_.size());
+    return calls;
 }

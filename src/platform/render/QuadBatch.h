@@ -36,6 +36,10 @@ public:
     std::size_t QuadCount() const { return vertices_.size() / 4; }
     // With the quad program and its matrix already set; returns the draw calls made.
     int Draw();
+    // Draw in parts, with other draws between them: the quads go up once, then any range of them
+    // (by the order they were added) draws on its own.
+    void Upload();
+    int DrawRange(std::size_t firstQuad, std::size_t endQuad);
 
 private:
     struct Run {

@@ -7,6 +7,10 @@ namespace {
 
 // Lifted off the ground so that the shadow does not fight the surface for depth.
 constexpr float kShadowLift = 0.01f;
+// Screen meshes: the depth they may take, in pixels either side of the screen, and their light,
+// from the upper left in front.
+constexpr float kScreenDepth = 10000.0f;
+const Vec3 kScreenToLight = Normalize(Vec3{-0.45f, 0.55f, 0.7f});
 
 }  // namespace
 
@@ -56,6 +60,7 @@ void Renderer::BeginFrame(const RenderCamera& camera, int width, int height) {
     transparent_.Clear();
     worldQuads_.Clear();
     screenQuads_.Clear();
+    screenMeshes_.clear();
     backdropQuads_.Clear();
 }
 
@@ -92,6 +97,11 @@ void Renderer::DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGl
     Screen(layer).AddGlyphs(device_.TextureId(sdfPage), glyphs, model);
 }
 
+void Renderer::DrawScreenMesh(MeshHandle mesh, MaterialHandle material, const Mat4& model) {
+    if (device_.FindMesh(mesh) == nullptr || device_.FindMaterial(material) == nullptr) return;
+    screenMeshes_.push_back({mesh, material, model, screenQuads_.QuadCount()});
+}
+
 Mat4 Renderer::ViewProjection() const {
     return camera_.Projection(static_cast<float>(width_) / static_cast<float>(height_)) * camera_.View();
 }
@@ -126,12 +136,17 @@ void Renderer::DrawQuads() {
     Mat4 viewProjection = ViewProjection();
     glUniformMatrix4fv(quadProgram_.matrix, 1, GL_FALSE, viewProjection.m);
     stats_.drawCalls += worldQuads_.Draw();
-    DrawScreenQuads(screenQuads_);
+    DrawScreenLayer();
 }
 
 // Without depth, so the scene drawn after a backdrop covers it wherever it has something.
 void Renderer::DrawScreenQuads(QuadBatch& batch) {
     if (batch.QuadCount() == 0) return;
+    UseScreenQuads();
+    stats_.drawCalls += batch.Draw();
+}
+
+void Renderer::UseScreenQuads() {
     quadProgram_.program.Use();
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
@@ -139,12 +154,49 @@ void Renderer::DrawScreenQuads(QuadBatch& batch) {
     glDepthMask(GL_FALSE);
     Mat4 screen = Mat4::Ortho(0.0f, static_cast<float>(width_), static_cast<float>(height_), 0.0f, -1.0f, 1.0f);
     glUniformMatrix4fv(quadProgram_.matrix, 1, GL_FALSE, screen.m);
-    stats_.drawCalls += batch.Draw();
+}
+
+// The quads up to each screen mesh, the mesh, then on.
+void Renderer::DrawScreenLayer() {
+    screenQuads_.Upload();
+    std::size_t drawn = 0;
+    for (const ScreenMesh& placed : screenMeshes_) {
+        UseScreenQuads();
+        stats_.drawCalls += screenQuads_.DrawRange(drawn, placed.afterQuads);
+        drawn = placed.afterQuads;
+        DrawOnScreen(placed.mesh, placed.material, placed.model);
+    }
+    UseScreenQuads();
+    stats_.drawCalls += screenQuads_.DrawRange(drawn, screenQuads_.QuadCount());
+}
+
+// With a depth test of its own, so that only the mesh's near side shows, and over everything
+// drawn so far.
+void Renderer::DrawOnScreen(MeshHandle mesh, MaterialHandle material, const Mat4& model) {
+    const MeshProgram& p = meshProgram_;
+    p.program.Use();
+    float width = static_cast<float>(width_);
+    float height = static_cast<float>(height_);
+    Mat4 projection = Mat4::Ortho(0.0f, width, 0.0f, height, -kScreenDepth, kScreenDepth);
+    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, projection.m);
+    glUniform3f(p.toLight, kScreenToLight.x, kScreenToLight.y, kScreenToLight.z);
+    glUniform3f(p.lightColor, light_.color.r, light_.color.g, light_.color.b);
+    glUniform3f(p.ambient, light_.ambient.r, light_.ambient.g, light_.ambient.b);
+    glUniform1f(p.shininess, light_.shininess);
+    glUniform3f(p.eye, width * 0.5f, height * 0.5f, kScreenDepth);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    screenMeshQueue_.Clear();
+    screenMeshQueue_.Add(mesh, material, model, {1.0f, 1.0f, 1.0f, 1.0f}, 0.0f);
+    stats_.drawCalls += screenMeshQueue_.Draw(device_, p.material, false);
 }
 
 void Renderer::EndFrame() {
     stats_ = FrameStats{};
-    stats_.meshDraws = static_cast<int>(opaque_.size() + transparent_.size());
+    stats_.meshDraws = static_cast<int>(opaque_.size() + transparent_.size() + screenMeshes_.size());
     stats_.quads = static_cast<int>(worldQuads_.QuadCount() + screenQuads_.QuadCount() + backdropQuads_.QuadCount());
     glViewport(0, 0, width_, height_);
     // Clearing obeys the depth mask, which the last frame left off.

@@ -27,7 +27,8 @@ struct FrameStats {
 
 // Collects a frame's draws and issues them at EndFrame: opaque meshes grouped by material and
 // mesh, then transparent meshes and blob shadows far to near, then world-space glyphs, then
-// the screen layer in the order it was given. The backdrop layer goes first, behind everything.
+// the screen layer in the order it was given, meshes placed on the screen among its quads. The
+// backdrop layer goes first, behind everything.
 class Renderer {
 public:
     // Nothing (and the shader log) when the programs do not build.
@@ -48,6 +49,9 @@ public:
     void DrawScreenRect(const ScreenRect& rect, ScreenPass layer = ScreenPass::Overlay);
     void DrawScreenGlyphs(TextureHandle sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model,
                           ScreenPass layer = ScreenPass::Overlay);
+    // A lit mesh in the screen layer, over the screen draws given before it and under those given
+    // after: model maps it to drawable pixels from the lower-left corner, y up, z toward the viewer.
+    void DrawScreenMesh(MeshHandle mesh, MaterialHandle material, const Mat4& model);
     void EndFrame();
 
     const FrameStats& stats() const { return stats_; }
@@ -77,6 +81,9 @@ private:
     Mat4 ViewProjection() const;
     void DrawMeshes();
     void DrawQuads();
+    void UseScreenQuads();
+    void DrawScreenLayer();
+    void DrawOnScreen(MeshHandle mesh, MaterialHandle material, const Mat4& model);
     void DrawScreenQuads(QuadBatch& batch);
     QuadBatch& Screen(ScreenPass layer) { return layer == ScreenPass::Backdrop ? backdropQuads_ : screenQuads_; }
     void ReportGlErrors();
@@ -88,6 +95,15 @@ private:
     MeshQueue transparent_;
     QuadBatch worldQuads_;
     QuadBatch screenQuads_;
+    struct ScreenMesh {
+        MeshHandle mesh;
+        MaterialHandle material;
+        Mat4 model;
+        // How many screen quads come before it.
+        std::size_t afterQuads = 0;
+    };
+    std::vector<ScreenMesh> screenMeshes_;
+    MeshQueue screenMeshQueue_;
     QuadBatch backdropQuads_;
     RenderLight light_;
     RenderCamera camera_;

@@ -109,6 +109,10 @@ void UiDrawList::AddGlyphs(TextureHandle page, std::vector<ColoredGlyphQuad> qua
     items_.push_back({page, bounds, Glyphs{std::move(quads), planeToScreen}});
 }
 
+void UiDrawList::AddModel(MeshHandle mesh, MaterialHandle material, const Mat4& meshToScreen, const UiBox& bounds) {
+    items_.push_back({TextureHandle{}, bounds, Model{mesh, material, meshToScreen}});
+}
+
 std::vector<const UiDrawList::Item*> UiDrawList::Ordered() const {
     // A draw's layer is one above the highest earlier draw it covers that needs another texture,
     // and level with those that share its texture; layers then go in turn, a texture at a time.
@@ -135,6 +139,8 @@ void UiDrawList::Submit(Renderer& renderer, ScreenPass layer) const {
     for (const Item* item : Ordered()) {
         if (const auto* rect = std::get_if<ScreenRect>(&item->draw)) {
             renderer.DrawScreenRect(*rect, layer);
+        } else if (const auto* model = std::get_if<Model>(&item->draw)) {
+            renderer.DrawScreenMesh(model->mesh, model->material, model->meshToScreen);
         } else {
             const auto& glyphs = std::get<Glyphs>(item->draw);
             renderer.DrawScreenGlyphs(item->texture, glyphs.quads, glyphs.planeToScreen, layer);

@@ -34,6 +34,8 @@ public:
     void AddRect(ScreenRect rect, const std::optional<UiBox>& clip);
     void AddGlyphs(TextureHandle page, std::vector<ColoredGlyphQuad> quads, const Mat4& planeToScreen,
                    const std::optional<UiBox>& clip);
+    // A lit mesh (see Renderer::DrawScreenMesh) covering `bounds` on screen.
+    void AddModel(MeshHandle mesh, MaterialHandle material, const Mat4& meshToScreen, const UiBox& bounds);
     void Submit(Renderer& renderer, ScreenPass layer) const;
     void Clear() { items_.clear(); }
 
@@ -42,10 +44,16 @@ private:
         std::vector<ColoredGlyphQuad> quads;
         Mat4 planeToScreen;
     };
+    struct Model {
+        MeshHandle mesh;
+        MaterialHandle material;
+        Mat4 meshToScreen;
+    };
+    // Models carry no texture: they batch with nothing.
     struct Item {
         TextureHandle texture;
         UiBox bounds;
-        std::variant<ScreenRect, Glyphs> draw;
+        std::variant<ScreenRect, Glyphs, Model> draw;
     };
 
     std::vector<const Item*> Ordered() const;

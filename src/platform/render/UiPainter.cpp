@@ -11,6 +11,7 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiModel.h"
 
 #include <algorithm>
 #include <array>
@@ -22,6 +23,8 @@ namespace {
 // Below this many pixels a side a widget is edge-on or scaled away, and is not drawn.
 constexpr float kThinnest = 1e-3f;
 constexpr double kBlinkSeconds = 0.5;
+// Freeing the copies of dropped models now and then is plenty.
+constexpr int kFramesPerSweep = 120;
 
 Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
@@ -101,7 +104,7 @@ const InputField* FieldShowing(const Text& text) {
 }  // namespace
 
 UiPainter::UiPainter(RenderDevice& device, TextPainter& text)
-    : text_(text), textures_(device), plain_(RoundedPanelSprite(0.0f)) {}
+    : text_(text), textures_(device), models_(device), plain_(RoundedPanelSprite(0.0f)) {}
 
 void UiPainter::Draw(Renderer& renderer, const Runtime& runtime) {
     seconds_ = TicksToSeconds(runtime.clock().ticks);
@@ -113,12 +116,31 @@ void UiPainter::Draw(Renderer& renderer, const Runtime& runtime) {
             std::optional<UiBox> clip = MaskBox(graphic->gameObject());
             if (const auto* image = dynamic_cast<const Image*>(graphic)) AddImage(*image, clip);
             if (const auto* text = dynamic_cast<const Text*>(graphic)) AddText(*text, clip);
+            if (const auto* model = dynamic_cast<const UiModel*>(graphic)) AddModel(*model);
         }
     }
     backdrop_.Submit(renderer, ScreenPass::Backdrop);
     list_.Submit(renderer, ScreenPass::Overlay);
     text_.UploadChangedPages();
     textures_.Sweep();
+    if (++framesSinceSweep_ >= kFramesPerSweep) {
+        framesSinceSweep_ = 0;
+        models_.Sweep();
+    }
+}
+
+void UiPainter::AddModel(const UiModel& model) {
+    RectTransform* placed = model.rectTransform();
+    Canvas* canvas = placed != nullptr ? placed->canvas() : nullptr;
+    if (canvas == nullptr || !model.mesh || model.color.a <= 0.0f) return;
+    MeshHandle mesh = models_.Mesh(model.mesh);
+    if (!mesh.isValid()) return;
+    Mat4 toScreen = model.MeshToScreen();
+    // The square the mesh's size spans about its centre, on the screen with y down.
+    float reach = Length(Vec3{toScreen.at(0, 0), toScreen.at(1, 0), toScreen.at(2, 0)}) * model.meshSize * 0.5f;
+    Vec2 centre{toScreen.at(0, 3), canvas->screenSize().y - toScreen.at(1, 3)};
+    list_.AddModel(mesh, models_.Material(model.material), toScreen,
+                   {centre - Vec2{reach, reach}, centre + Vec2{reach, reach}});
 }
 
 void UiPainter::AddImage(const Image& image, const std::optional<UiBox>& clip) {

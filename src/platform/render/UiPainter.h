@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/graphics/Sprite.h"
+#include "platform/render/SceneResources.h"
 #include "platform/render/TextPainter.h"
 #include "platform/render/UiDrawList.h"
 #include "platform/render/UiTextureCache.h"
@@ -15,9 +16,11 @@ class InputField;
 class Renderer;
 class Runtime;
 class Text;
+class UiModel;
 
-// Draws every canvas of the runtime over the 3D scene (or behind it, for a backdrop), back to front: images with their sprite,
-// colour, state tint and fill; texts; the caret of a focused input field. What masks hide is cut
+// Draws every canvas of the runtime over the 3D scene (or behind it, for a backdrop), back to
+// front: images with their sprite, colour, state tint and fill; texts; the caret of a focused input
+// field; lit models, which show over the scene whatever their canvas. What masks hide is cut
 // away. One pass a frame, after the scene's own draws. Lives while the device does.
 class UiPainter {
 public:
@@ -28,6 +31,7 @@ public:
 private:
     void AddImage(const Image& image, const std::optional<UiBox>& clip);
     void AddText(const Text& text, const std::optional<UiBox>& clip);
+    void AddModel(const UiModel& model);
     void AddCaret(const InputField& field, const Text& text, const TextLayoutResult& layout,
                   const std::optional<UiBox>& clip);
     // A part of a widget's own space (y up) drawn with the given texture and uv.
@@ -36,6 +40,8 @@ private:
 
     TextPainter& text_;
     UiTextureCache textures_;
+    SceneResources models_;
+    int framesSinceSweep_ = 0;
     // Plain colour: the white part of the shared shapes texture, so it batches with the icons.
     SpritePtr plain_;
     // The canvases behind the scene, and those over it.

@@ -2,7 +2,8 @@
 
 #include <array>
 
-enum class KeyCode { Escape, Left, Right, Up, Down, A, D, W, S, F11, Count };
+// Submit is Enter on a keyboard and the lower face button of a game controller.
+enum class KeyCode { Escape, Left, Right, Up, Down, A, D, W, S, F11, Submit, Count };
 
 // Keys held this frame, filled by the frame loop from the device layer.
 class KeyState {

@@ -81,38 +81,30 @@ void Runtime::RunFixedSteps() {
     }
 }
 
-std::vector<Component*> Runtime::LiveComponents() const {
-    std::vector<Component*> live;
-    live.reserve(components_.size());
+// Nothing is freed while components run (destroys wait for the end of the frame, loads for its
+// start), so the list holds plain pointers; each is checked again right before its call.
+void Runtime::TakeLiveComponents(bool started) {
+    running_.clear();
     for (Component* component : components_) {
-        if (component->live_ && !component->gameObject().pendingDestroy) live.push_back(component);
+        if (component->live_ && component->started_ == started && !component->gameObject().pendingDestroy) {
+            running_.push_back(component);
+        }
     }
-    return live;
 }
 
 void Runtime::RunStarts() {
-    for (const Ref<Component>& ref : [this] {
-             std::vector<Ref<Component>> refs;
-             for (Component* component : LiveComponents()) {
-                 if (!component->started_) refs.emplace_back(component);
-             }
-             return refs;
-         }()) {
-        Component* component = ref.get();
-        if (component == nullptr || !component->live_ || component->started_) continue;
+    TakeLiveComponents(false);
+    for (Component* component : running_) {
+        if (!component->live_ || component->started_) continue;
         component->started_ = true;
         component->Start();
     }
 }
 
 void Runtime::RunUpdates(bool late) {
-    std::vector<Ref<Component>> refs;
-    for (Component* component : LiveComponents()) {
-        if (component->started_) refs.emplace_back(component);
-    }
-    for (const Ref<Component>& ref : refs) {
-        Component* component = ref.get();
-        if (component == nullptr || !component->live_) continue;
+    TakeLiveComponents(true);
+    for (Component* component : running_) {
+        if (!component->live_) continue;
         if (late) {
             component->LateUpdate();
         } else {

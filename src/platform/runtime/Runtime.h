@@ -72,7 +72,8 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void FreeMarked();
-    std::vector<Component*> LiveComponents() const;
+    // Fills `running_` with the live components that have (or have not) started.
+    void TakeLiveComponents(bool started);
 
     Services services_;
     SceneManager scenes_;
@@ -86,6 +87,7 @@ private:
     std::vector<RuntimeSystem*> systems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    std::vector<Component*> running_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<Component*> pendingAwake_;

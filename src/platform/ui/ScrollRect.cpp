@@ -6,6 +6,26 @@
 
 #include "platform/runtime/GameObject.h"
 
+namespace {
+
+// How far down and up a widget reaches in the viewport's own space.
+struct Span {
+    float bottom = 0.0f;
+    float top = 0.0f;
+};
+
+std::optional<Span> SpanIn(const RectTransform& view, const RectTransform& widget) {
+    std::optional<Affine2> fromScreen = view.LocalToScreen().Inverse();
+    if (!fromScreen) return std::nullopt;
+    Affine2 toView = *fromScreen * widget.LocalToScreen();
+    Rect area = widget.rect();
+    float low = toView.Apply(area.min()).y;
+    float high = toView.Apply(area.max()).y;
+    return Span{std::min(low, high), std::max(low, high)};
+}
+
+}  // namespace
+
 void ScrollRect::Drag(Vec2 screenDelta) {
     RectTransform* view = Viewport();
     if (view == nullptr || !content) return;
@@ -21,6 +41,20 @@ void ScrollRect::Scroll(float steps) {
     Clamp();
 }
 
+void ScrollRect::ShowChild(const RectTransform& child) {
+    RectTransform* view = Viewport();
+    if (view == nullptr || !content) return;
+    std::optional<Span> span = SpanIn(*view, child);
+    if (!span) return;
+    Rect window = view->rect();
+    if (span->top > window.yMax()) {
+        content->anchoredPosition.y -= span->top - window.yMax();
+    } else if (span->bottom < window.yMin()) {
+        content->anchoredPosition.y += window.yMin() - span->bottom;
+    }
+    Clamp();
+}
+
 RectTransform* ScrollRect::Viewport() const {
     return viewport ? viewport.get() : gameObject().GetComponent<RectTransform>();
 }
@@ -28,20 +62,14 @@ RectTransform* ScrollRect::Viewport() const {
 void ScrollRect::Clamp() {
     RectTransform* view = Viewport();
     if (view == nullptr || !content) return;
-    std::optional<Affine2> fromScreen = view->LocalToScreen().Inverse();
-    if (!fromScreen) return;
-    Affine2 contentToView = *fromScreen * content->LocalToScreen();
-    Rect area = content->rect();
-    float low = contentToView.Apply(area.min()).y;
-    float high = contentToView.Apply(area.max()).y;
-    float bottom = std::min(low, high);
-    float top = std::max(low, high);
+    std::optional<Span> span = SpanIn(*view, *content);
+    if (!span) return;
     Rect window = view->rect();
     float shift = 0.0f;
-    if (top - bottom <= window.height || top < window.yMax()) {
-        shift = window.yMax() - top;
-    } else if (bottom > window.yMin()) {
-        shift = window.yMin() - bottom;
+    if (span->top - span->bottom <= window.height || span->top < window.yMax()) {
+        shift = window.yMax() - span->top;
+    } else if (span->bottom > window.yMin()) {
+        shift = window.yMin() - span->bottom;
     }
     if (std::fabs(shift) > 1e-3f) content->anchoredPosition.y += shift;
 }

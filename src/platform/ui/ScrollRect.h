@@ -21,6 +21,8 @@ public:
     void Drag(Vec2 screenDelta);
     // Wheel steps; positive moves toward the top of the list.
     void Scroll(float steps);
+    // Moves the content the least that brings the whole of `child` (a widget inside it) into the window.
+    void ShowChild(const RectTransform& child);
     // Content that changed size is put back in range each frame.
     void LateUpdate() override { Clamp(); }
 

@@ -218,6 +218,30 @@ TEST_F(SdlInputTest, EscapeIsHeldWhileItsKeyIsDown) {
     EXPECT_FALSE(runtime.keys().Held(KeyCode::Escape));
 }
 
+TEST_F(SdlInputTest, EnterAndAControllersButtonsWorkTheMenusAsKeys) {
+    Send(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_RETURN));
+    EXPECT_TRUE(runtime.keys().Held(KeyCode::Submit));
+    Send(KeyEvent(SDL_KEYUP, SDL_SCANCODE_RETURN));
+    EXPECT_FALSE(runtime.keys().Held(KeyCode::Submit));
+    struct Case {
+        SDL_GameControllerButton button;
+        KeyCode key;
+    };
+    for (const Case& c :
+         {Case{SDL_CONTROLLER_BUTTON_A, KeyCode::Submit}, Case{SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},
+          Case{SDL_CONTROLLER_BUTTON_DPAD_DOWN, KeyCode::Down}, Case{SDL_CONTROLLER_BUTTON_DPAD_UP, KeyCode::Up}}) {
+        SCOPED_TRACE(static_cast<int>(c.button));
+        SDL_Event event{};
+        event.type = SDL_CONTROLLERBUTTONDOWN;
+        event.cbutton.button = static_cast<Uint8>(c.button);
+        Send(event);
+        EXPECT_TRUE(runtime.keys().Held(c.key));
+        event.type = SDL_CONTROLLERBUTTONUP;
+        Send(event);
+        EXPECT_FALSE(runtime.keys().Held(c.key));
+    }
+}
+
 TEST_F(SdlInputTest, TypedTextGoesToTheFocusedFieldUntilEnter) {
     Image* box = MakePanel("NameField", &canvas->transform(), {540.0f, 1200.0f}, {600.0f, 120.0f});
     auto* field = box->gameObject().AddComponent<InputField>();

@@ -145,6 +145,42 @@ TEST_F(PhysicsTest, RestingCubeIsCarriedAndWakesWhenHit) {
     EXPECT_NEAR(cube->transform().position().y, 0.25f, 0.05f);
 }
 
+// Resting cubes that touch wake together, even when they rest on different parents and only
+// one of them is near what comes.
+TEST_F(PhysicsTest, RestingCubesThatTouchWakeTogether) {
+    struct Case {
+        const char* name;
+        bool sameParent;
+    };
+    for (const Case& c : {Case{"one parent", true}, Case{"two parents", false}}) {
+        SCOPED_TRACE(c.name);
+        GameObject* floor = Ground();
+        GameObject* first = GameObject::Create("first");
+        GameObject* second = c.sameParent ? first : GameObject::Create("second");
+        Rigidbody* near = Cube({0.0f, 0.25f, 0.0f}, 0.0f, &first->transform());
+        Rigidbody* far = Cube({0.0f, 0.25f, 0.52f}, 0.0f, &second->transform());
+        std::vector<Ref<GameObject>> made{floor, first, second, &near->gameObject(), &far->gameObject()};
+        Run(2.0f);
+        ASSERT_TRUE(near->IsSleeping());
+        ASSERT_TRUE(far->IsSleeping());
+        // Rolling in from the side of the near cube, it comes within waking distance of the
+        // far one a quarter of a second later.
+        Rigidbody* ball = Ball("ball", {0.0f, 0.3f, -4.0f});
+        made.push_back(&ball->gameObject());
+        ball->SetUseGravity(false);
+        ball->SetVelocity({0.0f, 0.0f, 2.0f});
+        int frame = 0;
+        while (near->IsSleeping() && frame < 120) {
+            runtime.Frame(kFrame);
+            ++frame;
+        }
+        ASSERT_FALSE(near->IsSleeping());
+        EXPECT_FALSE(far->IsSleeping());
+        for (const Ref<GameObject>& object : made) Destroy(object.get());
+        runtime.Frame(kFrame);
+    }
+}
+
 // A cube resting on a surface that is not what it hangs from must not stay behind in the air
 // when that surface goes: it falls, or is dragged along by what moves under it.
 TEST_F(PhysicsTest, RestingCubeWakesWhenItsSupportMoves) {

@@ -58,6 +58,34 @@ TEST_F(PhysicsTest, TriggerEntersOncePerEntryOnBothObjects) {
     EXPECT_EQ(ballLog->events, (Events{"enter zone", "enter zone"}));
 }
 
+// Moves its object by code at a steady velocity, as a kinematic body is driven.
+class Slide : public Component {
+public:
+    explicit Slide(Vec3 velocity) : velocity_(velocity) {}
+    void Update() override { transform().SetPosition(transform().position() + velocity_ * Time::deltaTime()); }
+
+private:
+    Vec3 velocity_;
+};
+
+// Triggers are kept as moved static objects in Bullet: kinematic bodies, which are driven the
+// same way, must still be seen entering them.
+TEST_F(PhysicsTest, KinematicBodyMovedByCodeEntersATrigger) {
+    GameObject* zone = Zone({}, {1.0f, 1.0f, 1.0f});
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    GameObject* mover = GameObject::Create("mover");
+    mover->transform().SetPosition({-3.0f, 0.0f, 0.0f});
+    mover->AddComponent<BoxCollider>()->SetSize({0.4f, 0.4f, 0.4f});
+    mover->AddComponent<Rigidbody>()->SetKinematic(true);
+    auto* moverLog = mover->AddComponent<ContactLog>();
+    mover->AddComponent<Slide>(Vec3{3.0f, 0.0f, 0.0f});
+    Run(0.5f);
+    EXPECT_TRUE(zoneLog->events.empty());
+    Run(1.5f);
+    EXPECT_EQ(zoneLog->events, Events{"enter mover"});
+    EXPECT_EQ(moverLog->events, Events{"enter zone"});
+}
+
 // Hole volumes hang under a turning part that has no body of its own.
 TEST_F(PhysicsTest, TriggerUnderATurningParentSweepsWithIt) {
     GameObject* part = GameObject::Create("part");

@@ -3,6 +3,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/render/Window.h"
 #include "platform/runtime/Log.h"
+#include "support/HiddenWindow.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +67,7 @@ protected:
     static constexpr int kHeight = 960;
 
     void SetUp() override {
-        WindowOptions options;
-        options.width = kWidth;
-        options.height = kHeight;
-        options.hidden = true;
-        options.vsync = false;
-        window = Window::Open(options);
+        window = OpenHiddenWindow(kWidth, kHeight);
         if (!window) GTEST_SKIP() << "no display with OpenGL ES 3.0 (run under xvfb-run)";
         device = std::make_unique<RenderDevice>();
         renderer = Renderer::Create(*device);

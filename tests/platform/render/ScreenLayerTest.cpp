@@ -86,6 +86,40 @@ TEST_F(ScreenLayer, DrawsInTheOrderGivenOverTheScene) {
     EXPECT_TRUE(Near(frame.At(30, 480), kRed));
 }
 
+// A white sphere 200 pixels across in the middle of the frame, between a blue square under it and
+// a green bar over it: the quads given before lie under it, those after over it; it is lit from
+// the upper left and hides its far side from its own depth.
+TEST_F(ScreenLayer, AMeshTakesItsPlaceAmongTheQuads) {
+    RenderMaterial white;
+    white.specular = 0.0f;
+    MeshHandle sphere = device->CreateMesh(MakeSphere(1.0f, 32, 24));
+    MaterialHandle material = device->CreateMaterial(white);
+    ScreenRect under;
+    under.position = {270, 480};
+    under.size = {300, 300};
+    under.color = {0.0f, 0.0f, 1.0f, 1.0f};
+    ScreenRect over = under;
+    over.size = {300, 20};
+    over.color = {0.0f, 1.0f, 0.0f, 1.0f};
+    Begin(BlackCamera());
+    // Something in the scene's depth that must not hide the screen mesh.
+    renderer->DrawMesh(device->CreateMesh(MakeBox({40, 40, 1})), material, {});
+    renderer->DrawScreenRect(under);
+    // Pixels up from the bottom: the middle of a 540 x 960 frame.
+    renderer->DrawScreenMesh(sphere, material, Mat4::TRS({270, 480, 0}, {}, {100, 100, 100}));
+    renderer->DrawScreenRect(over);
+    RgbaImage frame = Finish();
+    EXPECT_TRUE(Near(frame.At(270, 480), kGreen)) << "the bar given after the mesh lies over it";
+    EXPECT_TRUE(Near(frame.At(140, 400), kBlue)) << "the square given before shows round the mesh";
+    Rgba upperLeft = frame.At(220, 420);
+    Rgba lowerRight = frame.At(320, 540);
+    EXPECT_EQ(upperLeft[0], upperLeft[2]) << "a white mesh in white light stays grey";
+    EXPECT_GT(Brightness(upperLeft), 200.0f) << "lit where it faces the light";
+    EXPECT_LT(Brightness(lowerRight), Brightness(upperLeft) - 40.0f);
+    EXPECT_GE(renderer->stats().drawCalls, 3);
+    EXPECT_EQ(renderer->stats().meshDraws, 2);
+}
+
 // A backdrop lies behind everything: the scene covers it where it has something, and the screen
 // layer over both; elsewhere it covers the camera's clear.
 TEST_F(ScreenLayer, BackdropLiesBehindTheScene) {

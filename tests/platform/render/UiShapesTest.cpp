@@ -35,7 +35,7 @@ float Coverage(const std::vector<float>& alphas) {
 
 TEST(UiShapesTest, IconsAreDistinctShapesOnOneSharedTexture) {
     const Icon icons[] = {Icon::Gear, Icon::Coin, Icon::Star, Icon::SpeakerOn, Icon::SpeakerOff,
-                          Icon::MusicOn, Icon::MusicOff, Icon::Shirt, Icon::Play};
+                          Icon::MusicOn, Icon::MusicOff, Icon::Shirt, Icon::Play, Icon::Video};
     std::vector<std::vector<float>> seen;
     for (Icon icon : icons) {
         SCOPED_TRACE(static_cast<int>(icon));

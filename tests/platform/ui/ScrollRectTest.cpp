@@ -3,6 +3,7 @@
 #include "UiTestScene.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/ScrollRect.h"
+#include "platform/ui/VerticalLayout.h"
 
 namespace {
 
@@ -119,6 +120,40 @@ TEST_F(ScrollRectTest, ARowMovedOutOfTheWindowCannotBeTapped) {
     EXPECT_FALSE(events.PointerDown(0, At({540.0f, 1770.0f})));
     EXPECT_TRUE(events.TapObject("row 3"));
     EXPECT_EQ(rowClicks[3], 1);
+}
+
+TEST_F(ScrollRectTest, ShowingARowMovesTheListTheLeast) {
+    struct Case {
+        const char* name;
+        float from;
+        int row;
+        float offset;
+    };
+    // Rows are 180 tall every 200 units; the window shows 1000 units.
+    for (const Case& c : {Case{"a row below the window comes up to its bottom", 0.0f, 7, 580.0f},
+                          Case{"a row above the window comes down to its top", 1200.0f, 2, 400.0f},
+                          Case{"a row in view stays where it is", 300.0f, 3, 300.0f},
+                          Case{"the last row comes up to the bottom", 0.0f, 14, 1980.0f}}) {
+        SCOPED_TRACE(c.name);
+        content->anchoredPosition.y = c.from;
+        list->ShowChild(*rows[static_cast<size_t>(c.row)]->GetComponent<RectTransform>());
+        EXPECT_NEAR(Offset(), c.offset, 0.01f);
+    }
+}
+
+TEST_F(ScrollRectTest, AStackingContentPlacesItsRowsAndTakesTheirHeight) {
+    auto* layout = content->gameObject().AddComponent<VerticalLayout>();
+    layout->spacing = 20.0f;
+    layout->padding = 10.0f;
+    rows[1]->gameObject().SetActive(false);
+    rows[2]->GetComponent<RectTransform>()->sizeDelta.y = 300.0f;
+    layout->Arrange();
+    EXPECT_NEAR(rows[0]->GetComponent<RectTransform>()->anchoredPosition.y, -10.0f, 0.01f);
+    EXPECT_NEAR(rows[2]->GetComponent<RectTransform>()->anchoredPosition.y, -210.0f, 0.01f)
+        << "the hidden row takes no room";
+    EXPECT_NEAR(rows[3]->GetComponent<RectTransform>()->anchoredPosition.y, -530.0f, 0.01f);
+    // 14 rows shown, one of them 300 tall, 13 gaps and the padding at both ends.
+    EXPECT_NEAR(content->sizeDelta.y, 13 * 180.0f + 300.0f + 13 * 20.0f + 20.0f, 0.01f);
 }
 
 }  // namespace

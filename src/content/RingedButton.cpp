@@ -1,0 +1,37 @@
+#include "content/RingedButton.h"
+
+#include "content/Palette.h"
+#include "platform/graphics/Shapes.h"
+#include "platform/runtime/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+
+namespace {
+constexpr float kRingWidth = 10.0f;
+const Vec2 kCentre{0.5f, 0.5f};
+}  // namespace
+
+RingedButton MakeRingedButton(const std::string& name, Transform* parent, const ui::Place& place, Color face,
+                              float cornerRadius) {
+    Image* hit = ui::Panel(name, parent, place, {1.0f, 1.0f, 1.0f, 0.0f});
+    Vec2 ringSize = place.size + Vec2{2.0f * kRingWidth, 2.0f * kRingWidth};
+    Image* ring = ui::Panel("Highlight", &hit->transform(), {kCentre, {}, ringSize}, palette::kFocus,
+                            RoundedPanelSprite(cornerRadius + kRingWidth));
+    ring->raycastTarget = false;
+    ring->gameObject().SetActive(false);
+    RingedButton made;
+    made.face = ui::Panel("Face", &hit->transform(), {kCentre, {}, place.size}, face, RoundedPanelSprite(cornerRadius));
+    made.button = hit->gameObject().AddComponent<Button>();
+    made.button->targetGraphic = made.face;
+    return made;
+}
+
+Button* RingedLabelButton(const std::string& name, Transform* parent, const ui::Place& place, Color face, Color ink,
+                          const std::string& key, std::function<void()> onClick) {
+    RingedButton made = MakeRingedButton(name, parent, place, face, place.size.y * 0.3f);
+    Vec2 inside{place.size.x - 40.0f, place.size.y - 20.0f};
+    ui::KeyLabel("Text", &made.face->transform(), {kCentre, {}, inside}, key, true, 64, ink);
+    made.button->onClick.AddListener(std::move(onClick));
+    return made.button;
+}
