@@ -18,10 +18,10 @@ struct Finished {
     std::string errors;
 };
 
-// The game binary with these arguments on its own data folder; stdout is dropped.
-Finished Droprace(const TempDir& dir, const std::string& arguments) {
+// The game binary with these arguments on its own data folder; stdout goes to `output`.
+Finished Droprace(const TempDir& dir, const std::string& arguments, const std::string& output = "/dev/null") {
     std::string command = std::string(DROPRACE_BINARY_DIR) + "/droprace --data-dir '" + (dir / "data").string() + "' " +
-                          arguments + " > /dev/null 2> '" + (dir / "stderr.txt").string() + "'";
+                          arguments + " > " + output + " 2> '" + (dir / "stderr.txt").string() + "'";
     int status = std::system(command.c_str());
     std::ifstream in(dir / "stderr.txt");
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(std::istreambuf_iterator<char>(in), {})};
@@ -88,6 +88,18 @@ TEST(CommandLine, FontFolderWithoutFacesStillDrawsWithTheSystemFaces) {
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     EXPECT_NE(run.errors.find("the faces it lacks come from"), std::string::npos) << run.errors;
     EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
+}
+
+// Round lines that cannot be written are said once; the bot still plays every round and ends well.
+TEST(CommandLine, RoundLinesToAFullDiskAreSaidOnce) {
+    TempDir dir;
+    Finished run = Droprace(dir, "--headless --autoplay --rounds 2 --seed 4", "/dev/full");
+
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::string said = "cannot write the round lines to standard output";
+    size_t first = run.errors.find(said);
+    EXPECT_NE(first, std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(said, first + 1), std::string::npos) << run.errors;
 }
 
 }  // namespace
