@@ -21,7 +21,6 @@ endfunction()
 
 web_library(PkgConfig::SDL2 SDL2)
 target_include_directories(PkgConfig::SDL2 INTERFACE ${WEB_DEPS}/include/SDL2)
-web_library(PkgConfig::SDL2_MIXER SDL2_mixer)
 web_library(PkgConfig::BULLET Bullet)
 target_include_directories(PkgConfig::BULLET INTERFACE ${WEB_DEPS}/include/bullet)
 web_library(PkgConfig::SQLITE sqlite3)

@@ -13,7 +13,7 @@
 #include "platform/adnet/AdPlaceholder.h"
 #include "platform/analytics/JsonlAnalytics.h"
 #include "platform/app/AppContext.h"
-#include "platform/audio/SdlMixerAudio.h"
+#include "platform/audio/SdlAudio.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/runtime/Log.h"
@@ -46,7 +46,7 @@ Backends BrowserBackends(const QueryString& query, std::uint32_t seed) {
     auto system = std::make_unique<DesktopSystem>(query.Text("lang"), backends.settings->packageId);
     system->opensUrls = !query.Has("autoplay");
     backends.system = std::move(system);
-    backends.audio = std::make_unique<SdlMixerAudio>();
+    backends.audio = std::make_unique<SdlAudio>();
     backends.adNetworkA = MakeSimulatedNetworkA(*backends.settings, seed);
     backends.adNetworkB = MakeSimulatedNetworkB(*backends.settings, seed);
     backends.feedback = std::make_unique<JsonlFeedback>(dataDir / "feedback.jsonl");
