@@ -36,10 +36,10 @@ web_library(nlohmann_json::nlohmann_json)
 web_library(CLI11::CLI11)
 web_library(Threads::Threads)
 # No libcurl in a page: HTTP there goes through the browser (a fetch-based service in platform/net).
-web_library(CURL::libcurl)
+web_library(CurlHeaders)
 
 # Desktop-only sources; src/platform/web/ holds the browser's counterpart of those that have one
 # (the same class), the others give way to browser classes there (libcurl's to fetch's, CLI11's
 # option checks to the page's query).
-set(web_replaced analytics/CrashSignalHandler.cpp app/OptionChecks.cpp net/CurlHttpService.cpp runtime/StackTrace.cpp
+set(web_replaced analytics/CrashSignalHandler.cpp app/OptionChecks.cpp net/CurlHttpService.cpp net/CurlLibrary.cpp runtime/StackTrace.cpp
     system/UrlOpener.cpp)
