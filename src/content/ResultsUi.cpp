@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "content/FitToCanvas.h"
+#include "content/OverlayParts.h"
 #include "content/Palette.h"
 #include "content/UiParts.h"
 #include "content/UiSprites.h"
@@ -90,6 +92,8 @@ GameObject* BuildResultsPanel(Transform* layer) {
     dim->rectTransform()->FillParent();
     Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {900.0f, 1400.0f}}, palette::kDarkCard,
                             RoundedPanelSprite(70.0f));
+    // Its buttons stay clear of the banner on a landscape screen too.
+    card->gameObject().AddComponent<FitToCanvas>()->keepClearBelow = ui::kBannerHeight;
     auto* panel = dim->gameObject().AddComponent<PanelEndGame>();
     panel->textResult = ui::Label("TextResult", &card->transform(), {{0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 170.0f}}, "",
                                   96, palette::kWhite);

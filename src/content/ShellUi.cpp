@@ -62,9 +62,9 @@ void AddButtons(DialogRating& dialog, Transform* card) {
             if (owner) (owner.get()->*handler)();
         };
     };
-    ui::LabelledButton("ButtonNoThanks", card, {{0.0f, 0.0f}, {60.0f, 60.0f}, {360.0f, 120.0f}, {0.0f, 0.0f}}, palette::kRow,
+    ui::LabelledButton("ButtonNoThanks", card, {{0.0f, 0.0f}, {60.0f, 60.0f}, {360.0f, 140.0f}, {0.0f, 0.0f}}, palette::kRow,
                        "Gift.No", call(&DialogRating::onClickCancel));
-    GameObject& send = ui::LabelledButton("ButtonSend", card, {{1.0f, 0.0f}, {-60.0f, 60.0f}, {360.0f, 120.0f}, {1.0f, 0.0f}},
+    GameObject& send = ui::LabelledButton("ButtonSend", card, {{1.0f, 0.0f}, {-60.0f, 60.0f}, {360.0f, 140.0f}, {1.0f, 0.0f}},
                                           palette::kActionDeep, "Rate.Rate", call(&DialogRating::onClickSend))
                            ->gameObject();
     send.SetActive(false);

@@ -31,7 +31,7 @@ constexpr float kScreenMargin = 40.0f;
 constexpr float kHeaderHeight = 190.0f;
 constexpr float kFooterHeight = 230.0f;
 constexpr Vec2 kRowSize{880.0f, 170.0f};
-constexpr Vec2 kRowButton{300.0f, 110.0f};
+constexpr Vec2 kRowButton{300.0f, ui::kLeastTouch};
 const Vec2 kCentre{0.5f, 0.5f};
 
 // The shop takes the screen's height up to its own, and shrinks only on a screen too narrow or
