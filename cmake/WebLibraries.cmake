@@ -40,5 +40,7 @@ web_library(Threads::Threads)
 web_library(CURL::libcurl)
 
 # Desktop-only sources; src/platform/web/ holds the browser's counterpart of those that have one
-# (the same class), the others give way to browser classes there (libcurl's to fetch's).
-set(web_replaced analytics/CrashSignalHandler.cpp net/CurlHttpService.cpp runtime/StackTrace.cpp system/UrlOpener.cpp)
+# (the same class), the others give way to browser classes there (libcurl's to fetch's, CLI11's
+# option checks to the page's query).
+set(web_replaced analytics/CrashSignalHandler.cpp app/OptionChecks.cpp net/CurlHttpService.cpp runtime/StackTrace.cpp
+    system/UrlOpener.cpp)

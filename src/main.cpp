@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <limits>
 #include <optional>
@@ -17,6 +19,7 @@
 #include "platform/analytics/JsonlAnalytics.h"
 #include "platform/app/AppContext.h"
 #include "platform/app/HeadlessLoop.h"
+#include "platform/app/OptionChecks.h"
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/RecordingAudio.h"
 #include "platform/audio/SdlMixerAudio.h"
@@ -26,6 +29,7 @@
 #include "platform/runtime/Settings.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/DesktopSystem.h"
+#include "platform/system/InstanceLock.h"
 #include "platform/system/JsonlFeedback.h"
 
 namespace {
@@ -43,11 +47,10 @@ struct Options {
     double screenshotAt = 0.0;
 };
 
-Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir, std::uint32_t seed) {
+Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir, BuildSettings settings,
+                         std::uint32_t seed) {
     Backends backends;
-    std::optional<std::filesystem::path> settingsFile;
-    if (options.settings) settingsFile = *options.settings;
-    backends.settings = std::make_unique<BuildSettings>(LoadBuildSettings(settingsFile));
+    backends.settings = std::make_unique<BuildSettings>(std::move(settings));
     backends.prefs = SqlitePreferenceStore::Open(dataDir);
     backends.analytics = std::make_unique<JsonlAnalytics>(dataDir / "events.jsonl", [] { return Time::timeAsDouble(); });
     auto system = std::make_unique<DesktopSystem>(options.lang, backends.settings->packageId);
@@ -62,7 +65,7 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     backends.adNetworkB = MakeSimulatedNetworkB(*backends.settings, seed);
     backends.feedback = std::make_unique<JsonlFeedback>(dataDir / "feedback.jsonl");
     backends.http = std::make_unique<CurlHttpService>();
-    backends.crashReporter = std::make_unique<CrashReporter>(dataDir);
+    backends.crashReporter = std::make_unique<CrashReporter>(dataDir, DROPRACE_VERSION);
     return backends;
 }
 
@@ -83,6 +86,7 @@ std::optional<int> RunInWindow(AppContext& app, const Options& options, const st
             return stuck ? 1 : 0;
         case WindowRunEnd::ScreenshotSaved:
             return 0;
+        case WindowRunEnd::NoTextFaces:
         case WindowRunEnd::ScreenshotFailed:
             return 1;
         case WindowRunEnd::NoWindow:
@@ -105,23 +109,43 @@ int main(int argc, char** argv) {
     cli.set_version_flag("--version", "droprace " DROPRACE_VERSION);
     CLI::Option* headless = cli.add_flag("--headless", options.headless, "run without a window or audio device");
     cli.add_flag("--autoplay", options.autoplay, "a bot plays the rounds");
-    cli.add_option("--rounds", options.rounds, "rounds the bot plays before the game quits")->check(CLI::PositiveNumber);
-    cli.add_option("--seed", options.seed, "seed of the random draws");
+    cli.add_option("--rounds", options.rounds, "rounds the bot plays before the game quits")
+        ->check(option_checks::WholeNumber(1, INT_MAX));
+    cli.add_option("--seed", options.seed, "seed of the random draws")->check(option_checks::WholeNumber(0, UINT32_MAX));
     cli.add_option("--data-dir", options.dataDir, "folder of the save file and the event log");
     cli.add_option("--lang", options.lang, "language code instead of the system's, e.g. de or pt-BR");
     cli.add_option("--settings", options.settings, "JSON file overriding the build settings");
     cli.add_flag("--verbose", options.verbose, "also print debug lines");
     cli.add_option("--screenshot", options.screenshot, "save a PNG of the window at the --at game time, then quit")
         ->excludes(headless);
-    cli.add_option("--at", options.screenshotAt, "game seconds at which --screenshot is taken")->check(CLI::NonNegativeNumber);
-    CLI11_PARSE(cli, argc, argv);
+    cli.add_option("--at", options.screenshotAt, "game seconds at which --screenshot is taken")->check(option_checks::Seconds());
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        // --help and --version end here too; a usage error exits 2, as a bad settings file does.
+        return cli.exit(error) == 0 ? 0 : 2;
+    }
     Log::SetDebugEnabled(options.verbose);
 
+    std::optional<std::filesystem::path> settingsFile;
+    if (options.settings) settingsFile = *options.settings;
+    std::optional<BuildSettings> settings = LoadBuildSettings(settingsFile);
+    // A bad settings file is a usage error, like a bad option: told before anything opens.
+    if (!settings) return 2;
     std::optional<std::filesystem::path> dataOverride;
     if (options.dataDir) dataOverride = *options.dataDir;
     std::filesystem::path dataDir = DataDir::Resolve(dataOverride);
+    std::optional<InstanceLock> windowLock;
+    if (!options.headless) {
+        windowLock.emplace(dataDir);
+        if (windowLock->heldElsewhere()) {
+            Log::Error("app", "another game window{} already plays on {}; close it first, or give this one its own --data-dir",
+                       windowLock->holder() ? fmt::format(" (process {})", *windowLock->holder()) : "", dataDir.string());
+            return 1;
+        }
+    }
     std::uint32_t seed = options.seed.value_or(std::random_device{}());
-    AppContext app(DesktopBackends(options, dataDir, seed), seed);
+    AppContext app(DesktopBackends(options, dataDir, std::move(*settings), seed), seed);
     RegisterScenes(app.runtime().scenes());
     RegisterResources(app.runtime().resources());
     SystemService& system = *app.backends().system;

@@ -38,7 +38,7 @@ constexpr const char* kFontFolder = "/fonts";
 
 Backends BrowserBackends(const QueryString& query, std::uint32_t seed) {
     Backends backends;
-    backends.settings = std::make_unique<BuildSettings>(LoadBuildSettings(std::nullopt));
+    backends.settings = std::make_unique<BuildSettings>();
     backends.settings->fontFolder = kFontFolder;
     std::filesystem::path dataDir = BrowserPage::SaveDir();
     backends.prefs = SqlitePreferenceStore::Open(dataDir, {PrefsJournal::Rollback, [] { BrowserPage::SaveSoon(); }});

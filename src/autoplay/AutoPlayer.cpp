@@ -224,9 +224,12 @@ AutoPlayer* AutoPlayer::Spawn(int rounds, SystemService& system) {
     DontDestroyOnLoad(host);
     auto* bot = host->AddComponent<AutoPlayer>();
     bot->rounds = rounds;
-    bot->onRound = [](const RoundSummary& summary) {
-        fmt::print("{}\n", summary.ToJson());
-        std::fflush(stdout);
+    // Output that cannot be written (a full disk, a closed pipe) is said once; the bot plays on.
+    bot->onRound = [told = false](const RoundSummary& summary) mutable {
+        std::string line = summary.ToJson() + "\n";
+        bool written = std::fputs(line.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+        if (!written && !told) Log::Error("autoplay", "cannot write the round lines to standard output");
+        told = told || !written;
     };
     bot->onDone = [&system] { system.Quit(); };
     bot->onStuck = [&system] { system.Quit(); };

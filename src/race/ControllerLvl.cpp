@@ -2,14 +2,13 @@
 
 #include <fmt/format.h>
 
-#include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "race/Var.h"
 
 void ControllerLvl::Awake() {
     if (!instance) instance = this;
     isGame = false;
-    Var::countGame = Prefs().GetInt(Var::COUNT_GAME, 0);
+    Var::countGame = Var::LoadCount(Var::COUNT_GAME);
     sizeLvl = DrawSize(Var::countGame);
     CreateLvl();
 }

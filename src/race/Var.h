@@ -37,6 +37,9 @@ public:
     static bool AllSkinsOpen();
 
     static void LoadData();
+    // A saved count ("allMoney", "countGame"): below 0 it means nothing, so it reads as the
+    // default 0, with a log line.
+    static int LoadCount(const char* key);
     void Awake() override { LoadData(); }
 };
 

@@ -6,6 +6,7 @@
 #include "ads/AnalHelper.h"
 #include "platform/runtime/Input.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/runtime/Math.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/InputField.h"
@@ -84,7 +85,7 @@ int ControllerUI::Purse() const { return purseCount.IsActive() ? purseTotal : Va
 // The total is saved at once, so no reload or later payout can lose coins; the count only shows
 // the way there, from wherever the shown purse stands.
 void ControllerUI::UpdateScoreInfo(int delta) {
-    purseTotal = Purse() + delta;
+    purseTotal = SaturatingAdd(Purse(), delta);
     Prefs().SetInt(Var::ALL_MONEY, purseTotal);
     purseCount.Kill();
     Ref<Text> label = scoreText;

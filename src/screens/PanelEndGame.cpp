@@ -8,6 +8,7 @@
 #include "ads/ADS.h"
 #include "ads/AnalHelper.h"
 #include "platform/prefs/Prefs.h"
+#include "platform/runtime/Math.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Image.h"
@@ -76,7 +77,7 @@ void PanelEndGame::Start() {
     }
     ScoreAnimation(0, Reward());
     ScheduleDialogs(c, won);
-    Var::countGame = c + 1;
+    Var::countGame = SaturatingAdd(c, 1);
     Prefs().SetInt(Var::COUNT_GAME, Var::countGame);
 }
 

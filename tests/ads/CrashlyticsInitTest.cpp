@@ -21,7 +21,7 @@ TEST(CrashlyticsInitTest, StartsOnceALaunchWhicheverScenesLoad) {
     {
         GameHarness game;
         std::ofstream(game.dataDir() / "crashes") << "not a folder\n";
-        game.Restart(std::make_unique<CrashReporter>(game.dataDir()));
+        game.Restart(std::make_unique<CrashReporter>(game.dataDir(), "1.0.0"));
         game.LoadGame();
         // Next rounds, then the way back to the start scene that declining consent takes.
         for (const char* scene : {"Game", "Game", "Start", "Game"}) {

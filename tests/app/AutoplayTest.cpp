@@ -129,7 +129,7 @@ TEST(AutoplayTest, PlaysExactlyTheRoundsAskedFromAnySave) {
     for (const Case& c : {Case{"fresh", SaveStart::Empty, std::nullopt, 1, {0}},
                           {"tutorial done", SaveStart::ConsentGiven, 1, 1, {1}},
                           {"later", SaveStart::ConsentGiven, 3, 2, {3, 4}},
-                          {"negative count", SaveStart::ConsentGiven, -1, 1, {-1}}}) {
+                          {"negative count, read as 0", SaveStart::ConsentGiven, -1, 1, {0}}}) {
         SCOPED_TRACE(c.save);
         GameHarness game(3, c.start);
         if (c.countGame) game.Prefs().SetInt(Var::COUNT_GAME, *c.countGame);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/system/LogCapture.h"
 #include "race/Var.h"
 #include "support/GameHarness.h"
 
@@ -24,6 +26,7 @@ TEST(VarTest, LoadsTheSavedProgressAndTellsWhichSkinsAreOwned) {
              Stored{"one skin bought", {{"lockSkin4", 0}}, true, false},
              Stored{"every skin owned", allOwned, true, true},
              Stored{"a lock stored for skin 0 is ignored", {{"lockSkin0", 1}}, false, false},
+             Stored{"locks too large to add up in an int", {{"lockSkin1", INT_MAX}, {"lockSkin2", INT_MAX}}, false, false},
          }) {
         SCOPED_TRACE(c.name);
         GameHarness game;
@@ -49,6 +52,20 @@ TEST(VarTest, FirstStartDefaultsAndValuesKeptAcrossRestarts) {
     game.LoadGame();
     EXPECT_EQ(Var::countRate, -1);
     EXPECT_EQ(Var::allMoney, 345);
+}
+
+// A negative count would wrap the results into the tutorial layout and the purse into debt.
+TEST(VarTest, SavedCountBelowZeroReadsAsZeroWithALogLine) {
+    for (const char* key : {Var::COUNT_GAME, Var::ALL_MONEY}) {
+        SCOPED_TRACE(key);
+        GameHarness game;
+        game.Prefs().SetInt(key, -3);
+        LogCapture log;
+        game.LoadGame();
+        EXPECT_EQ(Var::countGame, 0);
+        EXPECT_EQ(Var::allMoney, 0);
+        EXPECT_GE(log.Count({"warning [race]", key, "-3"}), 1u);
+    }
 }
 
 }  // namespace

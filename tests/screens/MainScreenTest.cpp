@@ -7,6 +7,8 @@
 #include "race/DefaultPlatform.h"
 #include "race/Name.h"
 
+#include <climits>
+
 namespace {
 
 class MainScreenTest : public RoundFixture {
@@ -97,6 +99,25 @@ TEST_F(MainScreenTest, PurseKeepsEveryCoinWhateverCutsItsCountShort) {
         EXPECT_EQ(Var::allMoney, 120);
         EXPECT_EQ(SavedPurse(), 120);
         EXPECT_EQ(game.Text("ScoreText"), "120");
+    }
+}
+
+// The count reaches the exact total however large the purse, and stops at the largest int.
+TEST_F(MainScreenTest, LargePurseCountsToItsExactTotalAndNeverWraps) {
+    struct Case {
+        int purse;
+        int delta;
+        int total;
+    };
+    for (const Case& c : {Case{100000000, 7, 100000007}, Case{INT_MAX - 5, 20, INT_MAX}, Case{INT_MAX, INT_MAX, INT_MAX}}) {
+        SCOPED_TRACE(c.purse);
+        game.Reinstall(5);
+        Launch(3, c.purse);
+        ControllerUI::instance->UpdateScoreInfo(c.delta);
+        game.RunSeconds(1.2);
+        EXPECT_EQ(Var::allMoney, c.total);
+        EXPECT_EQ(SavedPurse(), c.total);
+        EXPECT_EQ(game.Text("ScoreText"), std::to_string(c.total));
     }
 }
 

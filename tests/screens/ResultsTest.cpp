@@ -3,6 +3,8 @@
 #include "platform/ui/Image.h"
 #include "race/Name.h"
 
+#include <climits>
+
 namespace {
 
 class ResultsTest : public RoundFixture {
@@ -50,6 +52,13 @@ TEST_F(ResultsTest, TutorialPaysAtOnceAndOffersTheNextRound) {
     game.RunFrames(2);
     EXPECT_EQ(game.Find("PanelEndGame"), nullptr) << "the next round's start menu";
     EXPECT_EQ(SavedPurse(), 20);
+}
+
+TEST_F(ResultsTest, RoundCountStopsAtTheLargestIntInsteadOfWrapping) {
+    PlayTo(INT_MAX, 0);
+    EXPECT_EQ(Var::countGame, INT_MAX);
+    EXPECT_EQ(game.Prefs().GetInt(Var::COUNT_GAME, 0), INT_MAX);
+    EXPECT_EQ(ActiveRows(), 4) << "not the tutorial layout";
 }
 
 TEST_F(ResultsTest, StandingsHeadlineAndThePlayersRowByPlace) {

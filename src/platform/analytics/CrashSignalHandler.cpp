@@ -1,5 +1,6 @@
 #include "platform/analytics/CrashSignalHandler.h"
 
+#include "platform/analytics/BuildId.h"
 #include "platform/runtime/Log.h"
 
 #include <execinfo.h>
@@ -7,6 +8,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 
@@ -18,6 +20,8 @@ constexpr int kSignals[] = {SIGSEGV, SIGABRT, SIGFPE, SIGILL, SIGBUS};
 // it runs on (a stack overflow leaves none) are prepared when the handlers are installed.
 struct HandlerState {
     char crashDir[1024] = {};
+    // The report's lines that name the build.
+    char build[256] = {};
     char stack[64 * 1024] = {};
 };
 
@@ -62,7 +66,9 @@ void WriteReport(int fd, int signal, unsigned long seconds) {
     header.Add(SignalName(signal));
     header.Add("\ntime: ");
     header.Add(seconds);
-    header.Add(" (unix seconds)\nbacktrace:\n");
+    header.Add(" (unix seconds)\n");
+    header.Add(State().build);
+    header.Add("backtrace:\n");
     ssize_t ignored = write(fd, header.text, header.size);
     (void)ignored;
     void* frames[64] = {};
@@ -90,7 +96,7 @@ void OnFatalSignal(int signal) {
 
 }  // namespace
 
-void CrashSignalHandler::Install(const std::filesystem::path& crashDir) {
+void CrashSignalHandler::Install(const std::filesystem::path& crashDir, const std::string& version) {
     HandlerState& state = State();
     const std::string& dir = crashDir.native();
     if (dir.size() >= sizeof state.crashDir) {
@@ -98,6 +104,8 @@ void CrashSignalHandler::Install(const std::filesystem::path& crashDir) {
         return;
     }
     std::memcpy(state.crashDir, dir.c_str(), dir.size() + 1);
+    std::string build = fmt::format("version: {:.64}\nbuild id: {}\n", version, ProgramBuildId());
+    std::snprintf(state.build, sizeof state.build, "%s", build.c_str());
     // The first backtrace() loads the unwinder, which allocates; do that now, not in the handler.
     void* frame = nullptr;
     backtrace(&frame, 1);

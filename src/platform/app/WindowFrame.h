@@ -26,6 +26,8 @@ public:
     }
     void Draw() override;
     FontLibrary& fonts() { return text_.fonts(); }
+    // Some text face opens; without one no label could be drawn (said once in the log).
+    bool HasTextFaces() { return text_.fonts().OpensAnyFace(); }
 
 private:
     void DrawTouchStick();

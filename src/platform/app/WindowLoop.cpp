@@ -17,6 +17,7 @@ constexpr int kDefaultRefreshRate = 60;
 WindowRunEnd RunWindowed(AppContext& app, const WindowRun& run, const std::function<bool()>& done) {
     std::unique_ptr<WindowSession> session = WindowSession::Open(app, run);
     if (!session) return WindowRunEnd::NoWindow;
+    if (!session->hasTextFaces()) return WindowRunEnd::NoTextFaces;
     int refresh = session->refreshRate() > 0 ? session->refreshRate() : kDefaultRefreshRate;
     FramePacer pacer(refresh);
     Log::Debug("app", "frames capped at {} a second", refresh);

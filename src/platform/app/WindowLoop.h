@@ -23,7 +23,8 @@ struct WindowRun {
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
 };
 
-enum class WindowRunEnd { Quit, NoWindow, ScreenshotSaved, ScreenshotFailed };
+// NoTextFaces: the window opened, but no text face did, so the game cannot show its screens.
+enum class WindowRunEnd { Quit, NoWindow, NoTextFaces, ScreenshotSaved, ScreenshotFailed };
 
 // Runs the game in a window in real time until `done` says so or the window is closed. Losing
 // focus holds the game and its sounds until focus returns.

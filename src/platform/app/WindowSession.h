@@ -30,6 +30,8 @@ public:
     bool held() const { return !focused_ || !visible_; }
     // The faces the window's text draws with.
     FontLibrary& fonts() { return frame_.fonts(); }
+    // Some text face opens; without one no label could be drawn (said once in the log).
+    bool hasTextFaces() { return frame_.HasTextFaces(); }
     // Frames a second the display shows; 0 when it does not say.
     int refreshRate() const { return window_->RefreshRate(); }
     double secondsSinceInput() const { return input_.SecondsSinceInput(); }

@@ -4,12 +4,12 @@
 #include "platform/runtime/Runtime.h"
 
 void RecordingAudio::Play(AudioSource& source) {
-    log_.push_back("play " + source.clip->name);
+    Record("play " + source.clip->name);
     playing_[&source] = Playing{Now(), source.clip->length(), source.loop};
 }
 
 void RecordingAudio::Stop(AudioSource& source) {
-    log_.push_back("stop " + (source.clip != nullptr ? source.clip->name : source.gameObject().name));
+    Record("stop " + (source.clip != nullptr ? source.clip->name : source.gameObject().name));
     playing_.erase(&source);
 }
 
@@ -22,17 +22,23 @@ bool RecordingAudio::IsPlaying(const AudioSource& source) const {
 
 void RecordingAudio::PauseAll() {
     if (pausedAt_) return;
-    log_.emplace_back("pause");
+    Record("pause");
     pausedAt_ = Time::timeAsDouble();
 }
 
 // A held sound does not run down while paused, so its start moves on by the pause.
 void RecordingAudio::ResumeAll() {
     if (!pausedAt_) return;
-    log_.emplace_back("resume");
+    Record("resume");
     double held = Time::timeAsDouble() - *pausedAt_;
     for (auto& [source, sound] : playing_) sound.startedAt += held;
     pausedAt_.reset();
+}
+
+// The older half goes at twice the kept size, so recording stays cheap.
+void RecordingAudio::Record(std::string entry) {
+    if (log_.size() >= 2 * kKeptEntries) log_.erase(log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(kKeptEntries));
+    log_.push_back(std::move(entry));
 }
 
 double RecordingAudio::Now() const { return pausedAt_ ? *pausedAt_ : Time::timeAsDouble(); }

@@ -4,7 +4,8 @@
 #include <string_view>
 
 // The player's persistent key-value store of integers and strings. A read names the value returned
-// when the key is absent or holds the other type; writes never fail toward the caller.
+// when the key is absent or holds nothing that reads as the type; writes never fail toward the
+// caller.
 class PreferenceStore {
 public:
     virtual ~PreferenceStore() = default;

@@ -1,118 +1,153 @@
 #include "platform/prefs/PrefsDatabase.h"
 
+#include "platform/prefs/PrefsSchema.h"
+#include "platform/prefs/PrefsSql.h"
+#include "platform/prefs/SqliteQuery.h"
 #include "platform/runtime/Log.h"
 
-#include <unistd.h>
+#include <fmt/format.h>
 
 #include <algorithm>
 #include <system_error>
 
 namespace {
 
-// Compared verbatim with the stored schema text, which SQLite keeps as it was written.
-constexpr const char* kCreateTable =
-    "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, "
-    "type TEXT NOT NULL CHECK (type IN ('int', 'string')), value NOT NULL)";
+using Result = PrefsDatabase::Result;
 
-struct QueryResult {
-    int rc = SQLITE_OK;
-    std::string text;
-};
-
-// The first column of the first row, or "" when there is no row.
-QueryResult FirstText(sqlite3* db, const char* sql) {
-    sqlite3_stmt* raw = nullptr;
-    QueryResult result;
-    result.rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    SqliteStatement statement(raw);
-    if (result.rc != SQLITE_OK) return result;
-    result.rc = sqlite3_step(statement.get());
-    if (result.rc == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(statement.get(), 0);
-        result.text = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-        result.rc = SQLITE_OK;
-    } else if (result.rc == SQLITE_DONE) {
-        result.rc = SQLITE_OK;
-    }
-    return result;
-}
-
-PrefsDatabase::Result Failure(int rc, sqlite3* db) {
+Result Failure(int rc, sqlite3* db) {
     int primary = rc & 0xff;
     bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
     return {nullptr, damaged ? PrefsOpenStatus::Damaged : PrefsOpenStatus::Unavailable,
-            db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc)};
+            db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc), {}};
 }
 
-PrefsDatabase::Result Damaged(std::string reason) {
-    return {nullptr, PrefsOpenStatus::Damaged, std::move(reason)};
-}
+Result Damaged(std::string reason) { return {nullptr, PrefsOpenStatus::Damaged, std::move(reason), {}}; }
 
-// Checks integrity and schema, creating the table in an empty database.
-PrefsDatabase::Result Validate(SqliteDb db) {
-    QueryResult integrity = FirstText(db.get(), "PRAGMA integrity_check");
-    if (integrity.rc != SQLITE_OK) return Failure(integrity.rc, db.get());
-    if (integrity.text != "ok") {
-        // The report spans lines; the log takes one.
-        std::replace(integrity.text.begin(), integrity.text.end(), '\n', ' ');
-        return Damaged("integrity check failed: " + integrity.text);
+// Each write is its own transaction; FULL makes it durable in the log before the call returns.
+// The journal and the syncing of the file are chosen here and nowhere else.
+int UseDurableJournal(sqlite3* db, const std::filesystem::path& file, PrefsJournal journal) {
+    bool wal = journal == PrefsJournal::WriteAheadLog;
+    std::string mode;
+    int rc = ForEachRow(db, wal ? "PRAGMA journal_mode = WAL" : "PRAGMA journal_mode = DELETE",
+                        [&](sqlite3_stmt* row) { mode = ColumnText(row, 0); });
+    if (!wal && (rc != SQLITE_OK || mode != "delete")) return rc != SQLITE_OK ? rc : SQLITE_CANTOPEN;
+    if (wal && (rc != SQLITE_OK || mode != "wal")) {
+        Log::Warning("prefs", "{}: no write-ahead log ({}); using the rollback journal", file.string(),
+                     rc != SQLITE_OK ? sqlite3_errmsg(db) : mode);
     }
-
-    QueryResult objects = FirstText(db.get(), "SELECT count(*) FROM sqlite_master");
-    if (objects.rc != SQLITE_OK) return Failure(objects.rc, db.get());
-    if (objects.text == "0") {
-        int rc = sqlite3_exec(db.get(), kCreateTable, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return Failure(rc, db.get());
-        return {std::move(db), PrefsOpenStatus::Ok, ""};
-    }
-    // The table and the index of its primary key, nothing else.
-    QueryResult schema =
-        FirstText(db.get(), "SELECT sql FROM sqlite_master WHERE type = 'table' AND name = 'prefs'");
-    if (schema.rc != SQLITE_OK) return Failure(schema.rc, db.get());
-    if (objects.text != "2" || schema.text != kCreateTable) return Damaged("unexpected schema");
-    return {std::move(db), PrefsOpenStatus::Ok, ""};
+    return sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
 }
 
-PrefsDatabase::Result Open(const char* name) {
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(name, &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    SqliteDb db(raw);
+int CheckIntegrity(sqlite3* db, std::string& report) {
+    return ForEachRow(db, "PRAGMA integrity_check", [&](sqlite3_stmt* row) {
+        // The report spans rows and lines; the log takes one.
+        report += (report.empty() ? "" : " ") + ColumnText(row, 0);
+        std::replace(report.begin(), report.end(), '\n', ' ');
+    });
+}
+
+// Checks the file inside one transaction, making the table in an empty file, so that two games
+// starting together never both make it.
+Result Validate(SqliteDb db, bool writable) {
+    std::string integrity;
+    int rc = CheckIntegrity(db.get(), integrity);
     if (rc != SQLITE_OK) return Failure(rc, db.get());
-    sqlite3_extended_result_codes(db.get(), 1);
-    if (sqlite3_db_readonly(db.get(), "main") == 1) {
-        return {nullptr, PrefsOpenStatus::Unavailable, "the file is read-only"};
+    if (integrity != "ok") return Damaged("integrity check failed: " + integrity);
+    rc = sqlite3_exec(db.get(), writable ? "BEGIN IMMEDIATE" : "BEGIN", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Failure(rc, db.get());
+    PrefsSchema::Check check = PrefsSchema::Inspect(db.get(), writable);
+    if (check.verdict == PrefsSchema::Verdict::Empty && writable) {
+        rc = sqlite3_exec(db.get(), prefs_sql::kCreateTable, nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK) check = {PrefsSchema::Verdict::Failed, sqlite3_errmsg(db.get()), rc};
     }
-    return Validate(std::move(db));
+    if (check.verdict == PrefsSchema::Verdict::Unusable || check.verdict == PrefsSchema::Verdict::Failed) {
+        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        if (check.verdict == PrefsSchema::Verdict::Unusable) return Damaged(check.reason);
+        return Failure(check.rc, db.get());
+    }
+    rc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return Failure(rc, db.get());
+    }
+    return {std::move(db), writable ? PrefsOpenStatus::Ok : PrefsOpenStatus::ReadOnly,
+            writable ? "" : "the file is read-only", {}};
+}
+
+PrefsValue ValueOf(sqlite3_stmt* row) {
+    PrefsValue value{ColumnText(row, 1), std::int64_t{0}};
+    switch (sqlite3_column_type(row, 2)) {
+        case SQLITE_INTEGER: value.value = static_cast<std::int64_t>(sqlite3_column_int64(row, 2)); break;
+        case SQLITE_FLOAT: value.value = sqlite3_column_double(row, 2); break;
+        case SQLITE_BLOB: {
+            const char* bytes = static_cast<const char*>(sqlite3_column_blob(row, 2));
+            value.value = PrefsValue::Blob{std::string(bytes != nullptr ? bytes : "",
+                                                       static_cast<size_t>(sqlite3_column_bytes(row, 2)))};
+            break;
+        }
+        default: value.value = ColumnText(row, 2); break;
+    }
+    return value;
+}
+
+int ReadRows(sqlite3* db, PrefsRows& rows) {
+    return ForEachRow(db, prefs_sql::kSelectAll, [&](sqlite3_stmt* row) { rows[ColumnText(row, 0)] = ValueOf(row); });
+}
+
+SqliteDb Connect(const std::string& name, int flags, std::chrono::milliseconds lockWait, int& rc) {
+    sqlite3* raw = nullptr;
+    rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+    SqliteDb db(raw);
+    if (db) {
+        sqlite3_extended_result_codes(db.get(), 1);
+        sqlite3_busy_timeout(db.get(), static_cast<int>(lockWait.count()));
+    }
+    return db;
+}
+
+Result Open(const std::filesystem::path& file, const std::string& name, int flags, std::chrono::milliseconds lockWait,
+            PrefsJournal journal) {
+    int rc = SQLITE_OK;
+    SqliteDb db = Connect(name, flags, lockWait, rc);
+    if (rc != SQLITE_OK) return Failure(rc, db.get());
+    bool writable = sqlite3_db_readonly(db.get(), "main") == 0;
+    Result result = Validate(std::move(db), writable);
+    if (result.status == PrefsOpenStatus::Ok) rc = UseDurableJournal(result.db.get(), file, journal);
+    if (rc == SQLITE_OK && result.db) rc = ReadRows(result.db.get(), result.rows);
+    if (rc != SQLITE_OK) return Failure(rc, result.db.get());
+    // A read-only file is only read: no connection is kept to write through.
+    if (result.status == PrefsOpenStatus::ReadOnly) result.db.reset();
+    return result;
+}
+
+// The file as it stands on disk, without the log files a reader would have to create.
+std::string ImmutableUri(const std::filesystem::path& file) {
+    std::string uri = "file:";
+    std::error_code error;
+    for (char c : std::filesystem::absolute(file, error).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            uri += fmt::format("%{:02X}", static_cast<unsigned char>(c));
+        } else {
+            uri += c;
+        }
+    }
+    return uri + "?immutable=1";
 }
 
 }  // namespace
 
-PrefsDatabase::Result PrefsDatabase::OpenFile(const std::filesystem::path& file, PrefsJournal journal) {
-    Result result = Open(file.c_str());
+Result PrefsDatabase::OpenFile(const std::filesystem::path& file, std::chrono::milliseconds lockWait,
+                               PrefsJournal journal) {
+    Result result = Open(file, file.string(), SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, lockWait, journal);
     std::error_code error;
-    // A file that exists but cannot be read is as lost to the player as a damaged one.
-    if (result.status == PrefsOpenStatus::Unavailable && std::filesystem::is_regular_file(file, error) &&
-        access(file.c_str(), R_OK) != 0) {
-        result.status = PrefsOpenStatus::Damaged;
+    if (result.status != PrefsOpenStatus::Unavailable || !std::filesystem::is_regular_file(file, error)) return result;
+    // A file this process may read but not write still holds the player's progress; where not even
+    // a reader's log files can be made beside it, it is read as it stands.
+    Result readOnly = Open(file, file.string(), SQLITE_OPEN_READONLY, lockWait, journal);
+    if (readOnly.status == PrefsOpenStatus::Unavailable) {
+        readOnly = Open(file, ImmutableUri(file), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, lockWait, journal);
     }
-    if (result.status != PrefsOpenStatus::Ok) return result;
-    // Each write is its own transaction; FULL makes it durable in the log before the call returns.
-    bool wal = journal == PrefsJournal::WriteAheadLog;
-    QueryResult mode = FirstText(result.db.get(), wal ? "PRAGMA journal_mode = WAL" : "PRAGMA journal_mode = DELETE");
-    if (!wal) {
-        if (mode.rc != SQLITE_OK || mode.text != "delete") {
-            return Failure(mode.rc != SQLITE_OK ? mode.rc : SQLITE_CANTOPEN, result.db.get());
-        }
-    } else if (mode.rc != SQLITE_OK || mode.text != "wal") {
-        Log::Warning("prefs", "{}: no write-ahead log ({}); using the rollback journal", file.string(),
-                     mode.rc != SQLITE_OK ? sqlite3_errmsg(result.db.get()) : mode.text);
-    }
-    if (sqlite3_exec(result.db.get(), "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return Failure(sqlite3_errcode(result.db.get()), result.db.get());
-    }
-    return result;
-}
-
-PrefsDatabase::Result PrefsDatabase::OpenInMemory() {
-    return Open(":memory:");
+    if (readOnly.status == PrefsOpenStatus::Unavailable) return result;
+    if (readOnly.status == PrefsOpenStatus::ReadOnly) readOnly.reason = result.reason;
+    return readOnly;
 }

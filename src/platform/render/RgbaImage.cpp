@@ -2,6 +2,9 @@
 
 #include "platform/runtime/Log.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/graphics/PictureDecoder.h"
@@ -25,6 +28,19 @@ std::array<std::uint8_t, 4> RgbaImage::At(int x, int y) const {
     return {pixels[i], pixels[i + 1], pixels[i + 2], pixels[i + 3]};
 }
 
+namespace {
+
+// Every byte reaches the file or the call says it did not: a full disk shows at the flush or
+// the close, not only at the write.
+bool WriteFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (file == nullptr) return false;
+    bool written = std::fwrite(bytes.data(), 1, bytes.size(), file) == bytes.size() && std::fflush(file) == 0;
+    return std::fclose(file) == 0 && written;
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> RgbaImage::EncodePng() const {
     std::vector<std::uint8_t> bytes;
     auto append = [](void* context, void* data, int size) {
@@ -40,8 +56,9 @@ bool RgbaImage::SavePng(const std::string& path) const {
     std::error_code error;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty()) std::filesystem::create_directories(folder, error);
-    if (error || stbi_write_png(path.c_str(), width, height, 4, pixels.data(), width * 4) == 0) {
-        Log::Error("render", "could not write the picture {}", path);
+    std::vector<std::uint8_t> png = error ? std::vector<std::uint8_t>{} : EncodePng();
+    if (png.empty() || !WriteFile(path, png)) {
+        Log::Error("render", "could not write the picture {}: {}", path, error ? error.message() : std::strerror(errno));
         return false;
     }
     return true;

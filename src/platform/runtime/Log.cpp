@@ -3,6 +3,7 @@
 #include "platform/runtime/StackTrace.h"
 
 #include <cstdio>
+#include <string>
 #include <mutex>
 
 namespace {
@@ -37,7 +38,10 @@ void Log::Write(LogLevel level, std::string_view tag, std::string_view message) 
         state.sink(level, tag, message);
         return;
     }
-    fmt::print(stderr, "{} [{}] {}\n", LevelName(level), tag, message);
+    // A full or closed stderr loses the line; it must never take the game down with it.
+    std::string line = fmt::format("{} [{}] {}\n", LevelName(level), tag, message);
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::clearerr(stderr);
 }
 
 void Log::ErrorWithTrace(std::string_view tag, std::string_view message) {

@@ -2,8 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // Small value types of the runtime: right-handed, y up, angles in degrees at the API.
+
+// a + b, held at the int range's ends instead of wrapping: a purse or a count never turns negative.
+inline int SaturatingAdd(int a, int b) {
+    long long sum = static_cast<long long>(a) + b;
+    return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
 
 constexpr float kPi = 3.14159265358979f;
 constexpr float kDegToRad = kPi / 180.0f;

@@ -4,9 +4,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -91,19 +94,43 @@ void Apply(const nlohmann::json& object, const std::string& fileName, BuildSetti
     }
 }
 
+// The whole file, read only as far as a settings file can reach, so that a device such as
+// /dev/zero or a huge file cannot take the memory.
+std::optional<std::string> ReadSettingsFile(const std::filesystem::path& file) {
+    std::error_code error;
+    std::filesystem::file_status status = std::filesystem::status(file, error);
+    if (!std::filesystem::is_regular_file(status)) {
+        const char* what = !std::filesystem::exists(status) ? "does not exist"
+                           : std::filesystem::is_directory(status) ? "is a folder"
+                                                                   : "is not a regular file";
+        Log::Error(kTag, "the settings file {} {}; --settings takes a JSON file", file.string(), what);
+        return std::nullopt;
+    }
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> in(std::fopen(file.c_str(), "rb"), std::fclose);
+    std::string text(kMaxSettingsBytes + 1, '\0');
+    size_t size = in ? std::fread(text.data(), 1, text.size(), in.get()) : 0;
+    if (!in || std::ferror(in.get()) != 0) {
+        Log::Error(kTag, "cannot read the settings file {}: {}", file.string(), std::strerror(errno));
+        return std::nullopt;
+    }
+    if (size > kMaxSettingsBytes) {
+        Log::Error(kTag, "the settings file {} is longer than {} bytes; --settings takes a small JSON file",
+                   file.string(), kMaxSettingsBytes);
+        return std::nullopt;
+    }
+    text.resize(size);
+    return text;
+}
+
 }  // namespace
 
-BuildSettings LoadBuildSettings(const std::optional<std::filesystem::path>& file) {
+std::optional<BuildSettings> LoadBuildSettings(const std::optional<std::filesystem::path>& file) {
     BuildSettings settings;
     if (!file) return settings;
     const std::string fileName = file->string();
-    std::ifstream in(*file, std::ios::binary);
-    if (!in) {
-        Log::Warning(kTag, "cannot read {}; using the built-in settings", fileName);
-        return settings;
-    }
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+    std::optional<std::string> text = ReadSettingsFile(*file);
+    if (!text) return std::nullopt;
+    nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_discarded() || !parsed.is_object()) {
         Log::Warning(kTag, "{} is not a JSON object; using the built-in settings", fileName);
         return settings;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -38,8 +39,13 @@ struct BuildSettings {
     bool operator==(const BuildSettings&) const = default;
 };
 
+// The most a settings file may hold; anything longer is no settings file.
+constexpr std::size_t kMaxSettingsBytes = 1024 * 1024;
+
 // The defaults, overridden by the fields of the JSON object in file (keys named as the fields
-// above): strings, and for each AdFill an object {"loadSeconds": 0..60, "fillRate": 0..1}. A
-// missing or malformed file, an unknown field or one of the wrong type or range gets a warning
-// naming the file and the field; whatever could not be read keeps its default.
-BuildSettings LoadBuildSettings(const std::optional<std::filesystem::path>& file);
+// above): strings, and for each AdFill an object {"loadSeconds": 0..60, "fillRate": 0..1}.
+// Malformed JSON, an unknown field or one of the wrong type or range gets a warning naming the
+// file and the field; whatever could not be read keeps its default. A file that cannot be read as
+// settings (missing, unreadable, a folder or device, longer than kMaxSettingsBytes) gets an error
+// line and nothing: the caller stops before the game starts.
+std::optional<BuildSettings> LoadBuildSettings(const std::optional<std::filesystem::path>& file);

@@ -6,7 +6,6 @@
 
 #include <chrono>
 #include <ctime>
-#include <fstream>
 
 namespace {
 
@@ -25,13 +24,8 @@ bool JsonlFeedback::Keep(int stars, std::string_view text) {
     nlohmann::ordered_json line = {{"time", UtcNow()}, {"stars", stars}, {"text", text}};
     // Bytes that are not UTF-8 are replaced, never thrown on.
     std::string record = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    out << record << '\n';
-    out.flush();
-    if (!out) {
-        // The log is then the only place the player's words are kept.
-        Log::Warning("feedback", "cannot write {}; the comment was {}", file_.string(), record);
-        return false;
-    }
-    return true;
+    if (file_.Append(record)) return true;
+    // The log is then the only place the player's words are kept.
+    Log::Warning("feedback", "cannot write {} ({}); the comment was {}", file_.path().string(), file_.error(), record);
+    return false;
 }

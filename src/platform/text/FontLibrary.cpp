@@ -26,12 +26,10 @@ std::string CjkFamily(const std::string& language) {
 
 }  // namespace
 
-FontLibrary::FontLibrary(std::string fontFolder, std::string language) : language_(std::move(language)) {
-    if (fontFolder.empty()) {
-        folders_.assign(std::begin(kDebianFolders), std::end(kDebianFolders));
-    } else {
-        folders_.emplace_back(fontFolder);
-    }
+FontLibrary::FontLibrary(std::string fontFolder, std::string language, std::vector<std::filesystem::path> systemFolders)
+    : fontFolder_(std::move(fontFolder)), language_(std::move(language)) {
+    if (!fontFolder_.empty()) folders_.emplace_back(fontFolder_);
+    folders_.insert(folders_.end(), systemFolders.begin(), systemFolders.end());
     if (FT_Init_FreeType(&freeType_) != 0) {
         Log::Error("text", "FreeType failed to start; text is laid out without glyphs");
         freeType_ = nullptr;
@@ -46,6 +44,20 @@ FontLibrary::FontLibrary(std::string fontFolder, std::string language) : languag
               nullptr, "");
     AddFamily(Family::Cjk, "NotoSansCJK-Regular.ttc", "NotoSansCJK-Bold.ttc", nullptr, nullptr,
               CjkFamily(language_));
+}
+
+std::vector<std::filesystem::path> FontLibrary::SystemFolders() {
+    return {std::begin(kDebianFolders), std::end(kDebianFolders)};
+}
+
+bool FontLibrary::OpensAnyFace() {
+    for (int i = 0; i < static_cast<int>(Family::Count); ++i) {
+        if (Resolve(static_cast<Family>(i), FontStyle::Regular) != kNoFace) return true;
+    }
+    Log::Error("text", "no text face opens from {}; no text can be drawn (install fonts-noto-core, or point "
+                       "fontFolder at the Noto faces)",
+               SearchedFolders());
+    return false;
 }
 
 FontLibrary::~FontLibrary() {
@@ -159,25 +171,42 @@ bool FontLibrary::TryOpen(FaceId id) {
     if (file.tried) return file.face != nullptr;
     file.tried = true;
     if (freeType_ == nullptr) return false;
-    std::filesystem::path path = file.path.empty() ? Locate(file.fileName) : file.path;
-    if (path.empty()) {
-        std::string searched;
-        for (const auto& folder : folders_) searched += (searched.empty() ? "" : ", ") + folder.string();
+    // A face fetched late comes with its own path.
+    std::vector<std::filesystem::path> paths =
+        file.path.empty() ? Locate(file.fileName) : std::vector<std::filesystem::path>{file.path};
+    if (paths.empty()) {
         Log::Warning("text", "font {} not found in {}; its characters fall back to other faces", file.fileName,
-                     searched);
+                     SearchedFolders());
         return false;
     }
-    file.face = FontFace::Open(freeType_, path, file.collectionFamily);
-    return file.face != nullptr;
+    for (const std::filesystem::path& path : paths) {
+        file.face = FontFace::Open(freeType_, path, file.collectionFamily);
+        if (!file.face) continue;
+        if (!fontFolder_.empty() && path.parent_path() != folders_[0] && !toldFallback_) {
+            toldFallback_ = true;
+            Log::Warning("text", "the font folder {} lacks {} or it does not open; the faces it lacks come from {}",
+                         fontFolder_, file.fileName, path.parent_path().string());
+        }
+        return true;
+    }
+    return false;
 }
 
-std::filesystem::path FontLibrary::Locate(const std::string& fileName) const {
+// Every folder that holds the file, in the order they are searched.
+std::vector<std::filesystem::path> FontLibrary::Locate(const std::string& fileName) const {
+    std::vector<std::filesystem::path> found;
     for (const auto& folder : folders_) {
         std::error_code error;
         std::filesystem::path path = folder / fileName;
-        if (std::filesystem::is_regular_file(path, error)) return path;
+        if (std::filesystem::is_regular_file(path, error)) found.push_back(path);
     }
-    return {};
+    return found;
+}
+
+std::string FontLibrary::SearchedFolders() const {
+    std::string searched;
+    for (const auto& folder : folders_) searched += (searched.empty() ? "" : ", ") + folder.string();
+    return searched;
 }
 
 FontFace* FontLibrary::Face(FaceId id) const {

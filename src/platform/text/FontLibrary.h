@@ -26,9 +26,11 @@ struct LineMetrics {
 // need, so a CJK face costs nothing until a CJK character is drawn.
 class FontLibrary {
 public:
-    // Looks in fontFolder when given, else in the Debian Noto folders. The language (BCP 47,
-    // "ja", "zh-Hant") picks the CJK face and guides shaping.
-    explicit FontLibrary(std::string fontFolder = {}, std::string language = "en");
+    // Looks in fontFolder when given, then in systemFolders, for each face: a face the font folder
+    // lacks, or that does not open there, comes from the system. The language (BCP 47, "ja",
+    // "zh-Hant") picks the CJK face and guides shaping.
+    explicit FontLibrary(std::string fontFolder = {}, std::string language = "en",
+                         std::vector<std::filesystem::path> systemFolders = SystemFolders());
     ~FontLibrary();
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
@@ -36,6 +38,12 @@ public:
     // The face that draws a cluster (a character and the marks on it) inside a run of `script`:
     // the first in the chain that has all of it, else the first that has the character, else the
     // run's own face, which draws it as empty. kNoFace when no face exists at all.
+    // The Debian Noto folders.
+    static std::vector<std::filesystem::path> SystemFolders();
+    // Whether some face of the chain opens, so that text can be drawn at all; when none does, one
+    // error line says so.
+    bool OpensAnyFace();
+
     FaceId FaceFor(std::u32string_view cluster, UScriptCode script, FontStyle style);
     // nullptr for kNoFace or a face that never opened.
     FontFace* Face(FaceId id) const;
@@ -73,10 +81,13 @@ private:
     static Family FamilyOf(UScriptCode script);
     FaceId Resolve(Family family, FontStyle style);
     bool TryOpen(FaceId id);
-    std::filesystem::path Locate(const std::string& fileName) const;
+    std::vector<std::filesystem::path> Locate(const std::string& fileName) const;
+    std::string SearchedFolders() const;
     void RequestLateFace(Family family, FontStyle style);
 
+    std::string fontFolder_;
     std::vector<std::filesystem::path> folders_;
+    bool toldFallback_ = false;
     std::string language_;
     FT_Library freeType_ = nullptr;
     std::vector<FaceFile> files_;

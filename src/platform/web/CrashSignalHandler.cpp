@@ -2,4 +2,4 @@
 
 // A page has no signals to catch: a fault in the game's code becomes an error of the page, which
 // the browser reports. Nothing to install.
-void CrashSignalHandler::Install(const std::filesystem::path&) {}
+void CrashSignalHandler::Install(const std::filesystem::path&, const std::string&) {}

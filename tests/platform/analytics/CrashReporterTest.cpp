@@ -8,11 +8,13 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
 #include <future>
 #include <iterator>
+#include <regex>
 #include <thread>
 
 namespace {
@@ -29,7 +31,7 @@ DependencyStatus CheckAndWait(CrashReporter& reporter, std::thread::id* callback
 
 TEST(CrashReporter, CheckCreatesTheCrashFolderOnAWorkerThread) {
     TempDir dir;
-    CrashReporter reporter(dir.path());
+    CrashReporter reporter(dir.path(), "1.2.3");
     std::thread::id callbackThread;
 
     EXPECT_EQ(CheckAndWait(reporter, &callbackThread), DependencyStatus::Available);
@@ -41,7 +43,7 @@ TEST(CrashReporter, CheckCreatesTheCrashFolderOnAWorkerThread) {
 TEST(CrashReporter, CheckFailsWhereNoFolderCanBeMade) {
     TempDir dir;
     std::ofstream(dir / "file") << "x";
-    CrashReporter reporter(dir / "file");
+    CrashReporter reporter(dir / "file", "1.2.3");
 
     DependencyStatus status = CheckAndWait(reporter);
 
@@ -49,11 +51,34 @@ TEST(CrashReporter, CheckFailsWhereNoFolderCanBeMade) {
     EXPECT_STREQ(DependencyStatusName(status), "UnavailableNoFolder");
 }
 
+TEST(CrashReporter, CheckLeavesRoomForOneMoreOfTheNewestReports) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "crashes");
+    auto now = std::filesystem::file_time_type::clock::now();
+    for (int i = 0; i < 13; ++i) {
+        std::filesystem::path report = dir / "crashes" / ("crash-" + std::to_string(1000 + (i * 7) % 13) + "-1.txt");
+        std::ofstream(report) << i;
+        std::filesystem::last_write_time(report, now - std::chrono::hours(100 - i));
+    }
+    std::ofstream(dir / "crashes" / "notes.txt") << "support's own file";
+    CrashReporter reporter(dir.path(), "1.2.3");
+
+    ASSERT_EQ(CheckAndWait(reporter), DependencyStatus::Available);
+
+    std::vector<std::string> kept;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "crashes")) {
+        std::ifstream in(entry.path());
+        kept.push_back(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"10", "11", "12", "4", "5", "6", "7", "8", "9", "support's own file"}));
+}
+
 TEST(CrashReporter, DestroyedReporterStillCompletesItsCheckFirst) {
     TempDir dir;
     std::atomic<int> calls{0};
     {
-        CrashReporter reporter(dir.path());
+        CrashReporter reporter(dir.path(), "1.2.3");
         reporter.CheckAndFixDependenciesAsync([&](DependencyStatus) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
             ++calls;
@@ -76,7 +101,7 @@ TEST(CrashReporter, FatalSignalWritesReportAndStillEndsTheProcess) {
                           Case{SIGILL, "SIGILL"}, Case{SIGBUS, "SIGBUS"}}) {
         SCOPED_TRACE(c.name);
         TempDir dir;
-        CrashReporter reporter(dir.path());
+        CrashReporter reporter(dir.path(), "1.2.3");
         ASSERT_EQ(CheckAndWait(reporter), DependencyStatus::Available);
         pid_t child = fork();
         ASSERT_GE(child, 0);
@@ -97,6 +122,10 @@ TEST(CrashReporter, FatalSignalWritesReportAndStillEndsTheProcess) {
         std::string report = ReadAll(reports[0]);
         EXPECT_NE(report.find(std::string("signal: ") + c.name + "\n"), std::string::npos) << report;
         EXPECT_NE(report.find("\ntime: "), std::string::npos) << report;
+        EXPECT_NE(report.find("\nversion: 1.2.3\n"), std::string::npos) << report;
+        EXPECT_TRUE(std::regex_search(report, std::regex("\nbuild id: [0-9a-f]{40}\n"))) << report;
+        // Frames of libraries, which export their names, are named.
+        EXPECT_TRUE(std::regex_search(report, std::regex(R"(libc\.so\.6\([A-Za-z_]\w*\+0x)"))) << report;
         size_t trace = report.find("backtrace:\n");
         ASSERT_NE(trace, std::string::npos) << report;
         EXPECT_GT(report.size(), trace + 20) << "no frames in the report";
@@ -105,7 +134,7 @@ TEST(CrashReporter, FatalSignalWritesReportAndStillEndsTheProcess) {
 
 TEST(CrashReporter, KeepsAnAlternateStackSomeoneElseSet) {
     TempDir dir;
-    CrashReporter reporter(dir.path());
+    CrashReporter reporter(dir.path(), "1.2.3");
     ASSERT_EQ(CheckAndWait(reporter), DependencyStatus::Available);
     pid_t child = fork();
     ASSERT_GE(child, 0);

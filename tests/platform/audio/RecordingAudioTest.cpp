@@ -46,6 +46,16 @@ TEST_F(RecordingAudioTest, LoopingSourceKeepsPlayingUntilStopped) {
     EXPECT_EQ(audio.log(), (Events{"play fon", "stop fon"}));
 }
 
+// A headless bot plays for days on this service: its log must not grow with every click.
+TEST_F(RecordingAudioTest, LogKeepsTheNewestEntriesOnly) {
+    AudioSource* click = MakeSource("click", SilentClip("click", 0.1));
+    for (size_t i = 0; i < 5 * RecordingAudio::kKeptEntries; ++i) click->Play();
+    click->Stop();
+    EXPECT_GE(audio.log().size(), RecordingAudio::kKeptEntries);
+    EXPECT_LE(audio.log().size(), 2 * RecordingAudio::kKeptEntries);
+    EXPECT_EQ(audio.log().back(), "stop click");
+}
+
 TEST_F(RecordingAudioTest, PlayingAgainRestartsFromTheBeginning) {
     AudioSource* tick = MakeSource("tick", SilentClip("tick", 0.3));
     tick->Play();

@@ -39,11 +39,27 @@ TEST(SqlitePreferenceStore, DamagedFileIsMovedAsideAndStoreStartsFresh) {
          [](const std::filesystem::path& f) { ExecOnFile(f, "CREATE TABLE settings (name TEXT, value INTEGER)"); }},
         {"prefs with other columns",
          [](const std::filesystem::path& f) { ExecOnFile(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, value)"); }},
-        {"extra table",
+        {"prefs without the type check",
          [](const std::filesystem::path& f) {
-             SqlitePreferenceStore::Open(f.parent_path());
-             ExecOnFile(f, "CREATE TABLE other (x)");
+             ExecOnFile(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value NOT NULL)");
          }},
+        {"key not the primary key",
+         [](const std::filesystem::path& f) {
+             ExecOnFile(f, "CREATE TABLE prefs (key TEXT NOT NULL, type TEXT NOT NULL CHECK (type IN ('int', "
+                           "'string')), value NOT NULL)");
+         }},
+        {"two-column primary key",
+         [](const std::filesystem::path& f) {
+             ExecOnFile(f, "CREATE TABLE prefs (key TEXT NOT NULL, type TEXT NOT NULL CHECK (type IN ('int', "
+                           "'string')), value NOT NULL, PRIMARY KEY (key, type))");
+         }},
+        {"value column that turns text into numbers",
+         [](const std::filesystem::path& f) {
+             ExecOnFile(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN "
+                           "('int', 'string')), value INTEGER NOT NULL)");
+         }},
+        {"a view named prefs",
+         [](const std::filesystem::path& f) { ExecOnFile(f, "CREATE VIEW prefs AS SELECT 1 AS key"); }},
         {"corrupt pages", WriteCorruptPages},
     };
     for (const Case& c : cases) {
@@ -69,6 +85,39 @@ TEST(SqlitePreferenceStore, DamagedFileIsMovedAsideAndStoreStartsFresh) {
         store = SqlitePreferenceStore::Open(dir.path());
         EXPECT_EQ(store->GetInt("countGame", 0), 3);
         EXPECT_EQ(DamagedCopies(dir.path()).size(), 1u);
+    }
+}
+
+// The same table as the store makes, written by the sqlite3 shell or a support tool.
+TEST(SqlitePreferenceStore, SaveWrittenByAnotherToolIsUsedAsItIs) {
+    const char* const tables[] = {
+        "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL,type TEXT NOT NULL "
+        "CHECK(type IN('int','string')),value NOT NULL)",
+        "create table \"Prefs\" (\"key\" text not null primary key, \"type\" text not null "
+        "check (\"type\" = 'int' or \"type\" = 'string'), \"value\" not null)",
+        "CREATE TABLE prefs (value BLOB NOT NULL, type VARCHAR(6) NOT NULL CHECK (type IN ('int', 'string')), "
+        "key TEXT NOT NULL, PRIMARY KEY (key))",
+        "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL CHECK (type IN ('int', 'string')), "
+        "value NOT NULL, note TEXT); CREATE INDEX prefs_by_type ON prefs (type); CREATE TABLE support (x)",
+    };
+    for (const char* table : tables) {
+        SCOPED_TRACE(table);
+        TempDir dir;
+        std::filesystem::path file = dir / "prefs.sqlite3";
+        ASSERT_EQ(ExecOnFile(file, std::string(table) + "; INSERT INTO prefs (key, type, value) VALUES "
+                                                        "('allMoney', 'int', 1234), ('playerName', 'string', 'Ann')"),
+                  SQLITE_OK);
+        LogCapture log;
+        {
+            std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
+            EXPECT_EQ(store->GetInt("allMoney", 0), 1234);
+            EXPECT_EQ(store->GetString("playerName", "Player"), "Ann");
+            store->SetInt("allMoney", 1254);
+        }
+        std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
+        EXPECT_EQ(store->GetInt("allMoney", 0), 1254);
+        EXPECT_TRUE(DamagedCopies(dir.path()).empty());
+        EXPECT_EQ(log.lines(), std::vector<std::string>{});
     }
 }
 

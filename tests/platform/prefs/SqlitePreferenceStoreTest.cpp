@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <climits>
 
 namespace {
@@ -63,17 +67,85 @@ TEST(SqlitePreferenceStore, FileIsReadableByOtherTools) {
     EXPECT_EQ(journal, "wal");
 }
 
-TEST(SqlitePreferenceStore, ReadOfTheOtherTypeGivesTheDefault) {
-    TempDir dir;
-    std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
-    store->SetString("text", "5");
-    store->SetInt("number", 3);
-    EXPECT_EQ(store->GetInt("text", 7), 7);
-    EXPECT_EQ(store->GetString("number", "x"), "x");
+// Rows as another tool may leave them: the game reads what it can and logs each odd row once.
+TEST(SqlitePreferenceStore, ValueOfAnotherKindIsReadWhenItCanBe) {
+    struct Case {
+        const char* type;
+        const char* storedValue;
+        bool asInt;
+        int read;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"int", "'1234'", true, 1234, "read as the int"},
+        {"string", "'1234'", true, 1234, "read as the int"},
+        {"int", "12.0", true, 12, "read as the int"},
+        {"int", "x'31323334'", true, 1234, "read as the int"},
+        {"int", "12.5", true, 7, "which is no int"},
+        {"int", "5000000000", true, 7, "which is no int"},
+        {"int", "'12 coins'", true, 7, "which is no int"},
+        {"string", "'abc'", true, 7, "which is no int"},
+        {"int", "5", false, 0, "read as the string"},
+        {"string", "x'416e6e'", false, 0, "read as the string"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + " " + c.storedValue);
+        TempDir dir;
+        SqlitePreferenceStore::Open(dir.path());
+        ASSERT_EQ(ExecOnFile(dir / "prefs.sqlite3", std::string("INSERT INTO prefs VALUES ('key', '") + c.type + "', " +
+                                                        c.storedValue + ")"),
+                  SQLITE_OK);
+        LogCapture log;
+        std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
 
-    store->SetInt("text", 9);
-    EXPECT_EQ(store->GetInt("text", 7), 9);
-    EXPECT_EQ(store->GetString("text", "x"), "x");
+        for (int i = 0; i < 2; ++i) {
+            if (c.asInt) {
+                EXPECT_EQ(store->GetInt("key", 7), c.read);
+            } else {
+                EXPECT_EQ(store->GetString("key", "x"), c.type == std::string("int") ? "5" : "Ann");
+            }
+        }
+        EXPECT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.Count({"warning [prefs]", "\"key\"", c.logged}), 1u);
+    }
+}
+
+TEST(SqlitePreferenceStore, ValuesWrittenByTheStoreReadBackWithoutALogLine) {
+    TempDir dir;
+    LogCapture log;
+    std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
+    store->SetString("name", "5");
+    store->SetInt("number", 3);
+    EXPECT_EQ(store->GetString("name", "x"), "5");
+    EXPECT_EQ(store->GetInt("number", 7), 3);
+    store->SetInt("name", 9);
+    EXPECT_EQ(store->GetInt("name", 7), 9);
+    EXPECT_TRUE(log.lines().empty());
+}
+
+// Overwriting a row the game could not read would lose what it held for good.
+TEST(SqlitePreferenceStore, RowTheGameCannotReadIsKeptAsideBeforeItsKeyIsWritten) {
+    TempDir dir;
+    std::filesystem::path file = dir / "prefs.sqlite3";
+    SqlitePreferenceStore::Open(dir.path());
+    ASSERT_EQ(ExecOnFile(file, "INSERT INTO prefs VALUES ('allMoney', 'int', 'lots'), ('countGame', 'int', '7'), "
+                               "('music', 'string', 'on')"),
+              SQLITE_OK);
+    LogCapture log;
+    {
+        std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
+        EXPECT_EQ(store->GetInt("allMoney", 0), 0);
+        store->SetInt("allMoney", 20);
+        store->SetInt("allMoney", 40);
+        EXPECT_EQ(store->GetInt("countGame", 0), 7);
+        store->SetInt("countGame", 8);
+        store->DeleteKey("music");
+    }
+    ASSERT_EQ(ExecOnFile(file, "UPDATE prefs SET value = 'more' WHERE key = 'allMoney'"), SQLITE_OK);
+    std::unique_ptr<PreferenceStore>(SqlitePreferenceStore::Open(dir.path()))->SetInt("allMoney", 60);
+
+    EXPECT_EQ(RowsOf(file), (std::vector<std::string>{"allMoney|int|60", "allMoney.unreadable|int|lots",
+                                                      "allMoney.unreadable-2|int|more", "countGame|int|8"}));
 }
 
 TEST(SqlitePreferenceStore, DeletedKeyReadsAsAbsentAfterReopen) {
@@ -105,24 +177,119 @@ TEST(SqlitePreferenceStore, UnwritableFolderKeepsValuesInMemory) {
     EXPECT_EQ(log.Count({"error [prefs]", "prefs.sqlite3", "only for this run"}), 1u);
 }
 
-TEST(SqlitePreferenceStore, FailingWritesLogOnceAndNeverThrow) {
+// Another process holds the write lock; the game goes on and what it earned is saved later: at
+// the next write once the lock has gone, or when the game quits.
+TEST(SqlitePreferenceStore, WritesThatMeetALockAreKeptAndSavedOnceItGoes) {
+    enum class Then { WriteAgain, Quit, QuitStillLocked };
+    for (Then then : {Then::WriteAgain, Then::Quit, Then::QuitStillLocked}) {
+        SCOPED_TRACE(static_cast<int>(then));
+        TempDir dir;
+        std::filesystem::path file = dir / "prefs.sqlite3";
+        std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path(), {}, std::chrono::milliseconds(50));
+        store->SetInt("allMoney", 100);
+        sqlite3* other = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &other), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+        LogCapture log;
+
+        EXPECT_NO_THROW(store->SetInt("countGame", 1));
+        EXPECT_NO_THROW(store->SetString("playerName", "Ann"));
+        store->SetInt("allMoney", 120);
+        store->DeleteKey("allMoney");
+        store->SetInt("allMoney", 140);
+        EXPECT_EQ(store->GetInt("countGame", 0), 1);
+        EXPECT_EQ(store->GetString("playerName", ""), "Ann");
+        EXPECT_EQ(store->GetInt("allMoney", 0), 140);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.Count({"error [prefs]", "locked", "in memory"}), 1u);
+
+        if (then != Then::QuitStillLocked) sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (then == Then::WriteAgain) {
+            store->SetInt("sound", 0);
+            EXPECT_EQ(log.Count({"warning [prefs]", "takes writes again"}), 1u);
+            EXPECT_EQ(RowsOf(file), (std::vector<std::string>{"allMoney|int|140", "countGame|int|1",
+                                                              "playerName|string|Ann", "sound|int|0"}));
+        }
+        store.reset();
+        sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close(other);
+        if (then == Then::QuitStillLocked) {
+            EXPECT_EQ(log.Count({"error [prefs]", "lost"}), 1u);
+            EXPECT_EQ(RowsOf(file), std::vector<std::string>{"allMoney|int|100"});
+        } else {
+            EXPECT_EQ(RowsOf(file).size(), then == Then::WriteAgain ? 4u : 3u);
+            EXPECT_EQ(SqlitePreferenceStore::Open(dir.path())->GetInt("allMoney", 0), 140);
+        }
+    }
+}
+
+// Two games started together on one data folder: every write of each reaches the file.
+TEST(SqlitePreferenceStore, TwoGamesOnOneSaveLoseNoWrite) {
     TempDir dir;
-    std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open((dir / "prefs.sqlite3").c_str(), &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
-    LogCapture log;
+    int start[2] = {-1, -1};
+    ASSERT_EQ(pipe(start), 0);
+    std::vector<pid_t> games;
+    for (char game : {'a', 'b'}) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            close(start[1]);
+            char go = 0;
+            if (read(start[0], &go, 1) != 0) _exit(3);
+            LogCapture log;
+            std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
+            for (int i = 0; i < 100; ++i) store->SetInt(std::string(1, game) + std::to_string(i), i);
+            _exit(log.lines().empty() ? 0 : 1);
+        }
+        games.push_back(child);
+    }
+    close(start[0]);
+    // Closing the pipe lets both games go at the same moment.
+    close(start[1]);
+    for (pid_t child : games) {
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a game logged a store fault";
+    }
+    EXPECT_EQ(RowsOf(dir / "prefs.sqlite3").size(), 200u);
+}
 
-    EXPECT_NO_THROW(store->SetInt("countGame", 1));
-    EXPECT_NO_THROW(store->SetString("playerName", "Ann"));
-    EXPECT_EQ(log.Count({"error [prefs]", "countGame", "locked"}), 1u);
-    EXPECT_EQ(log.lines().size(), 1u);
+// Without root, a file mode is enough; as root the files are opened by an unprivileged process.
+TEST(SqlitePreferenceStore, FileThatCannotBeWrittenIsKeptAndTheRunPlaysInMemory) {
+    struct Case {
+        std::filesystem::perms mode;
+        int readBack;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {std::filesystem::perms::owner_read | std::filesystem::perms::group_read | std::filesystem::perms::others_read,
+         1234, "can be read but not written"},
+        {std::filesystem::perms::none, 0, "cannot use"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        TempDir dir;
+        std::filesystem::path file = dir / "prefs.sqlite3";
+        SqlitePreferenceStore::Open(dir.path())->SetInt("allMoney", 1234);
+        std::string original = ReadBytes(file);
+        std::filesystem::permissions(file, c.mode);
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    store->SetInt("countGame", 2);
-    EXPECT_EQ(store->GetInt("countGame", 0), 2);
-    EXPECT_EQ(log.lines().size(), 1u);
+        std::string failures = AsUnprivilegedUser([&] {
+            LogCapture log;
+            std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
+            std::string found;
+            if (store->GetInt("allMoney", 0) != c.readBack) found += "wrong purse read; ";
+            store->SetInt("allMoney", 1254);
+            if (store->GetInt("allMoney", 0) != 1254) found += "write not kept in memory; ";
+            if (log.lines().size() != 1 || log.Count({"error [prefs]", c.logged}) != 1) found += "log not one line; ";
+            return found;
+        });
+
+        EXPECT_EQ(failures, "");
+        std::filesystem::permissions(file, std::filesystem::perms::owner_all);
+        EXPECT_EQ(ReadBytes(file), original);
+        EXPECT_TRUE(DamagedCopies(dir.path()).empty());
+    }
 }
 
 }  // namespace
@@ -147,10 +314,12 @@ TEST(SqlitePreferenceStore, RollbackJournalLeavesOneCompleteFileAfterEachWrite) 
     std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path(), durability);
     store->SetInt("allMoney", 120);
     store->SetString("playerName", "Zoë");
+    store->SetInt("countGame", 3);
     store->DeleteKey("countGame");
-    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(writes, 4);
 
     std::unique_ptr<PreferenceStore> copy = SqlitePreferenceStore::Open(copied.path());
     EXPECT_EQ(copy->GetInt("allMoney", 0), 120);
     EXPECT_EQ(copy->GetString("playerName", ""), "Zoë");
+    EXPECT_FALSE(copy->HasKey("countGame"));
 }

@@ -33,12 +33,16 @@ TEST_F(Screenshot, SavesTheDrawnFrameAsAPng) {
     EXPECT_FALSE(Near(saved->At(kWidth / 2, kHeight / 2), ToBytes(camera.background)));
 }
 
+// A full disk takes the file but not its bytes: that is a failure too, not a cut picture.
 TEST_F(Screenshot, UnwritablePathFailsWithOneLogLine) {
     Begin(RenderCamera{});
     renderer->EndFrame();
-    LogLines log;
-    EXPECT_FALSE(renderer->SaveScreenshotPng("/proc/no-such-folder/shot.png"));
-    EXPECT_EQ(log.lines.size(), 1u);
+    for (const char* path : {"/proc/no-such-folder/shot.png", "/dev/full"}) {
+        SCOPED_TRACE(path);
+        LogLines log;
+        EXPECT_FALSE(renderer->SaveScreenshotPng(path));
+        EXPECT_EQ(log.lines.size(), 1u);
+    }
 }
 
 }  // namespace

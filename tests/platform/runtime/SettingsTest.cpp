@@ -13,7 +13,7 @@ namespace {
 TEST(LoadBuildSettings, OverridesWhatTheFileGivesAndWarnsAboutTheRest) {
     struct Case {
         const char* name;
-        std::optional<std::string> content;
+        std::string content;
         std::function<void(BuildSettings&)> expect;
         std::vector<std::string> warning;
     };
@@ -41,7 +41,8 @@ TEST(LoadBuildSettings, OverridesWhatTheFileGivesAndWarnsAboutTheRest) {
          [](BuildSettings& s) { s.storeBaseUrl = "https://s.test"; }, {"\"packageId\"", "must be a string"}},
         {"unknown field", R"({"packageid": "com.x", "promoAppKey": "k"})",
          [](BuildSettings& s) { s.promoAppKey = "k"; }, {"\"packageid\"", "unknown"}},
-        {"missing file", std::nullopt, [](BuildSettings&) {}, {"cannot read"}},
+        {"padded to the size limit", R"({"promoAppKey": "k"})" + std::string(kMaxSettingsBytes - 20, ' '),
+         [](BuildSettings& s) { s.promoAppKey = "k"; }, {}},
         {"ad fills", R"({"adNetworkABannerFill": {"loadSeconds": 0.5, "fillRate": 0.25}, "adNetworkBRewardedFill": {"fillRate": 1, "loadSeconds": 0}})",
          [](BuildSettings& s) {
              s.adNetworkABannerFill = {0.5f, 0.25f};
@@ -62,7 +63,7 @@ TEST(LoadBuildSettings, OverridesWhatTheFileGivesAndWarnsAboutTheRest) {
         SCOPED_TRACE(c.name);
         TempDir dir;
         std::filesystem::path file = dir / "settings.json";
-        if (c.content) std::ofstream(file) << *c.content;
+        std::ofstream(file) << c.content;
         BuildSettings expected;
         c.expect(expected);
         LogCapture log;
@@ -79,9 +80,40 @@ TEST(LoadBuildSettings, OverridesWhatTheFileGivesAndWarnsAboutTheRest) {
     }
 }
 
+// Nothing of such a file is read past the limit, and the game does not start on the built-in ids.
+TEST(LoadBuildSettings, FileThatCannotBeReadAsSettingsIsAnError) {
+    struct Case {
+        const char* name;
+        std::function<std::filesystem::path(const TempDir&)> make;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"missing", [](const TempDir& dir) { return dir / "missing.json"; }, "does not exist"},
+        {"folder", [](const TempDir& dir) { return dir.path(); }, "is a folder"},
+        {"endless device", [](const TempDir&) { return std::filesystem::path("/dev/zero"); }, "not a regular file"},
+        {"too long",
+         [](const TempDir& dir) {
+             std::ofstream(dir / "big.json") << "{}" << std::string(kMaxSettingsBytes, ' ');
+             return dir / "big.json";
+         },
+         "longer than"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        std::filesystem::path file = c.make(dir);
+        LogCapture log;
+
+        EXPECT_FALSE(LoadBuildSettings(file).has_value());
+
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.Count({"error [settings]", file.string(), c.logged}), 1u);
+    }
+}
+
 TEST(LoadBuildSettings, WithoutAFileGivesTheDefaults) {
     LogCapture log;
-    BuildSettings settings = LoadBuildSettings(std::nullopt);
+    BuildSettings settings = LoadBuildSettings(std::nullopt).value();
     EXPECT_EQ(settings.packageId, "com.droprace.game");
     EXPECT_EQ(settings.storeBaseUrl, "https://play.google.com");
     EXPECT_EQ(settings.promoBaseUrl, "https://promo.droprace.invalid");

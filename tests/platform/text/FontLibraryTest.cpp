@@ -34,7 +34,8 @@ public:
 
 // The text stack over one font folder, laying out into a 400 x 100 box.
 struct TextStack {
-    explicit TextStack(const std::filesystem::path& folder) : fonts(folder.string()) {
+    // Only that folder: a face it lacks is not looked for on the system.
+    explicit TextStack(const std::filesystem::path& folder) : fonts(folder.string(), "en", {}) {
         settings.rectSize = {400.0f, 100.0f};
     }
     FontLibrary fonts;
@@ -43,6 +44,13 @@ struct TextStack {
     TextLayout layout{shaper, atlas};
     TextLayoutSettings settings;
 };
+
+void WriteJunk(const std::filesystem::path& path) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    ASSERT_NE(file, nullptr);
+    std::fputs("not a font", file);
+    std::fclose(file);
+}
 
 bool AnyCjkOpen(const FontLibrary& fonts) {
     for (FaceId id = 0; id < fonts.FaceCount(); ++id) {
@@ -79,7 +87,7 @@ TEST(FontLibraryTest, MissingFileIsReportedOnceAndTheTextStillLaysOut) {
 TEST(FontLibraryTest, FolderWithoutFontsGivesEmptyAdvances) {
     TempDir folder;
     Warnings warnings;
-    FontLibrary fonts(folder.path().string());
+    FontLibrary fonts(folder.path().string(), "en", {});
     TextShaper shaper(fonts);
     auto line = shaper.Shape("Go!", 20.0f);
     ASSERT_EQ(line->glyphs.size(), 3u);
@@ -94,14 +102,9 @@ TEST(FontLibraryTest, FolderWithoutFontsGivesEmptyAdvances) {
 TEST(FontLibraryTest, DamagedFileIsReportedAndSkipped) {
     TempDir folder;
     std::filesystem::copy_file(kNotoFolder / "NotoSans-Regular.ttf", folder / "NotoSans-Regular.ttf");
-    {
-        std::FILE* file = std::fopen((folder / "NotoSans-Bold.ttf").c_str(), "wb");
-        ASSERT_NE(file, nullptr);
-        std::fputs("not a font", file);
-        std::fclose(file);
-    }
+    WriteJunk(folder / "NotoSans-Bold.ttf");
     Warnings warnings;
-    FontLibrary fonts(folder.path().string());
+    FontLibrary fonts(folder.path().string(), "en", {});
     TextShaper shaper(fonts);
     auto line = shaper.Shape("<b>Go</b>", 20.0f);
     ASSERT_EQ(line->glyphs.size(), 2u);
@@ -147,4 +150,36 @@ TEST(FontLibraryTest, LateFaceIsAskedForOnceAndDrawsWhatTheOthersLack) {
     stack.shaper.Forget();
     EXPECT_EQ(stack.layout.Layout(name, stack.settings).quads.size(), 3u + 5u);
     EXPECT_EQ(asked.size(), 1u);
+}
+
+TEST(FontLibraryTest, FontFolderWithoutUsableFacesFallsBackToTheSystemFaces) {
+    struct Case {
+        const char* name;
+        bool junkFile;
+    };
+    for (const Case& c : {Case{"empty folder", false}, Case{"junk in place of the face", true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir folder;
+        if (c.junkFile) WriteJunk(folder / "NotoSans-Regular.ttf");
+        Warnings warnings;
+        FontLibrary fonts(folder.path().string());
+        TextShaper shaper(fonts);
+
+        EXPECT_TRUE(fonts.OpensAnyFace());
+        auto line = shaper.Shape("Go!", 20.0f);
+        ASSERT_EQ(line->glyphs.size(), 3u);
+        EXPECT_EQ(fonts.FileName(line->glyphs[0].face), "NotoSans-Regular.ttf");
+        EXPECT_EQ(warnings.Mentioning("come from " + kNotoFolder.string()), 1u);
+    }
+}
+
+TEST(FontLibraryTest, NoFaceAnywhereIsSaidOnce) {
+    TempDir folder;
+    TempDir system;
+    Warnings warnings;
+    FontLibrary fonts(folder.path().string(), "en", {system.path()});
+
+    EXPECT_FALSE(fonts.OpensAnyFace());
+    EXPECT_EQ(warnings.Mentioning("no text face opens from " + folder.path().string() + ", " + system.path().string()),
+              1u);
 }

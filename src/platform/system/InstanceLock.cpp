@@ -1,0 +1,43 @@
+#include "platform/system/InstanceLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <string>
+
+namespace {
+
+std::optional<long> ReadPid(int fd) {
+    char text[32] = {};
+    ssize_t size = pread(fd, text, sizeof text - 1, 0);
+    long pid = 0;
+    if (size <= 0 || std::from_chars(text, text + size, pid).ec != std::errc()) return std::nullopt;
+    return pid;
+}
+
+}  // namespace
+
+InstanceLock::InstanceLock(const std::filesystem::path& folder) {
+    fd_ = open((folder / "window.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) return;
+    if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+        heldElsewhere_ = errno == EWOULDBLOCK;
+        if (heldElsewhere_) holder_ = ReadPid(fd_);
+        close(fd_);
+        fd_ = -1;
+        return;
+    }
+    // The id only goes into the message of a refused second window.
+    std::string pid = std::to_string(getpid()) + "\n";
+    if (ftruncate(fd_, 0) == 0) {
+        ssize_t written = pwrite(fd_, pid.data(), pid.size(), 0);
+        (void)written;
+    }
+}
+
+InstanceLock::~InstanceLock() {
+    if (fd_ >= 0) close(fd_);
+}

@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "platform/system/InstanceLock.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Finished {
+    int exitCode = -1;
+    std::string errors;
+};
+
+// The game binary with these arguments on its own data folder; stdout goes to `output`.
+Finished Droprace(const TempDir& dir, const std::string& arguments, const std::string& output = "/dev/null") {
+    std::string command = std::string(DROPRACE_BINARY_DIR) + "/droprace --data-dir '" + (dir / "data").string() + "' " +
+                          arguments + " > " + output + " 2> '" + (dir / "stderr.txt").string() + "'";
+    int status = std::system(command.c_str());
+    std::ifstream in(dir / "stderr.txt");
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, std::string(std::istreambuf_iterator<char>(in), {})};
+}
+
+// Each is refused before any window opens or anything is read, with a line that says what is allowed.
+TEST(CommandLine, BadOptionOrSettingsFileIsAUsageError) {
+    struct Case {
+        std::string arguments;
+        std::string said;
+    };
+    TempDir files;
+    std::ofstream(files / "big.json") << "{}" << std::string(2 * 1024 * 1024, ' ');
+    const Case cases[] = {
+        {"--headless --autoplay --rounds 0", "--rounds: takes a whole number from 1 to 2147483647, not '0'"},
+        {"--headless --autoplay --rounds -1", "not '-1'"},
+        {"--headless --autoplay --rounds abc", "--rounds: takes a whole number from 1"},
+        {"--headless --autoplay --seed -1", "--seed: takes a whole number from 0 to 4294967295"},
+        {"--screenshot shot.png --at nan", "--at: takes a number of seconds, 0 or more, not 'nan'"},
+        {"--screenshot shot.png --at inf", "not 'inf'"},
+        {"--settings " + files.path().string(), "is a folder"},
+        {"--settings /dev/zero", "/dev/zero is not a regular file"},
+        {"--settings " + (files / "big.json").string(), "longer than 1048576 bytes"},
+        {"--settings " + (files / "missing.json").string(), "does not exist"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arguments);
+        TempDir dir;
+        Finished run = Droprace(dir, c.arguments);
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_NE(run.errors.find(c.said), std::string::npos) << run.errors;
+        EXPECT_FALSE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
+    }
+}
+
+TEST(CommandLine, SecondWindowOnOneDataFolderIsRefused) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "data");
+    InstanceLock first(dir / "data");
+    ASSERT_FALSE(first.heldElsewhere());
+
+    Finished run = Droprace(dir, "--screenshot shot.png --at 1");
+
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("another game window (process " + std::to_string(getpid()) + ") already plays on"),
+              std::string::npos)
+        << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(dir / "data" / "prefs.sqlite3"));
+}
+
+TEST(CommandLine, ScreenshotThatCannotBeWrittenIsAnError) {
+    TempDir dir;
+    Finished run = Droprace(dir, "--screenshot /dev/full --at 0.1");
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.errors.find("could not write the picture /dev/full"), std::string::npos) << run.errors;
+}
+
+TEST(CommandLine, FontFolderWithoutFacesStillDrawsWithTheSystemFaces) {
+    TempDir dir;
+    std::filesystem::create_directories(dir / "fonts");
+    std::ofstream(dir / "settings.json") << R"({"fontFolder": ")" << (dir / "fonts").string() << R"("})";
+    Finished run = Droprace(dir, "--settings '" + (dir / "settings.json").string() + "' --screenshot '" +
+                                (dir / "shot.png").string() + "' --at 0.5");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_NE(run.errors.find("the faces it lacks come from"), std::string::npos) << run.errors;
+    EXPECT_TRUE(std::filesystem::exists(dir / "shot.png"));
+}
+
+// Round lines that cannot be written are said once; the bot still plays every round and ends well.
+TEST(CommandLine, RoundLinesToAFullDiskAreSaidOnce) {
+    TempDir dir;
+    Finished run = Droprace(dir, "--headless --autoplay --rounds 2 --seed 4", "/dev/full");
+
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    std::string said = "cannot write the round lines to standard output";
+    size_t first = run.errors.find(said);
+    EXPECT_NE(first, std::string::npos) << run.errors;
+    EXPECT_EQ(run.errors.find(said, first + 1), std::string::npos) << run.errors;
+}
+
+}  // namespace
