@@ -10,15 +10,11 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiScreen.h"
 #include "support/GameHarness.h"
+#include "support/HiddenWindow.h"
 
 GameWindow::GameWindow(GameHarness& game, int width, int height, const std::string& language)
     : width_(width), height_(height) {
-    WindowOptions options;
-    options.width = width;
-    options.height = height;
-    options.hidden = true;
-    options.vsync = false;
-    window_ = Window::Open(options);
+    window_ = OpenHiddenWindow(width, height);
     if (!window_) return;
     device_ = std::make_unique<RenderDevice>();
     renderer_ = Renderer::Create(*device_);

@@ -3,8 +3,9 @@
 
 #include <fmt/format.h>
 
-#include <chrono>
-#include <thread>
+#include <algorithm>
+#include <set>
+#include <string>
 
 #include "ads/ADS.h"
 #include "autoplay/AutoPlayer.h"
@@ -32,6 +33,7 @@
 #include "support/GameWindow.h"
 #include "support/LocalHttpServer.h"
 #include "support/SamplePictures.h"
+#include "support/ConsentLanguageTags.h"
 #include "support/ScreenCheck.h"
 #include "texts/Localizator.h"
 #include "texts/PrivacyLocalizator.h"
@@ -42,15 +44,21 @@ using ::testing::IsEmpty;
 using Box = ScreenArea;
 using ConsentLanguage = PrivacyLocalizator::Language;
 
+// A language as a device sets it: the BCP 47 tag the window draws with (faces, line breaking),
+// the game's table and the consent windows' table, which is finer.
 struct Case {
-    const char* language;
+    std::string language;
     Language table;
     ConsentLanguage consent;
     int width;
     int height;
+    // Every screen, or only the first launch's (the consent windows and the settings).
+    bool everyScreen = true;
+    // For the test's name and the pictures', where the tag is shared.
+    std::string name = language;
 };
 
-void PrintTo(const Case& c, std::ostream* out) { *out << c.language << " " << c.width << "x" << c.height; }
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name << " " << c.width << "x" << c.height; }
 
 constexpr const char* kPromotionKey = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
@@ -72,7 +80,7 @@ protected:
         Localizator::activeLanguage = GetParam().table;
         PrivacyLocalizator::ChosenLanguage();
         PrivacyLocalizator::activeLanguage = GetParam().consent;
-        window = std::make_unique<GameWindow>(game, GetParam().width, GetParam().height);
+        window = std::make_unique<GameWindow>(game, GetParam().width, GetParam().height, GetParam().language);
         if (!window->open()) GTEST_SKIP() << "no display with OpenGL ES 3.0 (run under xvfb-run)";
         std::string record = fmt::format(R"({{"caption":"Tower Drop","image":"{}/icon.png","url":"https://example.com/tower"}})",
                                          promotion.base());
@@ -94,9 +102,10 @@ protected:
     }
 
     std::string Named(const char* screen) const {
-        return fmt::format("{}_{}x{}_{}", screen, GetParam().width, GetParam().height, GetParam().language);
+        return fmt::format("{}_{}x{}_{}", screen, GetParam().width, GetParam().height, GetParam().name);
     }
     bool rightToLeft() const { return GetParam().table == Language::AR; }
+    bool consentRightToLeft() const { return PrivacyLocalizator::ReadsRightToLeft(GetParam().consent); }
 
     // The screen as it stands, kept for a look and checked; `icons` name the pictures besides the
     // controls' that must stand out.
@@ -122,20 +131,11 @@ protected:
             << name;
     }
     // A card's close button sits in the corner where its texts end.
-    void ExpectCloseWhereTextsEnd(const char* close, const char* card) {
-        EXPECT_EQ(BoxOf(close).centreX() < BoxOf(card).centreX(), rightToLeft()) << close;
+    void ExpectCloseWhereTextsEnd(const char* close, const char* card, bool textsRightToLeft) {
+        EXPECT_EQ(BoxOf(close).centreX() < BoxOf(card).centreX(), textsRightToLeft) << close;
     }
-
-    // Frames at full speed until the condition holds or ten seconds of real time have passed:
-    // the promotion service answers in real time, whatever the game clock says.
-    bool RunUntilReal(const std::function<bool()>& condition) {
-        auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            game.RunFrames(1);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
-        }
-        return true;
+    void ExpectCloseWhereTextsEnd(const char* close, const char* card) {
+        ExpectCloseWhereTextsEnd(close, card, rightToLeft());
     }
 
     void FirstLaunch();
@@ -163,7 +163,7 @@ void ScreenShapesTest::FirstLaunch() {
     ASSERT_NE(consent, nullptr) << "a first launch asks";
     Look("consent");
     ExpectOnScreen("ConsentCard");
-    ExpectCloseWhereTextsEnd("ButtonCancelPolicy", "ConsentCard");
+    ExpectCloseWhereTextsEnd("ButtonCancelPolicy", "ConsentCard", consentRightToLeft());
     std::vector<Selectable*> controls;
     consent->GetComponentsInChildren<Selectable>(controls);
     EXPECT_GE(controls.size(), 5u);
@@ -176,14 +176,15 @@ void ScreenShapesTest::FirstLaunch() {
     game.RunSeconds(0.3);
     Look("decline_confirm");
     ExpectOnScreen("DeclineConfirm");
-    ExpectCloseWhereTextsEnd("ButtonCloseConfirm", "DeclineConfirm");
+    ExpectCloseWhereTextsEnd("ButtonCloseConfirm", "DeclineConfirm", consentRightToLeft());
     ASSERT_TRUE(game.Tap("ButtonCloseConfirm"));
     game.RunFrames(2);
     ASSERT_EQ(game.Find("DeclineConfirm"), nullptr);
     ASSERT_TRUE(game.Tap("ButtonApply"));
     game.RunSeconds(1.2);
-    Look("menu_first");
+    if (GetParam().everyScreen) Look("menu_first");
     ASSERT_NO_FATAL_FAILURE(Settings());
+    if (!GetParam().everyScreen) return;
     ASSERT_TRUE(game.Tap("ButtonStart"));
     game.RunSeconds(1.2);
     Look("tutorial");
@@ -202,7 +203,7 @@ void ScreenShapesTest::Settings() {
     game.RunSeconds(0.3);
     Look("policy_view");
     ExpectOnScreen("PolicyView");
-    ExpectCloseWhereTextsEnd("ButtonCloseLook", "PolicyView");
+    ExpectCloseWhereTextsEnd("ButtonCloseLook", "PolicyView", consentRightToLeft());
     ASSERT_TRUE(game.Tap("ButtonCloseLook"));
     ASSERT_TRUE(game.Tap("ButtonCloseSettings"));
     game.RunFrames(2);
@@ -240,7 +241,7 @@ void ScreenShapesTest::Promotion() {
         GameObject* icon = game.Find("KorvaneAdsIcon");
         return icon != nullptr && icon->GetComponent<Selectable>()->interactable();
     };
-    ASSERT_TRUE(RunUntilReal(shown)) << "the promotion came";
+    ASSERT_TRUE(game.RunUntilReal(shown)) << "the promotion came";
     // Grown in with the menu, at the top of its pulse.
     game.RunSeconds(2.0);
     Look("menu_promotion", {"KorvaneAdsIcon"});
@@ -440,7 +441,9 @@ void ScreenShapesTest::Round() {
     Look("results_decline", {"Coin"});
     Box banner = BoxOf("Strip");
     for (const char* control : {"ButtonGet", "ButtonNo"}) {
-        if (game.Find(control) != nullptr) EXPECT_LT(BoxOf(control).bottom, banner.top) << control << " clear of the banner";
+        if (game.Find(control) != nullptr) {
+            EXPECT_LT(BoxOf(control).bottom, banner.top) << control << " clear of the banner";
+        }
     }
     ASSERT_TRUE(game.Tap("ButtonNo"));
     game.RunSeconds(1.2);
@@ -490,6 +493,7 @@ void ScreenShapesTest::BallAndLabelInView(const char* moment) {
 
 TEST_P(ScreenShapesTest, EveryScreenFitsReadsAndKeepsTheBallInView) {
     ASSERT_NO_FATAL_FAILURE(FirstLaunch());
+    if (!GetParam().everyScreen) return;
     ASSERT_NO_FATAL_FAILURE(MenuAndBanner());
     ASSERT_NO_FATAL_FAILURE(Promotion());
     ASSERT_NO_FATAL_FAILURE(Shop());
@@ -500,25 +504,59 @@ TEST_P(ScreenShapesTest, EveryScreenFitsReadsAndKeepsTheBallInView) {
     ASSERT_NO_FATAL_FAILURE(Round());
 }
 
+// English and Arabic (mirrored) on every shape; Russian, whose words run longest, on the smallest
+// phone and a landscape window; the game's other languages on the smallest phone; the consent
+// windows in each of their languages the game's table lacks, on it too.
 std::vector<Case> Cases() {
     struct Shape {
         int width;
         int height;
     };
+    const Shape kShapes[] = {{540, 960}, {360, 640}, {1080, 1920}, {1280, 720}, {1920, 1080}};
+    const Shape kSmallest{360, 640};
+    const Shape kLandscape{1280, 720};
     std::vector<Case> cases;
     for (Case language : {Case{"en", Language::EN, ConsentLanguage::English, 0, 0},
                           Case{"ar", Language::AR, ConsentLanguage::Arabic, 0, 0}}) {
-        for (Shape shape : {Shape{540, 960}, Shape{360, 640}, Shape{1080, 1920}, Shape{1280, 720}, Shape{1920, 1080}}) {
+        for (Shape shape : kShapes) {
             language.width = shape.width;
             language.height = shape.height;
             cases.push_back(language);
         }
     }
+    for (Shape shape : {kSmallest, kLandscape}) {
+        cases.push_back({"ru", Language::RU, ConsentLanguage::Russian, shape.width, shape.height});
+    }
+    const Case kOthers[] = {{"th", Language::TH, ConsentLanguage::Thai, 0, 0},
+                            {"es", Language::ES, ConsentLanguage::Spanish, 0, 0},
+                            {"pt", Language::PT, ConsentLanguage::Portuguese, 0, 0},
+                            {"id", Language::ID, ConsentLanguage::Indonesian, 0, 0},
+                            {"de", Language::DE, ConsentLanguage::Germany, 0, 0},
+                            {"fr", Language::FR, ConsentLanguage::French, 0, 0},
+                            {"zh-Hans", Language::CN, ConsentLanguage::ChineeseSimplified, 0, 0},
+                            {"ja", Language::JA, ConsentLanguage::Japan, 0, 0},
+                            {"vi", Language::VI, ConsentLanguage::Vietnam, 0, 0}};
+    std::set<ConsentLanguage> covered{ConsentLanguage::English, ConsentLanguage::Arabic, ConsentLanguage::Russian};
+    for (Case language : kOthers) {
+        language.width = kSmallest.width;
+        language.height = kSmallest.height;
+        cases.push_back(language);
+        covered.insert(language.consent);
+    }
+    for (int index = 0; index < PrivacyLocalizator::kLanguageCount; ++index) {
+        auto consent = static_cast<ConsentLanguage>(index);
+        if (covered.count(consent)) continue;
+        std::string tag = ConsentLanguageTag(consent);
+        cases.push_back({tag, Language::EN, consent, kSmallest.width, kSmallest.height, false,
+                         fmt::format("consent{}_{}", index, tag)});
+    }
     return cases;
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest, ::testing::ValuesIn(Cases()), [](const auto& info) {
-    return fmt::format("{}_{}x{}", info.param.language, info.param.width, info.param.height);
+    std::string name = fmt::format("{}_{}x{}", info.param.name, info.param.width, info.param.height);
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
 });
 
 }  // namespace
