@@ -262,6 +262,7 @@ void ScreenShapesTest::Shop() {
     game.RunSeconds(0.3);
     Look("shop", {"IconPrice", "IconVideo"});
     ExpectOnScreen("ShopCard");
+    EXPECT_LT(BoxOf("ShopCard").bottom, BoxOf("Strip").top) << "the shop's foot clear of the banner";
     ExpectCloseWhereTextsEnd("ButtonCloseShop", "ShopCard");
     GameObject* entry = game.Find("ItemSkin1");
     ASSERT_NE(entry, nullptr);
