@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/FitToCanvas.h"
+#include "content/OverlayParts.h"
 #include "content/Palette.h"
 #include "content/RingedButton.h"
 #include "platform/graphics/Shapes.h"
@@ -71,7 +72,8 @@ void SoftShadow(Transform* frame) {
 
 Image* Card(const std::string& name, Transform* parent, ui::Place place) {
     RectTransform* frame = ui::Widget(name + "Frame", parent, place);
-    frame->gameObject().AddComponent<FitToCanvas>();
+    // Clear of the banner, which may show under any card but the first launch's.
+    frame->gameObject().AddComponent<FitToCanvas>()->keepClearBelow = ui::kBannerHeight;
     SoftShadow(&frame->transform());
     Image* card = ui::Panel(name, &frame->transform(), {}, palette::kWhite, RoundedPanelSprite(kCardRadius));
     card->rectTransform()->FillParent();

@@ -18,6 +18,7 @@
 #include "platform/runtime/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
@@ -113,7 +114,34 @@ protected:
         SCOPED_TRACE(screen);
         RgbaImage shown = window->Shot(Named(screen));
         EXPECT_THAT(ScreenCheck(*window).Icons(std::move(icons)).Check(shown), IsEmpty());
+        ExpectControlsClearOfTheBanner();
         return shown;
+    }
+
+    // The banner is drawn over everything but full-screen ads: no control of the game's may reach
+    // under it, but a backdrop over the whole screen. A list's rows count as far as its mask shows
+    // them.
+    void ExpectControlsClearOfTheBanner() {
+        GameObject* strip = game.Find("Strip");
+        if (strip == nullptr || AdPlaceholder::Showing() != nullptr) return;
+        Canvas* bannerCanvas = strip->GetComponent<RectTransform>()->canvas();
+        float bannerTop = AreaOnScreen(*strip->GetComponent<RectTransform>()).top;
+        for (Selectable* control : FindObjectsOfType<Selectable>()) {
+            auto* rect = control->gameObject().GetComponent<RectTransform>();
+            if (!control->isActiveAndEnabled() || !control->interactable() || rect->canvas() == bannerCanvas) continue;
+            Box box = AreaOnScreen(*rect);
+            if (box.width() < 1.0f || box.height() < 1.0f || box.top >= static_cast<float>(window->height())) continue;
+            // A backdrop that takes the taps outside a card.
+            if (box.height() >= static_cast<float>(window->height()) - 1.0f) continue;
+            for (Transform* t = control->transform().parent(); t != nullptr; t = t->parent()) {
+                if (auto* mask = t->gameObject().GetComponent<RectMask>(); mask != nullptr && mask->isActiveAndEnabled()) {
+                    box.bottom = std::min(box.bottom, AreaOnScreen(*t->gameObject().GetComponent<RectTransform>()).bottom);
+                }
+            }
+            if (box.bottom > box.top) {
+                EXPECT_LE(box.bottom, bannerTop + 0.5f) << control->gameObject().name << " under the banner";
+            }
+        }
     }
 
     Box BoxOf(const char* name) {
