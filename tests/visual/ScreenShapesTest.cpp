@@ -165,6 +165,12 @@ protected:
     void ExpectCloseWhereTextsEnd(const char* close, const char* card) {
         ExpectCloseWhereTextsEnd(close, card, rightToLeft());
     }
+    // A control the keys and a game controller can point at shows a ring while they do.
+    void ExpectRinged(const char* control) {
+        GameObject* object = game.Find(control);
+        ASSERT_NE(object, nullptr) << control;
+        EXPECT_NE(object->transform().Find("Highlight"), nullptr) << control << " has no ring";
+    }
 
     void FirstLaunch();
     void Settings();
@@ -279,6 +285,7 @@ void ScreenShapesTest::Promotion() {
     Look("promotion");
     ExpectOnScreen("BodyPanel");
     EXPECT_EQ(game.Text("headerText"), "Tower Drop");
+    ExpectRinged("closeBtn");
     ASSERT_TRUE(game.Tap("closeBtn"));
     game.RunFrames(2);
     ASSERT_EQ(game.Find("GoBtn"), nullptr);
@@ -385,6 +392,7 @@ void ScreenShapesTest::RatingAndMessageBar() {
         EXPECT_NE(game.Find(shown), nullptr) << shown;
     }
     ExpectOnScreen("Card");
+    ExpectRinged("ButtonCloseRate");
     ASSERT_TRUE(game.Tap("ButtonCloseRate"));
     game.RunSeconds(0.5);
 
@@ -408,7 +416,7 @@ void ScreenShapesTest::FullScreenAds() {
     RgbaImage image = Look("ad_rewarded_video", {"Cross"});
     EXPECT_EQ(ad->countdown->text, "3");
     EXPECT_NEAR(ad->progress->fillAmount(), 0.4f, 0.01f);
-    ASSERT_NE(game.Find("AdClose"), nullptr);
+    ExpectRinged("AdClose");
     // Opaque over the whole frame: its backdrop's colour at the corners.
     EXPECT_EQ(image.At(2, image.height - 2), image.At(image.width - 2, image.height / 2));
     ASSERT_TRUE(game.Tap("AdClose"));
