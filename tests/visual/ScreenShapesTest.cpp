@@ -393,6 +393,9 @@ void ScreenShapesTest::RatingAndMessageBar() {
     }
     ExpectOnScreen("Card");
     ExpectRinged("ButtonCloseRate");
+    ExpectCloseWhereTextsEnd("ButtonCloseRate", "Card");
+    EXPECT_EQ(BoxOf("Star1").centreX() > BoxOf("Star5").centreX(), rightToLeft()) << "the stars fill the way the texts read";
+    EXPECT_EQ(BoxOf("ButtonNoThanks").centreX() > BoxOf("ButtonSend").centreX(), rightToLeft());
     ASSERT_TRUE(game.Tap("ButtonCloseRate"));
     game.RunSeconds(0.5);
 
@@ -474,6 +477,10 @@ void ScreenShapesTest::Round() {
     ASSERT_TRUE(game.RunUntil([this] { return game.Find("PanelEndGame") != nullptr; }, 5.0));
     game.RunSeconds(1.2);
     Look("results_bonus", {"Coin"});
+    GameObject* row = game.Find("Row0");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(BoxOf(*row, "PlaceDisc").centreX() > BoxOf(*row, "Name").centreX(), rightToLeft())
+        << "a row reads from its place to its name";
     game.RunSeconds(2.0);
     Look("results_decline", {"Coin"});
     Box banner = BoxOf("Strip");
