@@ -11,12 +11,9 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "content/AppIcon.h"
+#include "content/GameBackends.h"
 #include "content/Scenes.h"
-#include "content/SimulatedAds.h"
-#include "platform/adnet/AdNetworkA.h"
-#include "platform/adnet/AdNetworkB.h"
 #include "platform/analytics/CrashReporter.h"
-#include "platform/analytics/JsonlAnalytics.h"
 #include "platform/app/AppContext.h"
 #include "platform/app/HeadlessLoop.h"
 #include "platform/app/OptionChecks.h"
@@ -28,9 +25,8 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
 #include "platform/system/DataDir.h"
-#include "platform/system/DesktopSystem.h"
 #include "platform/system/InstanceLock.h"
-#include "platform/system/JsonlFeedback.h"
+#include "platform/system/SystemService.h"
 
 namespace {
 
@@ -49,21 +45,13 @@ struct Options {
 
 Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir, BuildSettings settings,
                          std::uint32_t seed) {
-    Backends backends;
-    backends.settings = std::make_unique<BuildSettings>(std::move(settings));
+    Backends backends = GameBackends(std::move(settings), dataDir, options.lang, options.autoplay, seed);
     backends.prefs = SqlitePreferenceStore::Open(dataDir);
-    backends.analytics = std::make_unique<JsonlAnalytics>(dataDir / "events.jsonl", [] { return Time::timeAsDouble(); });
-    auto system = std::make_unique<DesktopSystem>(options.lang, backends.settings->packageId);
-    system->opensUrls = !options.autoplay;
-    backends.system = std::move(system);
     if (options.headless) {
         backends.audio = std::make_unique<RecordingAudio>();
     } else {
         backends.audio = std::make_unique<SdlMixerAudio>();
     }
-    backends.adNetworkA = MakeSimulatedNetworkA(*backends.settings, seed);
-    backends.adNetworkB = MakeSimulatedNetworkB(*backends.settings, seed);
-    backends.feedback = std::make_unique<JsonlFeedback>(dataDir / "feedback.jsonl");
     backends.http = std::make_unique<CurlHttpService>();
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir, DROPRACE_VERSION);
     return backends;

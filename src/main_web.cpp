@@ -6,12 +6,9 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "autoplay/ConsentAnswer.h"
+#include "content/GameBackends.h"
 #include "content/Scenes.h"
-#include "content/SimulatedAds.h"
-#include "platform/adnet/AdNetworkA.h"
-#include "platform/adnet/AdNetworkB.h"
 #include "platform/adnet/AdPlaceholder.h"
-#include "platform/analytics/JsonlAnalytics.h"
 #include "platform/app/AppContext.h"
 #include "platform/audio/SdlMixerAudio.h"
 #include "platform/prefs/Prefs.h"
@@ -19,8 +16,6 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
-#include "platform/system/DesktopSystem.h"
-#include "platform/system/JsonlFeedback.h"
 #include "platform/web/BrowserHttpService.h"
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/BrowserPage.h"
@@ -37,19 +32,12 @@ namespace {
 constexpr const char* kFontFolder = "/fonts";
 
 Backends BrowserBackends(const QueryString& query, std::uint32_t seed) {
-    Backends backends;
-    backends.settings = std::make_unique<BuildSettings>();
-    backends.settings->fontFolder = kFontFolder;
+    BuildSettings settings;
+    settings.fontFolder = kFontFolder;
     std::filesystem::path dataDir = BrowserPage::SaveDir();
+    Backends backends = GameBackends(std::move(settings), dataDir, query.Text("lang"), query.Has("autoplay"), seed);
     backends.prefs = SqlitePreferenceStore::Open(dataDir, {PrefsJournal::Rollback, [] { BrowserPage::SaveSoon(); }});
-    backends.analytics = std::make_unique<JsonlAnalytics>(dataDir / "events.jsonl", [] { return Time::timeAsDouble(); });
-    auto system = std::make_unique<DesktopSystem>(query.Text("lang"), backends.settings->packageId);
-    system->opensUrls = !query.Has("autoplay");
-    backends.system = std::move(system);
     backends.audio = std::make_unique<SdlMixerAudio>();
-    backends.adNetworkA = MakeSimulatedNetworkA(*backends.settings, seed);
-    backends.adNetworkB = MakeSimulatedNetworkB(*backends.settings, seed);
-    backends.feedback = std::make_unique<JsonlFeedback>(dataDir / "feedback.jsonl");
     backends.http = std::make_unique<BrowserHttpService>();
     return backends;
 }

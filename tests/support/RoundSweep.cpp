@@ -6,6 +6,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Runtime.h"
 #include "race/Ball.h"
+#include "race/ControllerEnemy.h"
 #include "race/ControllerLvl.h"
 #include "race/Name.h"
 #include "race/Var.h"
@@ -35,6 +36,15 @@ std::string ScoreFault(const Ball& racer, int platforms) {
     return fmt::format("{} has score {} at height {:.2f}, below {} platforms", name, racer.currentScore, y, surelyPast);
 }
 
+// The standings hold the player from its finish until the next round's scene.
+bool PlayerHasFinished() {
+    if (!ControllerEnemy::instance) return false;
+    for (const Ref<Ball>& racer : ControllerEnemy::instance->finishPlayers) {
+        if (racer && racer->gameObject().CompareTag("Player")) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 SweepResult PlaySweep(const SweepRun& run) {
@@ -55,9 +65,11 @@ SweepResult PlaySweep(const SweepRun& run) {
     bool wasRacing = false;
     while (!done && !result.stuck) {
         game.RunFrames(1);
-        // While the race runs and as it ends; after the player's finish the others roll free.
-        bool checked = ControllerLvl::isGame || wasRacing;
-        wasRacing = ControllerLvl::isGame;
+        // While the race runs and as it ends. After the player's finish the others roll free, off
+        // edges too, and a gift dialog over the results raises the race flag again.
+        bool racing = ControllerLvl::isGame && !PlayerHasFinished();
+        bool checked = racing || wasRacing;
+        wasRacing = racing;
         int round = static_cast<int>(result.rounds.size());
         if (done || !checked || !ControllerLvl::instance || faultRound == round) continue;
         int platforms = ControllerLvl::instance->sizeLvl;
