@@ -550,7 +550,8 @@ TEST_P(ScreenShapesTest, EveryScreenFitsReadsAndKeepsTheBallInView) {
 
 // English and Arabic (mirrored) on every shape; Russian, whose words run longest, on the smallest
 // phone and a landscape window; the game's other languages on the smallest phone; the consent
-// windows in each of their languages the game's table lacks, on it too.
+// windows in each of their languages the game's table lacks, on it too, and those of Thai, Hindi
+// and Japanese in landscape.
 std::vector<Case> Cases() {
     struct Shape {
         int width;
@@ -593,6 +594,15 @@ std::vector<Case> Cases() {
         std::string tag = ConsentLanguageTag(consent);
         cases.push_back({tag, Language::EN, consent, kSmallest.width, kSmallest.height, false,
                          fmt::format("consent{}_{}", index, tag)});
+    }
+    // The scripts drawn by faces of their own, on their side as well.
+    for (Case language : {Case{"th", Language::TH, ConsentLanguage::Thai, 0, 0},
+                          Case{"en", Language::EN, ConsentLanguage::Hindi, 0, 0, true, "hi"},
+                          Case{"ja", Language::JA, ConsentLanguage::Japan, 0, 0}}) {
+        language.width = kLandscape.width;
+        language.height = kLandscape.height;
+        language.everyScreen = false;
+        cases.push_back(language);
     }
     return cases;
 }
