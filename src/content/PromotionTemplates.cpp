@@ -2,6 +2,7 @@
 
 #include "ads/KorvaneAdsSchedulerIcon.h"
 #include "content/Palette.h"
+#include "content/RingedButton.h"
 #include "content/UiParts.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
@@ -50,13 +51,10 @@ void AddHeader(Transform* body) {
                               palette::kInk);
     caption->fontStyle = FontStyle::Bold;
     caption->minSize = 30;
-    Button* close = ui::LabelledButton("closeBtn", &header->transform(), {{1.0f, 0.5f}, {-10.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.5f}},
-                                       palette::kQuiet, "", [] {});
-    close->gameObject().GetComponent<Image>()->sprite = CircleSprite();
-    Transform* cross = close->transform().Find("Text");
-    cross->gameObject().GetComponent<Text>()->text = "\u00d7";
-    cross->gameObject().GetComponent<Text>()->fontSize = 80;
-    cross->gameObject().GetComponent<Text>()->maxSize = 80;
+    // An ink cross on a quiet disc, as on the game's other cards; the scheduler binds it.
+    RingedButton close = MakeRingedButton("closeBtn", &header->transform(), {{1.0f, 0.5f}, {-10.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.5f}},
+                                          palette::kQuietFace, 55.0f);
+    ui::Label("Text", &close.face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {90.0f, 90.0f}}, "\u00d7", 80, palette::kInk);
 }
 
 GameObject* MakePanel(Transform* parent) {
