@@ -15,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/ControllerUI.h"
+#include "texts/Localizator.h"
 
 namespace {
 
@@ -51,8 +52,11 @@ void AddHeader(Transform* body) {
                               palette::kInk);
     caption->fontStyle = FontStyle::Bold;
     caption->minSize = 30;
-    // An ink cross on a quiet disc, as on the game's other cards; the scheduler binds it.
-    RingedButton close = MakeRingedButton("closeBtn", &header->transform(), {{1.0f, 0.5f}, {-10.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.5f}},
+    // An ink cross on a quiet disc, as on the game's other cards, at the end of the line as the
+    // language reads; the scheduler binds it.
+    Vec2 end{Localizator::ReadsRightToLeft() ? 0.0f : 1.0f, 0.5f};
+    float inward = end.x == 0.0f ? 1.0f : -1.0f;
+    RingedButton close = MakeRingedButton("closeBtn", &header->transform(), {end, {10.0f * inward, 0.0f}, {110.0f, 110.0f}, end},
                                           palette::kQuietFace, 55.0f);
     ui::Label("Text", &close.face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {90.0f, 90.0f}}, "\u00d7", 80, palette::kInk);
 }

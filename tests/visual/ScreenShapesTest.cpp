@@ -286,6 +286,7 @@ void ScreenShapesTest::Promotion() {
     ExpectOnScreen("BodyPanel");
     EXPECT_EQ(game.Text("headerText"), "Tower Drop");
     ExpectRinged("closeBtn");
+    ExpectCloseWhereTextsEnd("closeBtn", "BodyPanel");
     ASSERT_TRUE(game.Tap("closeBtn"));
     game.RunFrames(2);
     ASSERT_EQ(game.Find("GoBtn"), nullptr);
