@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "content/FitToCanvas.h"
+#include "content/OverlayParts.h"
 #include "content/Palette.h"
 #include "content/RingedButton.h"
 #include "platform/graphics/Shapes.h"
@@ -11,7 +13,6 @@
 #include "platform/runtime/Settings.h"
 #include "platform/system/SystemService.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -24,20 +25,6 @@ namespace consent_ui {
 namespace {
 
 constexpr float kCardRadius = 56.0f;
-constexpr float kScreenMargin = 40.0f;
-
-// Keeps a card whole on a screen too small for it, whatever its shape.
-class FitToCanvas : public Component {
-public:
-    void LateUpdate() override {
-        auto* rect = gameObject().GetComponent<RectTransform>();
-        Canvas* canvas = rect != nullptr ? rect->canvas() : nullptr;
-        if (canvas == nullptr) return;
-        Vec2 room = canvas->size() - Vec2{kScreenMargin, kScreenMargin} * 2.0f;
-        float scale = std::min({1.0f, room.x / rect->sizeDelta.x, room.y / rect->sizeDelta.y});
-        transform().SetLocalScale({scale, scale, 1.0f});
-    }
-};
 
 // The switch's knob slides to the side of its value; the whole switch takes the row's tint, so a
 // pressed or locked switch shows it.
@@ -85,7 +72,8 @@ void SoftShadow(Transform* frame) {
 
 Image* Card(const std::string& name, Transform* parent, ui::Place place) {
     RectTransform* frame = ui::Widget(name + "Frame", parent, place);
-    frame->gameObject().AddComponent<FitToCanvas>();
+    // Clear of the banner, which may show under any card but the first launch's.
+    frame->gameObject().AddComponent<FitToCanvas>()->keepClearBelow = ui::kBannerHeight;
     SoftShadow(&frame->transform());
     Image* card = ui::Panel(name, &frame->transform(), {}, palette::kWhite, RoundedPanelSprite(kCardRadius));
     card->rectTransform()->FillParent();
@@ -103,10 +91,10 @@ Text* Label(const std::string& name, Transform* parent, const ui::Place& place, 
 Button* TextButton(const std::string& name, Transform* parent, const ui::Place& place, Color face, Color ink,
                    const std::string& key, std::function<void()> onClick) {
     Image* image = ui::Panel(name, parent, place, face, RoundedPanelSprite(place.size.y * 0.3f));
-    // One line that shrinks to fit: a name broken over two lines reads worse on a button.
+    // One line while it reads large enough; a long name (the policy's, in Russian) takes two lines
+    // rather than shrink to a size nobody reads, as the button's height holds two only below that.
     Vec2 inside{place.size.x - 48.0f, place.size.y - 24.0f};
     Text* label = Label("Text", &image->transform(), {{0.5f, 0.5f}, {}, inside}, key, 50, ink);
-    label->wrap = false;
     label->minSize = 24;
     auto* button = image->gameObject().AddComponent<Button>();
     button->onClick.AddListener(std::move(onClick));

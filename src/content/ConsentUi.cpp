@@ -79,10 +79,10 @@ PolicyWindowFaces* BuildPolicyWindow(Transform* layer, bool rightToLeft) {
     });
     consent_ui::Label("TextLookPolicy", inside, FromTop(140.0f, {780.0f, 130.0f}), "PrivacyPolicy.PolicyText", 46,
                       palette::kInk);
-    consent_ui::TextButton("ButtonLookPolicy", inside, FromTop(300.0f, {720.0f, 130.0f}), palette::kQuietFace,
+    consent_ui::TextButton("ButtonLookPolicy", inside, FromTop(290.0f, {720.0f, 140.0f}), palette::kQuietFace,
                            palette::kInk, "PrivacyPolicy.PolicyButton", consent_ui::OpenPolicyPage);
-    consent_ui::PersonalAdsRow(inside, FromTop(460.0f, {780.0f, 130.0f}), rightToLeft);
-    consent_ui::TextButton("ButtonLookDecline", inside, FromTop(620.0f, {720.0f, 130.0f}), palette::kDecline,
+    consent_ui::PersonalAdsRow(inside, FromTop(450.0f, {780.0f, 140.0f}), rightToLeft);
+    consent_ui::TextButton("ButtonLookDecline", inside, FromTop(610.0f, {720.0f, 140.0f}), palette::kDecline,
                            palette::kWhite, "PrivacyPolicy.Decline", call(&PolicyWindowFaces::OpenConfirm));
 
     Image* confirm = consent_ui::Card("DeclineConfirm", self, {{0.5f, 0.5f}, {}, {940.0f, 620.0f}});
@@ -106,7 +106,7 @@ GameObject* BuildApplyWindow(Transform* layer, bool rightToLeft, std::shared_ptr
     Image* dim = Dim("PrivacyPolicyApplyWindow", layer);
     auto* window = dim->gameObject().AddComponent<PrivacyPolicyApplyWindow>();
     Ref<PrivacyPolicyApplyWindow> owner = window;
-    Image* card = consent_ui::Card("ConsentCard", &dim->transform(), {{0.5f, 0.5f}, {}, {940.0f, 990.0f}});
+    Image* card = consent_ui::Card("ConsentCard", &dim->transform(), {{0.5f, 0.5f}, {}, {940.0f, 1030.0f}});
     Transform* inside = &card->transform();
     consent_ui::CloseButton("ButtonCancelPolicy", inside, rightToLeft, [owner] {
         if (owner) owner->CancelPolicy();
@@ -115,17 +115,17 @@ GameObject* BuildApplyWindow(Transform* layer, bool rightToLeft, std::shared_ptr
                       palette::kInk);
     consent_ui::Label("TextPolicy", inside, FromTop(370.0f, {800.0f, 110.0f}), "PrivacyPolicy.PolicyText", 44,
                       palette::kInk);
-    consent_ui::PersonalAdsRow(inside, FromTop(490.0f, {800.0f, 130.0f}), rightToLeft);
-    window->ApplyButton = consent_ui::TextButton("ButtonApply", inside, FromTop(645.0f, {720.0f, 150.0f}),
+    consent_ui::PersonalAdsRow(inside, FromTop(490.0f, {800.0f, 140.0f}), rightToLeft);
+    window->ApplyButton = consent_ui::TextButton("ButtonApply", inside, FromTop(650.0f, {720.0f, 150.0f}),
                                                  palette::kAccept, palette::kWhite, "PrivacyPolicy.Apply", [owner] {
                                                      if (owner) owner->ApplyPolicy();
                                                  });
     // The first of the pair on the side the texts start from.
     float first = rightToLeft ? 212.0f : -212.0f;
-    consent_ui::TextButton("ButtonPolicy", inside, {{0.5f, 0.0f}, {first, 50.0f}, {404.0f, 120.0f}, {0.5f, 0.0f}},
+    consent_ui::TextButton("ButtonPolicy", inside, {{0.5f, 0.0f}, {first, 50.0f}, {404.0f, 140.0f}, {0.5f, 0.0f}},
                            palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton",
                            consent_ui::OpenPolicyPage);
-    consent_ui::TextButton("ButtonDecline", inside, {{0.5f, 0.0f}, {-first, 50.0f}, {404.0f, 120.0f}, {0.5f, 0.0f}},
+    consent_ui::TextButton("ButtonDecline", inside, {{0.5f, 0.0f}, {-first, 50.0f}, {404.0f, 140.0f}, {0.5f, 0.0f}},
                            palette::kQuietFace, palette::kInk, "PrivacyPolicy.Decline", [policy] {
                                if (*policy) (*policy)->OpenConfirm();
                            });

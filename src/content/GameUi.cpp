@@ -44,6 +44,12 @@ constexpr Vec2 kRoundButton{160.0f, 160.0f};
 constexpr Color kRefused{1.0f, 0.55f, 0.55f, 1.0f};
 // The round buttons at the bottom stand clear of the banner.
 constexpr float kAboveBanner = ui::kBannerHeight + 40.0f;
+// The beginner reward's button stands between them, over the banner too; the start button and the
+// name stand above it, counted from the bottom so that they keep clear of it in landscape too.
+constexpr float kGiftNewTop = kAboveBanner + 210.0f;
+constexpr float kStartHeight = 200.0f;
+constexpr float kStartCentre = kGiftNewTop + 30.0f + kStartHeight * 0.5f;
+constexpr float kNameCentre = kStartCentre + kStartHeight * 0.5f + 30.0f + 75.0f;
 
 Ref<GameObject> Hidden(GameObject& widget) {
     widget.transform().SetLocalScale({0.0f, 0.0f, 0.0f});
@@ -94,7 +100,7 @@ void AddNamePanel(ControllerUI& screen, Transform* layer) {
     RectTransform* holder = RectTransform::Create("PanelUserName", layer);
     holder->FillParent();
     // Under the ball and its label, which the menu leaves in view.
-    Image* panel = ui::Panel("NamePill", &holder->transform(), {{0.5f, 0.4f}, {}, {720.0f, 150.0f}}, palette::kRound,
+    Image* panel = ui::Panel("NamePill", &holder->transform(), {{0.5f, 0.0f}, {0.0f, kNameCentre}, {720.0f, 150.0f}}, palette::kRound,
                              RoundedPanelSprite(75.0f));
     Image* box = ui::Panel("InputName", &panel->transform(), {{0.5f, 0.5f}, {}, {720.0f, 150.0f}}, {1.0f, 1.0f, 1.0f, 0.0f});
     auto* field = box->gameObject().AddComponent<InputField>();
@@ -122,7 +128,7 @@ void AddNamePanel(ControllerUI& screen, Transform* layer) {
 
 // The start button breathes while it waits, besides its label's pulse.
 void AddStartButton(ControllerUI& screen, Transform* layer, std::function<void()> onClick) {
-    Button* start = ui::LabelledButton("ButtonStart", layer, {{0.5f, 0.265f}, {}, {680.0f, 200.0f}}, palette::kStart,
+    Button* start = ui::LabelledButton("ButtonStart", layer, {{0.5f, 0.0f}, {0.0f, kStartCentre}, {680.0f, kStartHeight}}, palette::kStart,
                                        "Common.Start", std::move(onClick));
     start->transform().Find("Text")->gameObject().GetComponent<Text>()->color = palette::kStartGlow;
     Tweens::Scale(start->transform(), 1.05f, 0.7f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo);
@@ -158,7 +164,7 @@ std::shared_ptr<Ref<GameObject>> AddMenu(ControllerUI& screen, Transform* layer)
     // The play arrow turned round: back to the menu.
     leave->transform().Find("Icon")->SetLocalRotation(Quat::Euler(0.0f, 0.0f, 180.0f));
     screen.buttonEndGame = Hidden(leave->gameObject());
-    screen.buttonGiftNew = BuildGiftNewButton(layer, Localizator::ReadsRightToLeft());
+    screen.buttonGiftNew = BuildGiftNewButton(layer, kAboveBanner, Localizator::ReadsRightToLeft());
     return settings;
 }
 
@@ -184,7 +190,7 @@ void BuildGameUi(GameObject* joystick, Camera* camera, ControllerSkin& skins) {
     AddPurse(*screen, layer, screen->panelEndGame.get());
     bool rightToLeft = Localizator::ReadsRightToLeft();
     screen->panelSkins = BuildShopPanel(&layer->transform(), skins, rightToLeft);
-    *settings = BuildSettingsPanel(&layer->transform(), openPrivacy);
+    *settings = BuildSettingsPanel(&layer->transform(), openPrivacy, rightToLeft);
     screen->panelGift = GiftTemplate(rightToLeft);
     screen->panelGiftSkin = GiftSkinTemplate(rightToLeft);
     screen->panelLoading = LobbyTemplate();

@@ -87,9 +87,9 @@ GameObject* MakePanel(Transform* parent, bool rightToLeft) {
 
 }  // namespace
 
-GiftNew* BuildGiftNewButton(Transform* layer, bool rightToLeft) {
+GiftNew* BuildGiftNewButton(Transform* layer, float bottom, bool rightToLeft) {
     // Between the shop's and the rate buttons at the foot of the menu.
-    Image* face = ui::Panel("ButtonGiftNew", layer, {kBottom, {0.0f, 60.0f}, {160.0f, 210.0f}, kBottom},
+    Image* face = ui::Panel("ButtonGiftNew", layer, {kBottom, {0.0f, bottom}, {160.0f, 210.0f}, kBottom},
                             palette::kRound, RoundedPanelSprite(48.0f));
     auto* gift = face->gameObject().AddComponent<GiftNew>();
     gift->iconGift =

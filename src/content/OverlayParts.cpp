@@ -1,6 +1,7 @@
 #include "content/OverlayParts.h"
 
 #include "content/Palette.h"
+#include "content/RingedButton.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
@@ -20,16 +21,16 @@ RectTransform* OwnCanvas(const std::string& name, Transform* parent, int sorting
 }
 
 Button* CloseButton(const std::string& name, Transform* parent, const Place& place, std::function<void()> onClick) {
-    Image* face = Panel(name, parent, place, palette::kRound, CircleSprite());
+    RingedButton close = MakeRingedButton(name, parent, place, palette::kRound, place.size.x * 0.5f);
     Vec2 bar{place.size.x * 0.5f, place.size.x * 0.09f};
     for (float turn : {45.0f, -45.0f}) {
-        Image* stroke = Panel("Cross", &face->transform(), {{0.5f, 0.5f}, {}, bar}, palette::kInk, RoundedPanelSprite(bar.y * 0.5f));
+        Image* stroke = Panel("Cross", &close.button->transform(), {{0.5f, 0.5f}, {}, bar}, palette::kInk,
+                              RoundedPanelSprite(bar.y * 0.5f));
         stroke->raycastTarget = false;
         stroke->transform().SetLocalRotation(Quat::Euler(0.0f, 0.0f, turn));
     }
-    auto* button = face->gameObject().AddComponent<Button>();
-    button->onClick.AddListener(std::move(onClick));
-    return button;
+    close.button->onClick.AddListener(std::move(onClick));
+    return close.button;
 }
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include "ads/KorvaneAdsSchedulerIcon.h"
 #include "content/Palette.h"
+#include "content/RingedButton.h"
 #include "content/UiParts.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/ControllerUI.h"
+#include "texts/Localizator.h"
 
 namespace {
 
@@ -50,13 +52,13 @@ void AddHeader(Transform* body) {
                               palette::kInk);
     caption->fontStyle = FontStyle::Bold;
     caption->minSize = 30;
-    Button* close = ui::LabelledButton("closeBtn", &header->transform(), {{1.0f, 0.5f}, {-10.0f, 0.0f}, {110.0f, 110.0f}, {1.0f, 0.5f}},
-                                       palette::kQuiet, "", [] {});
-    close->gameObject().GetComponent<Image>()->sprite = CircleSprite();
-    Transform* cross = close->transform().Find("Text");
-    cross->gameObject().GetComponent<Text>()->text = "\u00d7";
-    cross->gameObject().GetComponent<Text>()->fontSize = 80;
-    cross->gameObject().GetComponent<Text>()->maxSize = 80;
+    // An ink cross on a quiet disc, as on the game's other cards, at the end of the line as the
+    // language reads; the scheduler binds it.
+    Vec2 end{Localizator::ReadsRightToLeft() ? 0.0f : 1.0f, 0.5f};
+    float inward = end.x == 0.0f ? 1.0f : -1.0f;
+    RingedButton close = MakeRingedButton("closeBtn", &header->transform(), {end, {10.0f * inward, 0.0f}, {110.0f, 110.0f}, end},
+                                          palette::kQuietFace, 55.0f);
+    ui::Label("Text", &close.face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {90.0f, 90.0f}}, "\u00d7", 80, palette::kInk);
 }
 
 GameObject* MakePanel(Transform* parent) {

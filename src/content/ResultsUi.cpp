@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "content/FitToCanvas.h"
+#include "content/OverlayParts.h"
 #include "content/Palette.h"
 #include "content/UiParts.h"
 #include "content/UiSprites.h"
@@ -13,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "screens/PanelEndGame.h"
 #include "screens/ResultsCelebration.h"
+#include "texts/Localizator.h"
 
 namespace {
 
@@ -21,7 +24,10 @@ using ui::Place;
 constexpr float kRowHeight = 130.0f;
 constexpr float kRowGap = 22.0f;
 
-void AddRows(PanelEndGame& panel, Transform* card) {
+// A row reads from its place to its name; right to left, from the right.
+void AddRows(PanelEndGame& panel, Transform* card, bool rightToLeft) {
+    Vec2 start{rightToLeft ? 1.0f : 0.0f, 0.5f};
+    float inward = rightToLeft ? -1.0f : 1.0f;
     SpritePtr plain = ColouredPanelSprite(palette::kRow, 40.0f);
     panel.bgGold = ColouredPanelSprite(palette::kGold, 40.0f);
     for (int place = 0; place < PanelEndGame::kRows; ++place) {
@@ -29,14 +35,14 @@ void AddRows(PanelEndGame& panel, Transform* card) {
         Image* row = ui::Panel(fmt::format("Row{}", place), card, {{0.5f, 1.0f}, {0.0f, y}, {780.0f, kRowHeight}},
                                palette::kWhite, plain);
         // The place on a white disc reads on the plain rows and on the player's gold one alike.
-        Image* disc = ui::Panel("PlaceDisc", &row->transform(), {{0.0f, 0.5f}, {75.0f, 0.0f}, {92.0f, 92.0f}},
+        Image* disc = ui::Panel("PlaceDisc", &row->transform(), {start, {inward * 75.0f, 0.0f}, {92.0f, 92.0f}},
                                 palette::kWhite, CircleSprite());
         disc->raycastTarget = false;
         Text* number = ui::Label("Place", &disc->transform(), {{0.5f, 0.5f}, {}, {80.0f, 80.0f}},
                                  std::to_string(place + 1), 56, palette::kInk);
         number->fontStyle = FontStyle::Bold;
-        Text* name = ui::Label("Name", &row->transform(), {{0.0f, 0.5f}, {150.0f, 0.0f}, {590.0f, 110.0f}, {0.0f, 0.5f}}, "",
-                               58, palette::kInk, TextAnchor::MiddleLeft);
+        Text* name = ui::Label("Name", &row->transform(), {start, {inward * 150.0f, 0.0f}, {590.0f, 110.0f}, start}, "", 58,
+                               palette::kInk, rightToLeft ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
         // A long name shrinks to fit its row rather than break in the middle of a word.
         name->wrap = false;
         panel.txtName[static_cast<size_t>(place)] = name;
@@ -45,15 +51,18 @@ void AddRows(PanelEndGame& panel, Transform* card) {
 }
 
 // The coin box shows the reward counting; it is also the box that goes when the count reaches 0.
-void AddScoreBox(PanelEndGame& panel, Transform* card) {
+void AddScoreBox(PanelEndGame& panel, Transform* card, bool rightToLeft) {
+    Vec2 start{rightToLeft ? 1.0f : 0.0f, 0.5f};
+    Vec2 end{rightToLeft ? 0.0f : 1.0f, 0.5f};
+    float inward = rightToLeft ? -1.0f : 1.0f;
     Image* box = ui::Panel("ScoreBox", card, {{0.5f, 0.0f}, {0.0f, 480.0f}, {520.0f, 140.0f}}, palette::kRow,
                            RoundedPanelSprite(70.0f));
-    ui::KeyLabel("Earned", &box->transform(), {{0.0f, 0.5f}, {150.0f, 0.0f}, {240.0f, 100.0f}}, "Finish.Earned", true, 44,
+    ui::KeyLabel("Earned", &box->transform(), {start, {inward * 150.0f, 0.0f}, {240.0f, 100.0f}}, "Finish.Earned", true, 44,
                  palette::kWhite);
-    ui::Panel("Coin", &box->transform(), {{1.0f, 0.5f}, {-190.0f, 0.0f}, {80.0f, 80.0f}}, palette::kWhite,
+    ui::Panel("Coin", &box->transform(), {end, {-inward * 190.0f, 0.0f}, {80.0f, 80.0f}}, palette::kWhite,
               IconSprite(Icon::Coin))
         ->raycastTarget = false;
-    panel.textScore = ui::Label("TextScore", &box->transform(), {{1.0f, 0.5f}, {-80.0f, 0.0f}, {130.0f, 110.0f}}, "0", 64,
+    panel.textScore = ui::Label("TextScore", &box->transform(), {end, {-inward * 80.0f, 0.0f}, {130.0f, 110.0f}}, "0", 64,
                                 palette::kWhite);
     panel.panelMoney = &box->gameObject();
 }
@@ -90,12 +99,15 @@ GameObject* BuildResultsPanel(Transform* layer) {
     dim->rectTransform()->FillParent();
     Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {900.0f, 1400.0f}}, palette::kDarkCard,
                             RoundedPanelSprite(70.0f));
+    // Its buttons stay clear of the banner on a landscape screen too.
+    card->gameObject().AddComponent<FitToCanvas>()->keepClearBelow = ui::kBannerHeight;
     auto* panel = dim->gameObject().AddComponent<PanelEndGame>();
     panel->textResult = ui::Label("TextResult", &card->transform(), {{0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 170.0f}}, "",
                                   96, palette::kWhite);
     panel->textResult->fontStyle = FontStyle::Bold;
-    AddRows(*panel, &card->transform());
-    AddScoreBox(*panel, &card->transform());
+    bool rightToLeft = Localizator::ReadsRightToLeft();
+    AddRows(*panel, &card->transform(), rightToLeft);
+    AddScoreBox(*panel, &card->transform(), rightToLeft);
     AddButtons(*panel, &card->transform());
     dim->gameObject().AddComponent<ResultsCelebration>()->confettiColors = {
         palette::kPlayer, palette::kEnemyLabels[0], palette::kEnemyLabels[1], palette::kEnemyLabels[2], palette::kWhite};

@@ -1,5 +1,7 @@
 #include "content/RingedButton.h"
 
+#include <algorithm>
+
 #include "content/Palette.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
@@ -14,7 +16,15 @@ const Vec2 kCentre{0.5f, 0.5f};
 
 RingedButton MakeRingedButton(const std::string& name, Transform* parent, const ui::Place& place, Color face,
                               float cornerRadius) {
-    Image* hit = ui::Panel(name, parent, place, {1.0f, 1.0f, 1.0f, 0.0f});
+    // The taps are taken over at least a finger's area round the face, which stays where placed.
+    ui::Place area = place;
+    Vec2 least{std::max(place.size.x, ui::kLeastTouch), std::max(place.size.y, ui::kLeastTouch)};
+    if (least.x > place.size.x || least.y > place.size.y) {
+        area.size = least;
+        area.position = place.position + Vec2{(0.5f - place.pivot.x) * place.size.x, (0.5f - place.pivot.y) * place.size.y};
+        area.pivot = kCentre;
+    }
+    Image* hit = ui::Panel(name, parent, area, {1.0f, 1.0f, 1.0f, 0.0f});
     Vec2 ringSize = place.size + Vec2{2.0f * kRingWidth, 2.0f * kRingWidth};
     Image* ring = ui::Panel("Highlight", &hit->transform(), {kCentre, {}, ringSize}, palette::kFocus,
                             RoundedPanelSprite(cornerRadius + kRingWidth));

@@ -1,5 +1,8 @@
 #include "content/SettingsUi.h"
 
+#include <memory>
+#include <utility>
+
 #include "content/ConsentParts.h"
 #include "content/Palette.h"
 #include "content/UiParts.h"
@@ -22,22 +25,34 @@ public:
     }
 };
 
-// One switch row: its name on the left, a sliding switch on the right that shows the state.
-Image* AddSwitchRow(const char* name, const char* key, Transform* card, float height, std::function<void()> onClick) {
+// One switch row: its name where the texts start, then a sliding switch that shows the state.
+Image* AddSwitchRow(const char* name, const char* key, Transform* card, float height, bool rightToLeft,
+                    std::function<void()> onClick) {
     Image* row = ui::Panel(name, card, {{0.5f, height}, {}, {620.0f, 150.0f}}, {0.94f, 0.95f, 0.97f, 1.0f},
                            RoundedPanelSprite(40.0f));
-    ui::KeyLabel("Text", &row->transform(), {{0.0f, 0.5f}, {40.0f, 0.0f}, {360.0f, 110.0f}, {0.0f, 0.5f}}, key, true, 60,
-                 palette::kInk, TextAnchor::MiddleLeft);
-    Image* picture = ui::Panel("Switch", &row->transform(), {{1.0f, 0.5f}, {-40.0f, 0.0f}, {160.0f, 80.0f}, {1.0f, 0.5f}},
+    float inward = rightToLeft ? -1.0f : 1.0f;
+    Vec2 start{rightToLeft ? 1.0f : 0.0f, 0.5f};
+    Vec2 end{rightToLeft ? 0.0f : 1.0f, 0.5f};
+    ui::KeyLabel("Text", &row->transform(), {start, {inward * 40.0f, 0.0f}, {360.0f, 110.0f}, start}, key, true, 60,
+                 palette::kInk, rightToLeft ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
+    Image* picture = ui::Panel("Switch", &row->transform(), {end, {-inward * 40.0f, 0.0f}, {160.0f, 80.0f}, end},
                                palette::kWhite);
     picture->raycastTarget = false;
     row->gameObject().AddComponent<Button>()->onClick.AddListener(std::move(onClick));
     return picture;
 }
 
+// Right to left, "on" is the left end of a switch, as the row reads that way.
+SpritePtr Facing(SpritePtr sprite, bool rightToLeft) {
+    if (!rightToLeft) return sprite;
+    auto mirrored = std::make_shared<Sprite>(*sprite);
+    std::swap(mirrored->uvMin.x, mirrored->uvMax.x);
+    return mirrored;
+}
+
 }  // namespace
 
-GameObject* BuildSettingsPanel(Transform* layer, const std::function<void()>& openPrivacy) {
+GameObject* BuildSettingsPanel(Transform* layer, const std::function<void()>& openPrivacy, bool rightToLeft) {
     RectTransform* root = RectTransform::Create("PanelSettings", layer);
     root->FillParent();
     Ref<GameObject> panel = &root->gameObject();
@@ -53,12 +68,13 @@ GameObject* BuildSettingsPanel(Transform* layer, const std::function<void()>& op
     Transform* inside = &card->transform();
     ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -100.0f}, {660.0f, 110.0f}}, "Common.Option", true, 72, palette::kInk);
     auto* options = card->gameObject().AddComponent<Options>();
-    options->Switch = {SwitchSprite(false, palette::kQuietDeep), SwitchSprite(true, palette::kStart)};
+    options->Switch = {Facing(SwitchSprite(false, palette::kQuietDeep), rightToLeft),
+                       Facing(SwitchSprite(true, palette::kStart), rightToLeft)};
     Ref<Options> switches = options;
-    options->imgSound = AddSwitchRow("ButtonSound", "Common.Sound", inside, 0.7f, [switches] {
+    options->imgSound = AddSwitchRow("ButtonSound", "Common.Sound", inside, 0.7f, rightToLeft, [switches] {
         if (switches) switches->OnClickSound();
     });
-    options->imgMusic = AddSwitchRow("ButtonMusic", "Common.Music", inside, 0.52f, [switches] {
+    options->imgMusic = AddSwitchRow("ButtonMusic", "Common.Music", inside, 0.52f, rightToLeft, [switches] {
         if (switches) switches->OnClickMusic();
     });
     consent_ui::TextButton("ButtonPrivacy", inside, {{0.5f, 0.345f}, {}, {620.0f, 140.0f}}, palette::kQuietFace, palette::kInk,

@@ -16,6 +16,7 @@
 #include "shell/DialogRating.h"
 #include "shell/GradientBackground.h"
 #include "shell/Snackbox.h"
+#include "texts/Localizator.h"
 
 namespace {
 
@@ -24,10 +25,11 @@ using ui::Place;
 constexpr float kBarHeight = 100.0f;
 constexpr int kCommentLimit = 140;
 
-void AddStars(DialogRating& dialog, Transform* card) {
+// The first star where the texts start, so that a rating fills the way they read.
+void AddStars(DialogRating& dialog, Transform* card, bool rightToLeft) {
     Ref<DialogRating> owner = &dialog;
     for (int star = 1; star <= 5; ++star) {
-        float x = (static_cast<float>(star) - 3.0f) * 160.0f;
+        float x = (static_cast<float>(star) - 3.0f) * (rightToLeft ? -160.0f : 160.0f);
         Image* image = ui::Panel(fmt::format("Star{}", star), card, {{0.5f, 1.0f}, {x, -400.0f}, {136.0f, 136.0f}},
                                  palette::kQuiet, IconSprite(Icon::Star));
         auto* touch = image->gameObject().AddComponent<PointerHandlers>();
@@ -41,35 +43,42 @@ void AddStars(DialogRating& dialog, Transform* card) {
     }
 }
 
-void AddComment(DialogRating& dialog, Transform* card) {
+void AddComment(DialogRating& dialog, Transform* card, bool rightToLeft) {
     Image* box = ui::Panel("CommentUser", card, {{0.5f, 1.0f}, {0.0f, -620.0f}, {780.0f, 210.0f}}, palette::kWhite,
                            RoundedPanelSprite(30.0f));
     auto* field = box->gameObject().AddComponent<InputField>();
     Place inside{{0.5f, 0.5f}, {}, {730.0f, 180.0f}};
-    field->textComponent = ui::Label("Text", &box->transform(), inside, "", 44, palette::kInk, TextAnchor::UpperLeft);
+    TextAnchor start = rightToLeft ? TextAnchor::UpperRight : TextAnchor::UpperLeft;
+    field->textComponent = ui::Label("Text", &box->transform(), inside, "", 44, palette::kInk, start);
     field->textComponent->minSize = 28;
-    field->placeholder = ui::KeyLabel("Placeholder", &box->transform(), inside, "Rate.Placeholder", false, 44, palette::kHint,
-                                      TextAnchor::UpperLeft);
+    field->placeholder =
+        ui::KeyLabel("Placeholder", &box->transform(), inside, "Rate.Placeholder", false, 44, palette::kHint, start);
     field->characterLimit = kCommentLimit;
     box->gameObject().SetActive(false);
     dialog.CommentUser = field;
 }
 
-void AddButtons(DialogRating& dialog, Transform* card) {
+// The way out first where the texts start, the rating at their end, the close button in the
+// corner where they end.
+void AddButtons(DialogRating& dialog, Transform* card, bool rightToLeft) {
     Ref<DialogRating> owner = &dialog;
     auto call = [owner](void (DialogRating::*handler)()) {
         return [owner, handler] {
             if (owner) (owner.get()->*handler)();
         };
     };
-    ui::LabelledButton("ButtonNoThanks", card, {{0.0f, 0.0f}, {60.0f, 60.0f}, {360.0f, 120.0f}, {0.0f, 0.0f}}, palette::kRow,
+    Vec2 start{rightToLeft ? 1.0f : 0.0f, 0.0f};
+    Vec2 end{rightToLeft ? 0.0f : 1.0f, 0.0f};
+    float inward = rightToLeft ? -1.0f : 1.0f;
+    ui::LabelledButton("ButtonNoThanks", card, {start, {inward * 60.0f, 60.0f}, {360.0f, 140.0f}, start}, palette::kRow,
                        "Gift.No", call(&DialogRating::onClickCancel));
-    GameObject& send = ui::LabelledButton("ButtonSend", card, {{1.0f, 0.0f}, {-60.0f, 60.0f}, {360.0f, 120.0f}, {1.0f, 0.0f}},
+    GameObject& send = ui::LabelledButton("ButtonSend", card, {end, {-inward * 60.0f, 60.0f}, {360.0f, 140.0f}, end},
                                           palette::kActionDeep, "Rate.Rate", call(&DialogRating::onClickSend))
                            ->gameObject();
     send.SetActive(false);
     dialog.ButtonSend = &send;
-    ui::CloseButton("ButtonCloseRate", card, {{1.0f, 1.0f}, {-30.0f, -30.0f}, {110.0f, 110.0f}, {1.0f, 1.0f}},
+    Vec2 corner{end.x, 1.0f};
+    ui::CloseButton("ButtonCloseRate", card, {corner, {-inward * 30.0f, -30.0f}, {110.0f, 110.0f}, corner},
                     call(&DialogRating::Hide));
 }
 
@@ -82,9 +91,10 @@ GameObject* MakeRatingDialog(Transform* parent) {
                             RoundedPanelSprite(60.0f));
     Transform* inside = &card->transform();
     ui::KeyLabel("Text", inside, {{0.5f, 1.0f}, {0.0f, -190.0f}, {720.0f, 220.0f}}, "Rate.Text", false, 56, palette::kWhite);
-    AddStars(*dialog, inside);
-    AddComment(*dialog, inside);
-    AddButtons(*dialog, inside);
+    bool rightToLeft = Localizator::ReadsRightToLeft();
+    AddStars(*dialog, inside, rightToLeft);
+    AddComment(*dialog, inside, rightToLeft);
+    AddButtons(*dialog, inside, rightToLeft);
     return &dim->gameObject();
 }
 

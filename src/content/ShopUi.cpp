@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/ConsentParts.h"
+#include "content/OverlayParts.h"
 #include "content/Palette.h"
 #include "content/PurseBox.h"
 #include "content/RingedButton.h"
@@ -31,11 +32,12 @@ constexpr float kScreenMargin = 40.0f;
 constexpr float kHeaderHeight = 190.0f;
 constexpr float kFooterHeight = 230.0f;
 constexpr Vec2 kRowSize{880.0f, 170.0f};
-constexpr Vec2 kRowButton{300.0f, 110.0f};
+constexpr Vec2 kRowButton{300.0f, ui::kLeastTouch};
 const Vec2 kCentre{0.5f, 0.5f};
 
 // The shop takes the screen's height up to its own, and shrinks only on a screen too narrow or
-// too short for it; where it would cover the purse in the corner it stays below it.
+// too short for it; where it would cover the purse in the corner it stays below it, and its foot
+// stays clear of the banner.
 class ShopFit : public Component {
 public:
     void LateUpdate() override {
@@ -46,10 +48,11 @@ public:
         float scale = std::min(1.0f, (room.x - 2.0f * kScreenMargin) / kCardSize.x);
         bool underPurse = (room.x - kCardSize.x * scale) * 0.5f < PurseBox::kReachAcross;
         float top = underPurse ? PurseBox::kReachDown : kScreenMargin;
-        float height = room.y - top - kScreenMargin;
+        float bottom = kScreenMargin + ui::kBannerHeight;
+        float height = room.y - top - bottom;
         scale = std::max(0.01f, std::min(scale, height / kMinCardHeight));
         rect->sizeDelta = {kCardSize.x, std::min(kCardSize.y, height / scale)};
-        rect->anchoredPosition = {0.0f, (kScreenMargin - top) * 0.5f};
+        rect->anchoredPosition = {0.0f, (bottom - top) * 0.5f};
         transform().SetLocalScale({scale, scale, 1.0f});
     }
 };

@@ -17,6 +17,10 @@ class Transform;
 // Builders for the widgets of the game's screens, in reference units (1080 x 1920, y up).
 namespace ui {
 
+// The least side of the area a control takes taps on: 44 px on the smallest phone, whose 1080
+// units are 360 px across.
+constexpr float kLeastTouch = 140.0f;
+
 // Where a widget sits: an anchor on its parent, its own pivot, an offset and a size.
 struct Place {
     Vec2 anchor{0.5f, 0.5f};

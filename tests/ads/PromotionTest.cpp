@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <functional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ads/KorvaneAdIcon.h"
@@ -71,18 +69,6 @@ void Launch(GameHarness& game, const LocalHttpServer& server, const std::string&
     game.LoadGame();
 }
 
-// Frames at full speed until the condition holds or ten seconds of real time have passed:
-// the server answers in real time, whatever the game clock says.
-bool RunUntilReal(GameHarness& game, const std::function<bool()>& condition) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        game.RunFrames(1);
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
-    }
-    return true;
-}
-
 bool IconShown(GameHarness& game) {
     GameObject* icon = game.Find("KorvaneAdsIcon");
     return icon != nullptr && icon->GetComponent<Button>()->interactable();
@@ -98,7 +84,7 @@ bool OpenPanel(GameHarness& game) {
 
 class PromotionTest : public ::testing::Test {
 protected:
-    bool RunUntil(const std::function<bool()>& condition) { return RunUntilReal(game, condition); }
+    bool RunUntil(const std::function<bool()>& condition) { return game.RunUntilReal(condition); }
 
     LogLines log;
     LocalHttpServer server;
@@ -120,7 +106,7 @@ TEST_F(PromotionTest, TheSystemLanguageChoosesThePathAndTheDownloadLabel) {
         GameHarness run;
         run.System().SetLanguage(c.language);
         Launch(run, service);
-        ASSERT_TRUE(RunUntilReal(run, [&] { return IconShown(run); }));
+        ASSERT_TRUE(run.RunUntilReal([&] { return IconShown(run); }));
         EXPECT_EQ(service.Requests().front(), c.path);
         EXPECT_TRUE(KorvaneAdsIcon::IsLoaded());
         ASSERT_TRUE(OpenPanel(run));
@@ -239,7 +225,7 @@ TEST_F(PromotionTest, EveryHostileReplyEndsInItsLoggedErrorAndNoIcon) {
         GameHarness run;
         run.SetHttpLimits(HttpLimits{1000, 1500, 3});
         Launch(run, hostile);
-        RunUntilReal(run, [&] { return !lines.lines().empty(); });
+        run.RunUntilReal([&] { return !lines.lines().empty(); });
         ASSERT_EQ(lines.lines().size(), 1u);
         EXPECT_NE(lines.lines()[0].find(c.error), std::string::npos) << lines.lines()[0];
         EXPECT_LT(lines.lines()[0].size(), 2000u) << "the log holds no whole reply";

@@ -1,5 +1,8 @@
 #include "support/GameHarness.h"
 
+#include <chrono>
+#include <thread>
+
 #include "ads/ADS.h"
 #include "ads/KorvaneAdsIcon.h"
 #include "content/Scenes.h"
@@ -95,6 +98,16 @@ bool GameHarness::RunUntil(const std::function<bool()>& condition, double maxSec
     while (!condition()) {
         if (Now() >= end) return false;
         RunFrames(1);
+    }
+    return true;
+}
+
+bool GameHarness::RunUntilReal(const std::function<bool()>& condition) {
+    auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
     return true;
 }

@@ -52,6 +52,9 @@ public:
     void RunSeconds(double seconds);
     // Runs until the condition holds; false if it did not within maxSeconds of game time.
     bool RunUntil(const std::function<bool()>& condition, double maxSeconds);
+    // Frames at full speed until the condition holds or ten seconds of real time have passed: a
+    // local server answers in real time, whatever the game clock says.
+    bool RunUntilReal(const std::function<bool()>& condition);
 
     // Taps the centre of the named control through the UI hit test, as a finger would.
     bool Tap(std::string_view objectName);

@@ -10,14 +10,11 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/UiScreen.h"
 #include "support/GameHarness.h"
+#include "support/HiddenWindow.h"
 
-GameWindow::GameWindow(GameHarness& game, int width, int height) : width_(width), height_(height) {
-    WindowOptions options;
-    options.width = width;
-    options.height = height;
-    options.hidden = true;
-    options.vsync = false;
-    window_ = Window::Open(options);
+GameWindow::GameWindow(GameHarness& game, int width, int height, const std::string& language)
+    : width_(width), height_(height) {
+    window_ = OpenHiddenWindow(width, height);
     if (!window_) return;
     device_ = std::make_unique<RenderDevice>();
     renderer_ = Renderer::Create(*device_);
@@ -26,7 +23,7 @@ GameWindow::GameWindow(GameHarness& game, int width, int height) : width_(width)
     width_ = drawable.width;
     height_ = drawable.height;
     *game.runtime().services().Get<UiScreen>() = UiScreen{width_, height_};
-    frame_ = std::make_unique<WindowFrame>(*device_, *renderer_, "en", touchStick_);
+    frame_ = std::make_unique<WindowFrame>(*device_, *renderer_, language, touchStick_);
     frame_->SetSize(width_, height_);
 }
 
@@ -49,6 +46,8 @@ RgbaImage GameWindow::Shot(const std::string& name) {
     image.SavePng((folder / (name + ".png")).string());
     return image;
 }
+
+FontLibrary& GameWindow::fonts() { return frame_->fonts(); }
 
 RenderCamera GameWindow::Camera() const { return ScenePainter::ViewOf(::Camera::main()); }
 

@@ -8,6 +8,7 @@
 #include "platform/render/RgbaImage.h"
 #include "platform/runtime/Math.h"
 
+class FontLibrary;
 class GameHarness;
 class RenderDevice;
 class Renderer;
@@ -16,10 +17,10 @@ class WindowFrame;
 
 // A harness's game drawn as the window draws it, into a hidden window of a chosen size, only when
 // a test asks for a picture (game time runs headless in between). Without a display it stays closed
-// and the test skips.
+// and the test skips. `language` (BCP 47) picks the faces and line breaking, as the game's own does.
 class GameWindow {
 public:
-    GameWindow(GameHarness& game, int width, int height);
+    GameWindow(GameHarness& game, int width, int height, const std::string& language = "en");
     ~GameWindow();
     GameWindow(const GameWindow&) = delete;
     GameWindow& operator=(const GameWindow&) = delete;
@@ -36,6 +37,8 @@ public:
     // Where a world point lands in the picture, in pixels from the top-left.
     Vec2 Project(Vec3 point) const;
     Renderer& renderer() { return *renderer_; }
+    // The faces the frame draws its texts with.
+    FontLibrary& fonts();
 
 private:
     int width_;

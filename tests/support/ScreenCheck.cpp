@@ -4,22 +4,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <set>
+#include <string_view>
 
+#include "platform/graphics/Shapes.h"
+#include "platform/graphics/Sprite.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/text/TextShaper.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerTarget.h"
+#include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "support/GameWindow.h"
 
 namespace {
 
 // A pixel counts as part of a text or an icon where hiding them changed it this much.
 constexpr int kInkStep = 6;
+// Ink counts as strayed from its rect where it changed a pixel this much: past faint edges.
+constexpr int kStrayStep = 24;
 // Rects and ink may reach this far past where they should be (rounding, filtering).
 constexpr float kSlack = 2.0f;
 // Hidden by a zero scale, or edge-on in a flip.
 constexpr float kGone = 1.0f;
+// Ink that strays from its rect or panel shows first round their edges: looking this far round
+// them is enough, and far quicker than the whole frame.
+constexpr float kRoom = 16.0f;
+// Fewer ink pixels than this is a text or icon that draws nothing to speak of.
+constexpr int kLeastInk = 20;
 
 using Box = ScreenArea;
 
@@ -42,22 +58,103 @@ float Percentile(std::vector<float> values, float share) {
     return values[static_cast<size_t>(at)];
 }
 
-// Drawn, of a size, and at least partly on the screen: a widget parked wholly off it (a bar that
-// slides in) is hidden, not cut off.
-bool Shown(const Graphic& graphic) {
-    if (graphic.rectTransform() == nullptr || graphic.drawColor().a <= 0.05f) return false;
-    Box box = ScreenBox(graphic);
+template <typename T>
+T* InParents(const Graphic& graphic) {
+    for (const Transform* t = &graphic.transform(); t != nullptr; t = t->parent()) {
+        if (T* found = t->gameObject().GetComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+// Whole inside every mask above it: a list's rows that are scrolled away, wholly or in part, are
+// clipped by design.
+bool Unmasked(const Graphic& graphic) {
+    Box own = ScreenBox(graphic);
+    for (const Transform* t = graphic.transform().parent(); t != nullptr; t = t->parent()) {
+        auto* mask = t->gameObject().GetComponent<RectMask>();
+        if (mask == nullptr || !mask->isActiveAndEnabled()) continue;
+        Box window = AreaOnScreen(*t->gameObject().GetComponent<RectTransform>());
+        if (own.left < window.left - kSlack || own.right > window.right + kSlack || own.top < window.top - kSlack ||
+            own.bottom > window.bottom + kSlack)
+            return false;
+    }
+    return true;
+}
+
+Vec2 ScreenOf(const Graphic& graphic) {
     Canvas* canvas = graphic.rectTransform()->canvas();
-    Vec2 screen = canvas != nullptr ? canvas->screenSize() : Vec2{};
+    return canvas != nullptr ? canvas->screenSize() : Vec2{};
+}
+
+// Of a size, and at least partly on the screen: a widget parked wholly off it (a bar that slides
+// in) is hidden, not cut off.
+bool Placed(const Graphic& graphic) {
+    if (graphic.rectTransform() == nullptr) return false;
+    Box box = ScreenBox(graphic);
+    Vec2 screen = ScreenOf(graphic);
     bool onScreen = box.right > 0.0f && box.bottom > 0.0f && box.left < screen.x && box.top < screen.y;
     return onScreen && box.width() >= kGone && box.height() >= kGone;
 }
+
+bool Shown(const Graphic& graphic) { return graphic.drawColor().a > 0.05f && Placed(graphic); }
 
 // A picture that takes no taps and is no control's icon: a flourish, which may fly past the edges.
 bool Decorative(const Graphic& graphic) {
     if (dynamic_cast<const Image*>(&graphic) == nullptr || graphic.raycastTarget) return false;
     const Transform* parent = graphic.transform().parent();
     return parent == nullptr || parent->gameObject().GetComponent<Selectable>() == nullptr;
+}
+
+// What a dialog or panel covers whole is not for reading until it goes.
+bool Covered(const Graphic& graphic, const std::vector<Graphic*>& drawn, size_t index) {
+    Box own = ScreenBox(graphic);
+    for (size_t later = index + 1; later < drawn.size(); ++later) {
+        if (!Shown(*drawn[later])) continue;
+        Box over = ScreenBox(*drawn[later]);
+        if (over.left <= own.left && over.top <= own.top && over.right >= own.right && over.bottom >= own.bottom) return true;
+    }
+    return false;
+}
+
+// Where a pixel may be when a text of `ink` is drawn over `behind` (with its rim, if any):
+// somewhere along the blend between them.
+bool Between(Color pixel, Color behind, Color ink) {
+    Vec3 d{ink.r - behind.r, ink.g - behind.g, ink.b - behind.b};
+    Vec3 p{pixel.r - behind.r, pixel.g - behind.g, pixel.b - behind.b};
+    float along = Dot(d, d) > 1e-6f ? std::clamp(Dot(p, d) / Dot(d, d), 0.0f, 1.0f) : 0.0f;
+    return Length(p - d * along) < 0.12f;
+}
+
+// The panel a widget is drawn on: its nearest ancestor with a picture one can see, and the
+// radius of that picture's rounded corners in pixels.
+struct Backing {
+    Box box;
+    float radius = 0.0f;
+    std::string name;
+
+    bool Holds(float x, float y) const {
+        float cx = std::clamp(x, box.left + radius, box.right - radius);
+        float cy = std::clamp(y, box.top + radius, box.bottom - radius);
+        return box.Contains(x, y, kSlack) && std::hypot(x - cx, y - cy) <= radius + kSlack;
+    }
+};
+
+std::optional<Backing> BackingOf(const Graphic& widget) {
+    for (const Transform* t = widget.transform().parent(); t != nullptr; t = t->parent()) {
+        const Image* image = t->gameObject().GetComponent<Image>();
+        if (image == nullptr || !image->isActiveAndEnabled() || image->drawColor().a <= 0.5f) continue;
+        Backing backing{ScreenBox(*image), 0.0f, t->gameObject().name};
+        float units = image->rectTransform()->rect().height;
+        float pixelsPerUnit = units > 0.0f ? backing.box.height() / units : 0.0f;
+        float most = std::min(backing.box.width(), backing.box.height()) * 0.5f;
+        if (image->sprite == CircleSprite()) {
+            backing.radius = most;
+        } else if (image->sprite) {
+            backing.radius = std::min(image->sprite->cornerRadius * pixelsPerUnit, most);
+        }
+        return backing;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -83,6 +180,15 @@ std::string PathOf(const Graphic& graphic) {
     return path;
 }
 
+ScreenCheck::ScreenCheck(std::function<RgbaImage()> draw, FontLibrary* fonts) : draw_(std::move(draw)), fonts_(fonts) {}
+
+ScreenCheck::ScreenCheck(GameWindow& window) : ScreenCheck([&window] { return window.Draw(); }, &window.fonts()) {}
+
+ScreenCheck& ScreenCheck::Icons(std::vector<std::string> names) {
+    icons_ = std::move(names);
+    return *this;
+}
+
 float ScreenCheck::Contrast(Color a, Color b) {
     float la = Luminance(a);
     float lb = Luminance(b);
@@ -93,31 +199,7 @@ Color ScreenCheck::ColorOf(const std::array<std::uint8_t, 4>& pixel) {
     return {pixel[0] / 255.0f, pixel[1] / 255.0f, pixel[2] / 255.0f, 1.0f};
 }
 
-// Texts, and the pictures that controls show on their faces.
-namespace {
-
-// What a dialog or panel covers whole is not for reading until it goes.
-bool Covered(const Graphic& graphic, const std::vector<Graphic*>& drawn, size_t index) {
-    Box own = ScreenBox(graphic);
-    for (size_t later = index + 1; later < drawn.size(); ++later) {
-        if (!Shown(*drawn[later])) continue;
-        Box over = ScreenBox(*drawn[later]);
-        if (over.left <= own.left && over.top <= own.top && over.right >= own.right && over.bottom >= own.bottom) return true;
-    }
-    return false;
-}
-
-// Where a pixel may be when a text of `ink` is drawn over `behind` (with its rim, if any):
-// somewhere along the blend between them.
-bool Between(Color pixel, Color behind, Color ink) {
-    Vec3 d{ink.r - behind.r, ink.g - behind.g, ink.b - behind.b};
-    Vec3 p{pixel.r - behind.r, pixel.g - behind.g, pixel.b - behind.b};
-    float along = Dot(d, d) > 1e-6f ? std::clamp(Dot(p, d) / Dot(d, d), 0.0f, 1.0f) : 0.0f;
-    return Length(p - d * along) < 0.12f;
-}
-
-}  // namespace
-
+// Texts, and the pictures that controls show on their faces or that are named as icons.
 std::vector<ScreenCheck::Foreground> ScreenCheck::Foregrounds() const {
     std::vector<Graphic*> drawn;
     for (Canvas* canvas : Canvas::AllInDrawOrder(Runtime::Current())) {
@@ -126,19 +208,17 @@ std::vector<ScreenCheck::Foreground> ScreenCheck::Foregrounds() const {
     std::vector<Foreground> found;
     for (size_t index = 0; index < drawn.size(); ++index) {
         Graphic* graphic = drawn[index];
-        {
-            if (!Shown(*graphic) || Covered(*graphic, drawn, index)) continue;
-            if (auto* text = dynamic_cast<Text*>(graphic)) {
-                if (text->text.find_first_not_of(" \n") != std::string::npos) found.push_back({graphic, true});
-                continue;
-            }
-            auto* image = dynamic_cast<Image*>(graphic);
-            Transform* parent = graphic->transform().parent();
-            Selectable* control = parent != nullptr ? parent->gameObject().GetComponent<Selectable>() : nullptr;
-            if (image != nullptr && image->sprite && control != nullptr && control->targetGraphic.get() != graphic) {
-                found.push_back({graphic, false});
-            }
+        if (!Shown(*graphic) || !Unmasked(*graphic) || Covered(*graphic, drawn, index)) continue;
+        if (auto* text = dynamic_cast<Text*>(graphic)) {
+            if (text->text.find_first_not_of(" \n") != std::string::npos) found.push_back({graphic, true});
+            continue;
         }
+        auto* image = dynamic_cast<Image*>(graphic);
+        if (image == nullptr || !image->sprite) continue;
+        bool named = std::find(icons_.begin(), icons_.end(), graphic->gameObject().name) != icons_.end();
+        Transform* parent = graphic->transform().parent();
+        Selectable* control = parent != nullptr ? parent->gameObject().GetComponent<Selectable>() : nullptr;
+        if (named || (control != nullptr && control->targetGraphic.get() != graphic)) found.push_back({graphic, false});
     }
     return found;
 }
@@ -147,77 +227,124 @@ std::vector<std::string> ScreenCheck::Check() { return Check(draw_()); }
 
 std::vector<std::string> ScreenCheck::Check(const RgbaImage& full) {
     std::vector<std::string> problems;
-    CheckControls(problems);
+    CheckLayout(problems);
     std::vector<Foreground> items = Foregrounds();
+    CheckGlyphs(items, problems);
     for (const Foreground& item : items) item.graphic->SetEnabled(false);
     RgbaImage bare = draw_();
     for (const Foreground& item : items) item.graphic->SetEnabled(true);
-    for (const Foreground& item : items) CheckForeground(item, full, bare, problems);
+    for (const Foreground& item : items) CheckInk(item, items, full, bare, problems);
     return problems;
 }
 
-// Every control inside the window and large enough for a finger; every drawn widget but the
-// flourishes inside the window, or covering it whole.
-void ScreenCheck::CheckControls(std::vector<std::string>& problems) const {
+// Every widget but the flourishes inside the window, or covering it whole; every control that
+// takes taps large enough for a finger, over the area that takes them.
+void ScreenCheck::CheckLayout(std::vector<std::string>& problems) const {
+    std::set<const PointerTarget*> measured;
     for (Canvas* canvas : Canvas::AllInDrawOrder(Runtime::Current())) {
         Vec2 screen = canvas->screenSize();
         for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
-            if (!Shown(*graphic) || Decorative(*graphic)) continue;
+            if (!Placed(*graphic) || !Unmasked(*graphic)) continue;
             Box box = ScreenBox(*graphic);
             bool covers = box.left <= kSlack && box.top <= kSlack && box.right >= screen.x - kSlack &&
                           box.bottom >= screen.y - kSlack;
-            bool inside = box.left >= -kSlack && box.top >= -kSlack && box.right <= screen.x + kSlack &&
-                          box.bottom <= screen.y + kSlack;
-            if (!covers && !inside) {
+            if (Shown(*graphic) && !Decorative(*graphic) && !covers && !box.Inside(screen.x, screen.y, kSlack)) {
                 problems.push_back(fmt::format("{} is cut off: {:.0f},{:.0f} to {:.0f},{:.0f} on a {:.0f}x{:.0f} screen",
                                                PathOf(*graphic), box.left, box.top, box.right, box.bottom, screen.x, screen.y));
             }
-            auto* control = graphic->gameObject().GetComponent<Selectable>();
-            bool face = control != nullptr && (control->targetGraphic ? control->targetGraphic.get() == graphic
-                                                                      : graphic->gameObject().GetComponent<Graphic>() == graphic);
-            if (face && control->interactable() && std::min(box.width(), box.height()) < kControlPixels) {
+            auto* control = graphic->raycastTarget ? InParents<PointerTarget>(*graphic) : nullptr;
+            if (control == nullptr || !control->AcceptsPointer() || !measured.insert(control).second) continue;
+            auto* rect = control->gameObject().GetComponent<RectTransform>();
+            Box area = rect != nullptr ? AreaOnScreen(*rect) : box;
+            if (std::min(area.width(), area.height()) < kControlPixels) {
                 problems.push_back(fmt::format("{} is {:.0f}x{:.0f} px, under {:.0f} px for a finger", PathOf(*graphic),
-                                               box.width(), box.height(), kControlPixels));
+                                               area.width(), area.height(), kControlPixels));
             }
         }
     }
 }
 
-void ScreenCheck::CheckForeground(const Foreground& item, const RgbaImage& full, const RgbaImage& bare,
-                                  std::vector<std::string>& problems) const {
+// Every character of a text has a glyph in the window's faces; a line break is no character.
+void ScreenCheck::CheckGlyphs(const std::vector<Foreground>& items, std::vector<std::string>& problems) const {
+    if (fonts_ == nullptr) return;
+    TextShaper shaper(*fonts_);
+    for (const Foreground& item : items) {
+        if (!item.text) continue;
+        const auto& text = static_cast<const Text&>(*item.graphic);
+        std::string_view all = text.text;
+        for (size_t start = 0; start <= all.size();) {
+            size_t end = std::min(all.find('\n', start), all.size());
+            std::string_view line = all.substr(start, end - start);
+            for (const ShapedGlyph& glyph : shaper.Shape(line, 32.0f, text.fontStyle)->glyphs) {
+                if (glyph.glyph != 0) continue;
+                problems.push_back(fmt::format("{} '{}' has no glyph at byte {}", PathOf(text), text.text, start + glyph.cluster));
+            }
+            start = end + 1;
+        }
+    }
+}
+
+// The ink of a text or icon: what hiding them all changed, in its rect, or round it where no
+// other of them lies. It must be there, stay inside its rect and its panel, and stand out.
+void ScreenCheck::CheckInk(const Foreground& item, const std::vector<Foreground>& items, const RgbaImage& full,
+                           const RgbaImage& bare, std::vector<std::string>& problems) const {
     const Graphic& graphic = *item.graphic;
     const Text* text = item.text ? static_cast<const Text*>(&graphic) : nullptr;
     std::string name = text != nullptr ? fmt::format("{} '{}'", PathOf(graphic), text->text) : PathOf(graphic);
-    Box box = ScreenBox(graphic);
+    Box own = ScreenBox(graphic);
+    std::optional<Backing> backing = BackingOf(graphic);
     bool outlined = text != nullptr && text->outlineColor.a >= 0.9f;
     float reach = kSlack + (outlined ? text->outlineWidth * static_cast<float>(text->fontSize) : 0.0f);
-    int x0 = std::max(0, static_cast<int>(std::floor(box.left - reach)));
-    int y0 = std::max(0, static_cast<int>(std::floor(box.top - reach)));
-    int x1 = std::min(full.width, static_cast<int>(std::ceil(box.right + reach)));
-    int y1 = std::min(full.height, static_cast<int>(std::ceil(box.bottom + reach)));
+    std::vector<Box> others;
+    for (const Foreground& other : items) {
+        if (other.graphic != &graphic) others.push_back(ScreenBox(*other.graphic));
+    }
+    int x0 = std::max(0, static_cast<int>(std::floor(own.left - reach - kRoom)));
+    int y0 = std::max(0, static_cast<int>(std::floor(own.top - reach - kRoom)));
+    int x1 = std::min(full.width, static_cast<int>(std::ceil(own.right + reach + kRoom)));
+    int y1 = std::min(full.height, static_cast<int>(std::ceil(own.bottom + reach + kRoom)));
     Color ink = graphic.drawColor();
-    std::vector<float> contrasts;
+    // By the colours the text is drawn with, and by the pixels drawn.
+    std::vector<float> designed;
+    std::vector<float> drawn;
+    int strayed = 0;
     for (int y = y0; y < y1; ++y) {
         for (int x = x0; x < x1; ++x) {
-            if (Step(full.At(x, y), bare.At(x, y)) < kInkStep) continue;
+            int step = Step(full.At(x, y), bare.At(x, y));
+            if (step < kInkStep) continue;
+            float px = static_cast<float>(x) + 0.5f;
+            float py = static_cast<float>(y) + 0.5f;
+            bool inside = own.Contains(px, py, reach) && (!backing || backing->Holds(px, py));
+            if (!inside) {
+                auto theirs = [&](const Box& other) { return other.Contains(px, py, kSlack); };
+                if (step >= kStrayStep && std::none_of(others.begin(), others.end(), theirs)) ++strayed;
+                continue;
+            }
             Color behind = ColorOf(bare.At(x, y));
             Color pixel = ColorOf(full.At(x, y));
             if (text == nullptr) {
-                contrasts.push_back(Contrast(pixel, behind));
+                drawn.push_back(Contrast(pixel, behind));
                 continue;
             }
             // Only this text's own ink: not a neighbour's that overlaps its rect.
             Color rim = outlined ? text->outlineColor : behind;
             if (!Between(pixel, behind, rim) && !Between(pixel, rim, ink)) continue;
-            contrasts.push_back(Contrast(Lerp(rim, ink, ink.a), rim));
+            designed.push_back(Contrast(Lerp(rim, ink, ink.a), rim));
+            drawn.push_back(Contrast(pixel, rim));
         }
     }
-    if (contrasts.empty()) {
+    if (strayed > 0) {
+        problems.push_back(fmt::format("{} draws {} px outside its rect or its panel {}", name, strayed,
+                                       backing ? backing->name : std::string("(none)")));
+    }
+    if (drawn.size() < static_cast<size_t>(kLeastInk)) {
         problems.push_back(name + " draws nothing");
         return;
     }
-    // Texts: nine tenths of their ink must stand out. Icons: their solid part, past the edge blur.
-    float measured = text != nullptr ? Percentile(contrasts, 0.1f) : Percentile(contrasts, 0.75f);
     float needed = text != nullptr ? kTextContrast : kIconContrast;
+    // Texts: nine tenths of their ink in the colours they are drawn with, and the cores of their
+    // strokes (the upper tenth of the pixels) as drawn. Icons: their solid part, past the edge blur.
+    float measured = text != nullptr ? std::min(Percentile(designed, 0.1f), Percentile(drawn, 0.9f))
+                                     : Percentile(drawn, 0.75f);
     if (measured < needed) problems.push_back(fmt::format("{} has contrast {:.2f}, under {:.1f}", name, measured, needed));
 }

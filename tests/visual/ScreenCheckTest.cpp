@@ -84,6 +84,32 @@ TEST_F(ScreenCheckTest, ASmallControlAndAPanelOffTheScreenAreNamed) {
     EXPECT_THAT(Check(), ElementsAre(HasSubstr("Tiny is 120x30 px, under 44 px"), HasSubstr("Card is cut off")));
 }
 
+// A long name on a button: kept on one line it shrinks no further than its least size and runs
+// past the button's ends; broken over two lines it fits.
+TEST_F(ScreenCheckTest, ALabelRunningPastItsButtonIsNamedAndOneBrokenToFitPasses) {
+    struct Case {
+        bool wrap;
+        bool fits;
+    };
+    for (Case c : {Case{false, false}, Case{true, true}}) {
+        SCOPED_TRACE(c.wrap ? "wrapped" : "one line");
+        Image* button = AddButton("Policy", {270.0f, 300.0f}, {260.0f, 90.0f}, kNearWhite);
+        Text* label = AddLabel(button, "Политика конфиденциальности", kInk);
+        label->bestFit = true;
+        label->maxSize = 30;
+        label->minSize = 24;
+        label->wrap = c.wrap;
+        std::vector<std::string> problems = Check();
+        if (c.fits) {
+            EXPECT_THAT(problems, IsEmpty());
+        } else {
+            EXPECT_THAT(problems, ElementsAre(HasSubstr("Policy/Text 'Политика конфиденциальности' draws")));
+        }
+        Destroy(&button->gameObject());
+        runtime.Frame(0.0f);
+    }
+}
+
 TEST_F(ScreenCheckTest, WhatADialogCoversIsLeftForLater) {
     AddLabel(AddButton("Start", {270.0f, 300.0f}, {340.0f, 100.0f}, kOldStart), "TAP TO START", kWhite);
     MakeImage("Dim", &root->transform(), {270.0f, 480.0f}, {540.0f, 960.0f}, {0.0f, 0.0f, 0.1f, 0.6f});
