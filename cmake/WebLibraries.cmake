@@ -21,7 +21,6 @@ endfunction()
 
 web_library(PkgConfig::SDL2 SDL2)
 target_include_directories(PkgConfig::SDL2 INTERFACE ${WEB_DEPS}/include/SDL2)
-web_library(PkgConfig::SDL2_MIXER SDL2_mixer)
 web_library(PkgConfig::BULLET Bullet)
 target_include_directories(PkgConfig::BULLET INTERFACE ${WEB_DEPS}/include/bullet)
 web_library(PkgConfig::SQLITE sqlite3)
@@ -37,10 +36,10 @@ web_library(nlohmann_json::nlohmann_json)
 web_library(CLI11::CLI11)
 web_library(Threads::Threads)
 # No libcurl in a page: HTTP there goes through the browser (a fetch-based service in platform/net).
-web_library(CURL::libcurl)
+web_library(CurlHeaders)
 
 # Desktop-only sources; src/platform/web/ holds the browser's counterpart of those that have one
 # (the same class), the others give way to browser classes there (libcurl's to fetch's, CLI11's
 # option checks to the page's query).
-set(web_replaced analytics/CrashSignalHandler.cpp app/OptionChecks.cpp net/CurlHttpService.cpp runtime/StackTrace.cpp
+set(web_replaced analytics/CrashSignalHandler.cpp app/OptionChecks.cpp net/CurlHttpService.cpp net/CurlLibrary.cpp runtime/StackTrace.cpp
     system/UrlOpener.cpp)

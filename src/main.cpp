@@ -19,7 +19,7 @@
 #include "platform/app/OptionChecks.h"
 #include "platform/app/WindowLoop.h"
 #include "platform/audio/RecordingAudio.h"
-#include "platform/audio/SdlMixerAudio.h"
+#include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttpService.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/runtime/Log.h"
@@ -50,7 +50,7 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     if (options.headless) {
         backends.audio = std::make_unique<RecordingAudio>();
     } else {
-        backends.audio = std::make_unique<SdlMixerAudio>();
+        backends.audio = std::make_unique<SdlAudio>();
     }
     backends.http = std::make_unique<CurlHttpService>();
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir, DROPRACE_VERSION);

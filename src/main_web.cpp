@@ -10,7 +10,7 @@
 #include "content/Scenes.h"
 #include "platform/adnet/AdPlaceholder.h"
 #include "platform/app/AppContext.h"
-#include "platform/audio/SdlMixerAudio.h"
+#include "platform/audio/SdlAudio.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
 #include "platform/runtime/Log.h"
@@ -37,7 +37,7 @@ Backends BrowserBackends(const QueryString& query, std::uint32_t seed) {
     std::filesystem::path dataDir = BrowserPage::SaveDir();
     Backends backends = GameBackends(std::move(settings), dataDir, query.Text("lang"), query.Has("autoplay"), seed);
     backends.prefs = SqlitePreferenceStore::Open(dataDir, {PrefsJournal::Rollback, [] { BrowserPage::SaveSoon(); }});
-    backends.audio = std::make_unique<SdlMixerAudio>();
+    backends.audio = std::make_unique<SdlAudio>();
     backends.http = std::make_unique<BrowserHttpService>();
     return backends;
 }

@@ -29,15 +29,19 @@ const Template& ControllerLvl::DrawTemplate(int countGame) const {
 void ControllerLvl::CreateLvl() {
     targetArray.clear();
     targetArray.reserve(static_cast<size_t>(sizeLvl));
+    platforms.clear();
     auto* start = Instantiate<Platform>(platformModel[0]);
+    platforms.emplace_back(start);
     targetArray.push_back(start->SetPlatform(0, fmt::format("{0}/{1}", 1, sizeLvl), 130.0f, 0.0f));
     for (int n = 1; n <= sizeLvl - 2; ++n) {
         auto* platform = Instantiate<Platform>(DrawTemplate(Var::countGame));
+        platforms.emplace_back(platform);
         std::string label = fmt::format("{0}/{1}", n + 1, sizeLvl);
         float angle = Random::Range(0.0f, 360.0f);
         float duration = Random::Range(7.0f, 25.0f);
         targetArray.push_back(platform->SetPlatform(n, label, angle, duration));
     }
     auto* finish = Instantiate<Platform>(finishModel);
+    platforms.emplace_back(finish);
     targetArray.push_back(finish->SetPlatform(sizeLvl - 1, "FINISH", 0.0f, 0.0f));
 }

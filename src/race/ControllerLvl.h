@@ -19,6 +19,8 @@ public:
     int sizeLvl = 0;
     // One entry per platform from the top: that platform's hole markers.
     std::vector<HoleMarkers> targetArray;
+    // The course's platforms from the top.
+    std::vector<Ref<Platform>> platforms;
 
     void Awake() override;
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "platform/graphics/MeshRenderer.h"
-#include "platform/runtime/Runtime.h"
+#include "platform/runtime/GameObject.h"
 #include "platform/runtime/Time.h"
 #include "platform/ui/TextMesh.h"
 #include "race/Ball.h"
-#include "race/Platform.h"
+#include "race/ControllerLvl.h"
 
 namespace {
 
@@ -17,32 +17,45 @@ constexpr float kBelowSlab = 0.6f;
 
 float Faded(float alpha, float step) { return std::max(0.0f, alpha - step); }
 
-}  // namespace
-
-void PlatformFade::LateUpdate() {
-    if (m_Player == nullptr || fadeSeconds <= 0.0f) return;
-    float racerY = m_Player->position().y;
-    float step = Time::deltaTime() / fadeSeconds;
+// Fades what `platform` holds by `step`; false once nothing of it is left to fade.
+bool FadeStep(const Platform& platform, float step) {
     std::vector<MeshRenderer*> renderers;
     std::vector<TextMesh*> labels;
-    for (Platform* platform : FindObjectsOfType<Platform>()) {
+    platform.gameObject().GetComponentsInChildren(renderers, true);
+    platform.gameObject().GetComponentsInChildren(labels, true);
+    bool left = false;
+    for (MeshRenderer* renderer : renderers) {
+        // Racers riding a passed platform stay as they are.
+        if (!renderer->enabled() || renderer->GetComponent<Ball>() != nullptr || !renderer->sharedMaterial) continue;
+        float alpha = Faded(renderer->sharedMaterial->color.a, step);
+        renderer->material().color.a = alpha;
+        // Gone, it costs nothing to draw.
+        if (alpha <= 0.0f) renderer->SetEnabled(false);
+        left = left || alpha > 0.0f;
+    }
+    for (TextMesh* label : labels) {
+        float before = label->color.a;
+        label->color.a = Faded(before, step);
+        if (before > 0.0f) label->outlineColor.a *= label->color.a / before;
+        left = left || label->color.a > 0.0f;
+    }
+    return left;
+}
+
+}  // namespace
+
+// A platform faded whole is not looked at again: what lands on it later is a racer, kept as it
+// is, or a cube from a platform above, faded already.
+void PlatformFade::LateUpdate() {
+    if (m_Player == nullptr || fadeSeconds <= 0.0f || !ControllerLvl::instance) return;
+    float racerY = m_Player->position().y;
+    float step = Time::deltaTime() / fadeSeconds;
+    const std::vector<Ref<Platform>>& course = ControllerLvl::instance->platforms;
+    if (gone_.size() != course.size()) gone_.assign(course.size(), false);
+    for (std::size_t i = 0; i < course.size(); ++i) {
+        const Platform* platform = course[i].get();
+        if (gone_[i] || platform == nullptr || !platform->gameObject().activeInHierarchy()) continue;
         if (platform->transform().position().y < racerY + kBelowSlab) continue;
-        renderers.clear();
-        labels.clear();
-        platform->gameObject().GetComponentsInChildren(renderers, true);
-        platform->gameObject().GetComponentsInChildren(labels, true);
-        for (MeshRenderer* renderer : renderers) {
-            // Racers riding a passed platform stay as they are.
-            if (!renderer->enabled() || renderer->GetComponent<Ball>() != nullptr || !renderer->sharedMaterial) continue;
-            float alpha = Faded(renderer->sharedMaterial->color.a, step);
-            renderer->material().color.a = alpha;
-            // Gone, it costs nothing to draw.
-            if (alpha <= 0.0f) renderer->SetEnabled(false);
-        }
-        for (TextMesh* label : labels) {
-            float before = label->color.a;
-            label->color.a = Faded(before, step);
-            if (before > 0.0f) label->outlineColor.a *= label->color.a / before;
-        }
+        gone_[i] = !FadeStep(*platform, step);
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/runtime/Component.h"
 
 class Transform;
@@ -14,4 +16,8 @@ public:
     float fadeSeconds = 0.3f;
 
     void LateUpdate() override;
+
+private:
+    // Per platform of the course, from the top: faded whole.
+    std::vector<bool> gone_;
 };

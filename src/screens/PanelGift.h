@@ -10,7 +10,7 @@ class Text;
 
 // The coin gift over the results: a shaking box that a watched video opens, paying 50 to 99 coins
 // with a count-down while a coin flies to the purse.
-class PanelGift : public GiftDialog {
+class PanelGift final : public GiftDialog {
 public:
     // Shaken without end while the question is shown.
     Ref<GameObject> gift;

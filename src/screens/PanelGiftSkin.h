@@ -9,7 +9,7 @@ class UiModel;
 
 // The skin gift over the results: a locked skin on a turning ball, unlocked for good by a watched
 // video. Skin 0 and the last three skins are never offered.
-class PanelGiftSkin : public GiftDialog {
+class PanelGiftSkin final : public GiftDialog {
 public:
     Ref<UiModel> ball;
     // Shown after 3 s.

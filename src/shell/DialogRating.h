@@ -11,7 +11,7 @@ class InputField;
 
 // The rating dialog: five stars. A low rating opens a comment box, a high one the game's page in
 // the app store; either way the player can put the dialog away for good.
-class DialogRating : public Component {
+class DialogRating final : public Component {
 public:
     // From the first star to the fifth.
     std::array<Ref<Image>, 5> Star;

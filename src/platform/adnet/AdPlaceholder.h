@@ -14,7 +14,7 @@ class Text;
 // What a simulated network shows in place of a full-screen ad, on game time. The look is the
 // template's (the game builds it); the template binds its close button to Close(). The back key
 // closes it too, and the game below does not see that key meanwhile.
-class AdPlaceholder : public Component {
+class AdPlaceholder final : public Component {
 public:
     struct Timing {
         // The close button stays hidden this long.

@@ -305,21 +305,25 @@ SpritePtr CellSprite(const TexturePtr& texture, int cell, int inset, float corne
     return std::make_shared<const Sprite>(Sprite{texture, uvMin, uvMax, cornerRadius});
 }
 
-Sheet MakeSheet() {
-    Sheet sheet;
-    sheet.texture = Texture::Make("ui shapes", kColumns * kCell, kRows * kCell);
-    Texture& texture = *sheet.texture;
+void PaintSheet(Texture& texture) {
     // Everything starts transparent white; cell 0 stays solid white for panels.
     for (size_t i = 3; i < texture.pixels.size(); i += 4) texture.pixels[i] = 0;
     for (int y = 0; y < kCell; ++y) {
         for (int x = 0; x < kCell; ++x) texture.SetPixel(x, y, kWhite);
     }
     Paint(texture, 1, 0, {{Disc({}, 1.0f)}});
-    sheet.circle = CellSprite(sheet.texture, 1, kMargin, 0.0f);
-    for (size_t icon = 0; icon < sheet.icons.size(); ++icon) {
+    for (size_t icon = 0; icon <= static_cast<size_t>(Icon::Hand); ++icon) {
         int cell = static_cast<int>(icon) + 2;
         Paint(texture, cell % kColumns, cell / kColumns, IconLayers(static_cast<Icon>(icon)));
-        sheet.icons[icon] = CellSprite(sheet.texture, cell, kMargin, 0.0f);
+    }
+}
+
+Sheet MakeSheet() {
+    Sheet sheet;
+    sheet.texture = Texture::Deferred("ui shapes", kColumns * kCell, kRows * kCell, PaintSheet);
+    sheet.circle = CellSprite(sheet.texture, 1, kMargin, 0.0f);
+    for (size_t icon = 0; icon < sheet.icons.size(); ++icon) {
+        sheet.icons[icon] = CellSprite(sheet.texture, static_cast<int>(icon) + 2, kMargin, 0.0f);
     }
     return sheet;
 }

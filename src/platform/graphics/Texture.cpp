@@ -15,6 +15,23 @@ std::shared_ptr<Texture> Texture::Make(std::string name, int width, int height) 
     return texture;
 }
 
+std::shared_ptr<Texture> Texture::Deferred(std::string name, int width, int height, std::function<void(Texture&)> paint) {
+    auto texture = std::make_shared<Texture>();
+    texture->name = std::move(name);
+    texture->width = width;
+    texture->height = height;
+    texture->paint_ = std::move(paint);
+    return texture;
+}
+
+void Texture::Realize() {
+    if (!paint_) return;
+    std::function<void(Texture&)> paint = std::move(paint_);
+    paint_ = nullptr;
+    pixels.assign(static_cast<size_t>(width * height * 4), 255);
+    paint(*this);
+}
+
 void Texture::SetPixel(int x, int y, Color color) {
     size_t at = static_cast<size_t>((y * width + x) * 4);
     pixels[at] = ToByte(color.r);
@@ -24,6 +41,9 @@ void Texture::SetPixel(int x, int y, Color color) {
 }
 
 Color Texture::GetPixel(int x, int y) const {
+    // Every texture is made through Make or Deferred and none is const itself: painting one
+    // that is read through a const reference is sound.
+    const_cast<Texture*>(this)->Realize();
     size_t at = static_cast<size_t>((y * width + x) * 4);
     return {pixels[at] / 255.0f, pixels[at + 1] / 255.0f, pixels[at + 2] / 255.0f, pixels[at + 3] / 255.0f};
 }

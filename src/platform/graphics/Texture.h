@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -17,9 +18,17 @@ struct Texture {
     std::uint64_t version = 0;
 
     static std::shared_ptr<Texture> Make(std::string name, int width, int height);
+    // A picture that `paint` fills, from opaque white, the first time its pixels are wanted, so
+    // that a process that never draws (headless) never pays for painting it.
+    static std::shared_ptr<Texture> Deferred(std::string name, int width, int height, std::function<void(Texture&)> paint);
+    // Paints a deferred picture now; nothing for any other. The renderer and GetPixel call it.
+    void Realize();
     bool isValid() const { return width > 0 && height > 0 && pixels.size() == static_cast<size_t>(width * height * 4); }
     void SetPixel(int x, int y, Color color);
     Color GetPixel(int x, int y) const;
+
+private:
+    std::function<void(Texture&)> paint_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

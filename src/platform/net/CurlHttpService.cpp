@@ -1,10 +1,10 @@
 #include "platform/net/CurlHttpService.h"
 
-#include <curl/curl.h>
+#include "platform/net/CurlLibrary.h"
+
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <mutex>
 
 struct CurlHttpService::Transfer {
     CURL* easy = nullptr;
@@ -45,15 +45,12 @@ CurlHttpService::CurlHttpService(HttpLimits limits) : limits_(limits) {}
 
 CurlHttpService::~CurlHttpService() {
     for (auto& transfer : transfers_) Drop(*transfer);
-    if (multi_ != nullptr) curl_multi_cleanup(Multi(multi_));
+    if (multi_ != nullptr) curl_->multi_cleanup(Multi(multi_));
 }
 
-// libcurl starts its TLS library, megabytes of it, when it is set up: a run that sends nothing
-// (no promotion address, headless bots) never pays for that.
 void CurlHttpService::Start() {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    multi_ = curl_multi_init();
+    curl_ = CurlLibrary::Get();
+    if (curl_ != nullptr) multi_ = curl_->multi_init();
     started_ = true;
 }
 
@@ -62,29 +59,30 @@ HttpRequest CurlHttpService::Get(std::string url, std::size_t maxBodyBytes) {
     auto transfer = std::make_unique<Transfer>();
     transfer->exchange = std::make_shared<HttpExchange>();
     transfer->maxBodyBytes = maxBodyBytes;
-    transfer->easy = curl_easy_init();
+    if (multi_ == nullptr) return HttpRequest::Failed("the HTTP client could not start");
+    transfer->easy = curl_->easy_init();
     HttpRequest request(transfer->exchange);
-    if (transfer->easy == nullptr || multi_ == nullptr) return HttpRequest::Failed("the HTTP client could not start");
+    if (transfer->easy == nullptr) return HttpRequest::Failed("the HTTP client could not start");
     CURL* easy = transfer->easy;
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, limits_.maxRedirects);
-    curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl_->easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl_->easy_setopt(easy, CURLOPT_HTTPGET, 1L);
+    curl_->easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_->easy_setopt(easy, CURLOPT_MAXREDIRS, limits_.maxRedirects);
+    curl_->easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
+    curl_->easy_setopt(easy, CURLOPT_TIMEOUT_MS, limits_.totalTimeoutMs);
+    curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl_->easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     // A length announced past the limit is refused before the body comes.
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-    curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
-    curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-    if (curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
-        curl_easy_cleanup(easy);
+    curl_->easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBodyBytes));
+    curl_->easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(easy, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_->easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+    curl_->easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorText);
+    curl_->easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+    if (curl_->multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
+        curl_->easy_cleanup(easy);
         return HttpRequest::Failed("the HTTP client could not start the request");
     }
     transfers_.push_back(std::move(transfer));
@@ -98,12 +96,12 @@ void CurlHttpService::Poll() {
         if (transfer->exchange.use_count() == 1) Drop(*transfer);
     }
     int running = 0;
-    curl_multi_perform(Multi(multi_), &running);
+    curl_->multi_perform(Multi(multi_), &running);
     int left = 0;
-    while (CURLMsg* message = curl_multi_info_read(Multi(multi_), &left)) {
+    while (CURLMsg* message = curl_->multi_info_read(Multi(multi_), &left)) {
         if (message->msg != CURLMSG_DONE) continue;
         Transfer* transfer = nullptr;
-        curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+        curl_->easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
         if (transfer != nullptr) Finish(*transfer, message->data.result);
     }
     transfers_.erase(std::remove_if(transfers_.begin(), transfers_.end(),
@@ -113,14 +111,14 @@ void CurlHttpService::Poll() {
 
 void CurlHttpService::Finish(Transfer& transfer, int code) {
     HttpReply& reply = transfer.exchange->reply;
-    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &reply.status);
+    curl_->easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &reply.status);
     auto result = static_cast<CURLcode>(code);
     if (transfer.overLimit || result == CURLE_FILESIZE_EXCEEDED) {
         reply.outcome = HttpOutcome::NetworkError;
         reply.error = fmt::format("reply longer than {}", SizeText(transfer.maxBodyBytes));
     } else if (result != CURLE_OK) {
         reply.outcome = HttpOutcome::NetworkError;
-        reply.error = transfer.errorText[0] != '\0' ? transfer.errorText : curl_easy_strerror(result);
+        reply.error = transfer.errorText[0] != '\0' ? transfer.errorText : curl_->easy_strerror(result);
     } else if (reply.status < 200 || reply.status > 299) {
         reply.outcome = HttpOutcome::HttpError;
         reply.error = fmt::format("HTTP {}", reply.status);
@@ -134,8 +132,8 @@ void CurlHttpService::Finish(Transfer& transfer, int code) {
 
 void CurlHttpService::Drop(Transfer& transfer) {
     if (transfer.easy == nullptr) return;
-    curl_multi_remove_handle(Multi(multi_), transfer.easy);
-    curl_easy_cleanup(transfer.easy);
+    curl_->multi_remove_handle(Multi(multi_), transfer.easy);
+    curl_->easy_cleanup(transfer.easy);
     transfer.easy = nullptr;
     transfer.finished = true;
 }

@@ -5,6 +5,8 @@
 
 #include "platform/net/HttpService.h"
 
+struct CurlLibrary;
+
 struct HttpLimits {
     long connectTimeoutMs = 5000;
     // From the start of the request to its last byte.
@@ -36,6 +38,7 @@ private:
 
     HttpLimits limits_;
     bool started_ = false;
+    const CurlLibrary* curl_ = nullptr;
     void* multi_ = nullptr;
     std::vector<std::unique_ptr<Transfer>> transfers_;
 };

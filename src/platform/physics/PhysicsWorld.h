@@ -26,8 +26,10 @@ public:
     struct Settings {
         // Park bodies resting on a parent outside the simulation (see RestingBodies).
         bool resting = true;
-        float wakeDistance = 1.0f;
-        float restSeconds = 0.3f;
+        // A racer covers at most about 0.3 m a step: parked bodies it heads for wake two steps
+        // before it arrives.
+        float wakeDistance = 0.6f;
+        float restSeconds = 0.2f;
     };
 
     PhysicsWorld();

@@ -26,6 +26,7 @@ TextureHandle SceneResources::Upload(const ::Texture& texture) {
 
 TextureHandle SceneResources::Texture(const TexturePtr& texture) {
     if (!texture) return {};
+    texture->Realize();
     TextureCopy* copy = textures_.Find(texture);
     if (copy == nullptr) {
         auto drop = [this](TextureCopy& old) { device_.DestroyTexture(old.handle); };

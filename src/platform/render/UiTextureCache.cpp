@@ -29,6 +29,7 @@ UiTextureCache::~UiTextureCache() {
 
 const UiTexture& UiTextureCache::Get(const TexturePtr& texture) {
     if (texture == nullptr) return none_;
+    texture->Realize();
     auto [found, added] = entries_.try_emplace(texture.get());
     Entry& entry = found->second;
     // The same address may now belong to a new texture, once the old one was freed.

@@ -65,5 +65,6 @@ private:
     bool awoken_ = false;
     bool live_ = false;
     bool started_ = false;
+    bool ticks_ = true;
     std::map<std::string, std::function<void()>, std::less<>> invokables_;
 };

@@ -2,6 +2,8 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -42,13 +44,13 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component));
+        Attach(std::move(component), Ticks<T>());
         return raw;
     }
     template <typename T>
     T* GetComponent() const {
         for (const auto& component : components_) {
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+            if (auto* found = As<T>(component.get())) return found;
         }
         return nullptr;
     }
@@ -56,7 +58,7 @@ public:
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;
         for (const auto& component : components_) {
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+            if (auto* match = As<T>(component.get())) found.push_back(match);
         }
         return found;
     }
@@ -86,7 +88,24 @@ public:
     bool pendingDestroy = false;
 
 private:
-    void Attach(std::unique_ptr<Component> component);
+    // A final class is told by its exact type, far cheaper than a cast that walks the bases:
+    // the objects searched every frame (open dialogs, ads) are of final classes.
+    template <typename T>
+    static T* As(Component* component) {
+        if constexpr (std::is_final_v<T>) {
+            return typeid(*component) == typeid(T) ? static_cast<T*>(component) : nullptr;
+        } else {
+            return dynamic_cast<T*>(component);
+        }
+    }
+    // Whether T has a Start, Update or LateUpdate of its own: the frame calls only those.
+    template <typename T>
+    static constexpr bool Ticks() {
+        using Step = void (Component::*)();
+        return !std::is_same_v<decltype(&T::Start), Step> || !std::is_same_v<decltype(&T::Update), Step> ||
+               !std::is_same_v<decltype(&T::LateUpdate), Step>;
+    }
+    void Attach(std::unique_ptr<Component> component, bool ticks);
 
     Runtime& runtime_;
     Transform transform_;

@@ -85,7 +85,7 @@ void Runtime::RunFixedSteps() {
 // start), so the list holds plain pointers; each is checked again right before its call.
 void Runtime::TakeLiveComponents(bool started) {
     running_.clear();
-    for (Component* component : components_) {
+    for (Component* component : ticking_) {
         if (component->live_ && component->started_ == started && !component->gameObject().pendingDestroy) {
             running_.push_back(component);
         }
@@ -112,6 +112,8 @@ void Runtime::RunUpdates(bool late) {
         }
     }
 }
+
+const std::vector<Component*>& Runtime::ComponentsOfType(const std::type_info& type) { return byType_[type]; }
 
 GameObject* Runtime::CreateObject(std::string name, Transform* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -151,6 +153,8 @@ void Runtime::EndBatch() {
 
 void Runtime::OnComponentAdded(Component& component) {
     components_.push_back(&component);
+    if (component.ticks_) ticking_.push_back(&component);
+    byType_[typeid(component)].push_back(&component);
     RefreshComponent(component);
 }
 
@@ -205,6 +209,9 @@ void Runtime::DestroyComponentNow(Component& component) {
     routines_.CancelInvokes(component);
     routines_.Sweep();
     components_.erase(std::remove(components_.begin(), components_.end(), &component), components_.end());
+    ticking_.erase(std::remove(ticking_.begin(), ticking_.end(), &component), ticking_.end());
+    std::vector<Component*>& sameType = byType_[typeid(component)];
+    sameType.erase(std::remove(sameType.begin(), sameType.end(), &component), sameType.end());
     component.gameObject().RemoveComponent(&component);
 }
 
@@ -232,9 +239,12 @@ void Runtime::DestroyNow(GameObject& object) {
 }
 
 void Runtime::FreeMarked() {
-    components_.erase(std::remove_if(components_.begin(), components_.end(),
-                                     [](Component* component) { return component->gameObject().pendingDestroy; }),
-                      components_.end());
+    auto marked = [](Component* component) { return component->gameObject().pendingDestroy; };
+    components_.erase(std::remove_if(components_.begin(), components_.end(), marked), components_.end());
+    ticking_.erase(std::remove_if(ticking_.begin(), ticking_.end(), marked), ticking_.end());
+    for (auto& [type, sameType] : byType_) {
+        sameType.erase(std::remove_if(sameType.begin(), sameType.end(), marked), sameType.end());
+    }
     objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
                                   [](const auto& object) { return object->pendingDestroy; }),
                    objects_.end());

@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <typeinfo>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/runtime/GameObject.h"
@@ -54,6 +57,8 @@ public:
     void Destroy(Component* component);
     void DontDestroyOnLoad(GameObject* object);
     const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    // The components of exactly this class, in the order they were added.
+    const std::vector<Component*>& ComponentsOfType(const std::type_info& type);
 
     // Components created inside a batch wake together when the outermost batch closes.
     void BeginBatch() { ++batchDepth_; }
@@ -87,7 +92,10 @@ private:
     std::vector<RuntimeSystem*> systems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
+    // The components with a Start, Update or LateUpdate of their own, in the order of components_.
+    std::vector<Component*> ticking_;
     std::vector<Component*> running_;
+    std::unordered_map<std::type_index, std::vector<Component*>> byType_;
     std::vector<Ref<GameObject>> destroyQueue_;
     std::vector<Ref<Component>> componentDestroyQueue_;
     std::vector<Component*> pendingAwake_;
@@ -106,23 +114,40 @@ T* Instantiate(const Template& source, Transform* parent) {
     return made != nullptr ? made->GetComponent<T>() : nullptr;
 }
 
-template <typename T>
-T* FindObjectOfType(bool includeInactive = false) {
-    for (const auto& object : Runtime::Current().objects()) {
-        if (object->pendingDestroy || (!includeInactive && !object->activeInHierarchy())) continue;
-        if (T* found = object->GetComponent<T>()) return found;
-    }
-    return nullptr;
-}
-
+// A final class is looked up by its exact type; any other is tested on every object, the type
+// first: it rules out nearly every object, and more cheaply than the walk up the parents.
 template <typename T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;
-    for (const auto& object : Runtime::Current().objects()) {
-        if (object->pendingDestroy || (!includeInactive && !object->activeInHierarchy())) continue;
-        for (T* match : object->GetComponents<T>()) found.push_back(match);
+    auto wanted = [includeInactive](const GameObject& object) {
+        return !object.pendingDestroy && (includeInactive || object.activeInHierarchy());
+    };
+    if constexpr (std::is_final_v<T>) {
+        for (Component* component : Runtime::Current().ComponentsOfType(typeid(T))) {
+            if (wanted(component->gameObject())) found.push_back(static_cast<T*>(component));
+        }
+    } else {
+        for (const auto& object : Runtime::Current().objects()) {
+            std::vector<T*> matches = object->GetComponents<T>();
+            if (!matches.empty() && wanted(*object)) found.insert(found.end(), matches.begin(), matches.end());
+        }
     }
     return found;
+}
+
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+    if constexpr (std::is_final_v<T>) {
+        std::vector<T*> found = FindObjectsOfType<T>(includeInactive);
+        return found.empty() ? nullptr : found.front();
+    } else {
+        for (const auto& object : Runtime::Current().objects()) {
+            T* found = object->GetComponent<T>();
+            if (found == nullptr || object->pendingDestroy || (!includeInactive && !object->activeInHierarchy())) continue;
+            return found;
+        }
+        return nullptr;
+    }
 }
 
 GameObject* FindWithTag(std::string_view tag);

@@ -24,6 +24,20 @@ private:
     std::string label_;
 };
 
+// Only some of the frame's calls of its own: the runtime must still make those.
+class LateOnly : public Component {
+public:
+    void LateUpdate() override { calls.push_back("late.LateUpdate"); }
+};
+
+class StartOnly : public Component {
+public:
+    void Start() override { calls.push_back("start.Start"); }
+};
+
+// A final class, which searches look up by its exact type.
+class Marker final : public Component {};
+
 constexpr float kFrame = 1.0f / 60.0f;
 
 class LifecycleTest : public ::testing::Test {
@@ -43,6 +57,39 @@ TEST_F(LifecycleTest, CallbacksComeInFrameOrder) {
                                          "p.Update", "p.LateUpdate", "p.Update", "p.LateUpdate", "p.OnDisable",
                                          "p.OnDestroy"};
     EXPECT_EQ(calls, expected);
+}
+
+TEST_F(LifecycleTest, AComponentWithSomeOfTheFrameCallsGetsThose) {
+    GameObject* object = GameObject::Create("partial");
+    object->AddComponent<StartOnly>();
+    object->AddComponent<LateOnly>();
+    object->AddComponent<Marker>();
+    runtime.Frame(kFrame);
+    runtime.Frame(kFrame);
+    std::vector<std::string> expected = {"start.Start", "late.LateUpdate", "late.LateUpdate"};
+    EXPECT_EQ(calls, expected);
+}
+
+TEST_F(LifecycleTest, SearchesFindOnlyTheLiveInstancesOfAFinalClass) {
+    Marker* shown = GameObject::Create("shown")->AddComponent<Marker>();
+    GameObject* hidden = GameObject::Create("hidden");
+    Marker* hiddenMarker = hidden->AddComponent<Marker>();
+    hidden->SetActive(false);
+    GameObject* doomed = GameObject::Create("doomed");
+    doomed->AddComponent<Marker>();
+    GameObject* stripped = GameObject::Create("stripped");
+    Destroy(stripped->AddComponent<Marker>());
+    stripped->AddComponent<Probe>("p");
+    Destroy(doomed);
+    EXPECT_EQ(FindObjectsOfType<Marker>().size(), 3u) << "doomed is pending, stripped's marker still there";
+    runtime.Frame(kFrame);
+    EXPECT_EQ(FindObjectsOfType<Marker>(), std::vector<Marker*>{shown});
+    EXPECT_EQ(FindObjectsOfType<Marker>(true), (std::vector<Marker*>{shown, hiddenMarker}));
+    EXPECT_EQ(FindObjectOfType<Marker>(), shown);
+    Destroy(&shown->gameObject());
+    runtime.Frame(kFrame);
+    EXPECT_EQ(FindObjectOfType<Marker>(), nullptr);
+    EXPECT_EQ(FindObjectOfType<Marker>(true), hiddenMarker);
 }
 
 TEST_F(LifecycleTest, TemplateComponentsWakeAfterTheWholeTreeExists) {

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
-#include <SDL_mixer.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -13,7 +12,7 @@
 #include <tuple>
 
 #include "AudioTestScene.h"
-#include "platform/audio/SdlMixerAudio.h"
+#include "platform/audio/SdlAudio.h"
 #include "platform/system/LogCapture.h"
 #include "support/TempDir.h"
 
@@ -85,7 +84,7 @@ Heard ReadHeard(const std::filesystem::path& file) {
     return heard;
 }
 
-TEST(SdlMixerAudio, DiskDeviceReceivesTheMixedClip) {
+TEST(SdlAudio, DiskDeviceReceivesTheMixedClip) {
     struct Case {
         const char* label;
         AudioClipPtr clip;
@@ -104,15 +103,8 @@ TEST(SdlMixerAudio, DiskDeviceReceivesTheMixedClip) {
         ScopedEnv driver("SDL_AUDIODRIVER", "disk");
         ScopedEnv file("SDL_DISKAUDIOFILE", (dir / "out.raw").string());
         {
-            SdlMixerAudio audio;
+            SdlAudio audio;
             ASSERT_TRUE(audio.isOpen());
-            int rate = 0;
-            Uint16 format = 0;
-            int channels = 0;
-            Mix_QuerySpec(&rate, &format, &channels);
-            ASSERT_EQ(rate, AudioClip::kSampleRate);
-            ASSERT_EQ(format, AUDIO_S16SYS);
-            ASSERT_EQ(channels, 2);
             Runtime runtime;
             runtime.services().Set<AudioService>(&audio);
             AudioSource* click = MakeSource("click", c.clip);
@@ -141,7 +133,7 @@ TEST(SdlMixerAudio, DiskDeviceReceivesTheMixedClip) {
 class DummyDeviceTest : public ::testing::Test {
 protected:
     ScopedEnv driver{"SDL_AUDIODRIVER", "dummy"};
-    SdlMixerAudio audio;
+    SdlAudio audio;
     Runtime runtime;
     AudioClipPtr clip = MonoTone(0.1);
 
@@ -191,13 +183,13 @@ TEST_F(DummyDeviceTest, DestroyedSourceFallsSilent) {
     fon->Play();
     Destroy(&fon->gameObject());
     runtime.Frame(0.01f);
-    EXPECT_EQ(Mix_Playing(-1), 0);
+    EXPECT_FALSE(audio.AnyPlaying());
 }
 
-TEST(SdlMixerAudio, WithoutADeviceLogsOnceAndStaysSilent) {
+TEST(SdlAudio, WithoutADeviceLogsOnceAndStaysSilent) {
     LogCapture log;
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
-    SdlMixerAudio audio;
+    SdlAudio audio;
     EXPECT_FALSE(audio.isOpen());
     Runtime runtime;
     runtime.services().Set<AudioService>(&audio);

@@ -1,0 +1,104 @@
+#include "platform/audio/SdlAudio.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/runtime/Log.h"
+
+namespace {
+constexpr int kChunkFrames = 1024;
+constexpr int kBytesPerFrame = 2 * static_cast<int>(sizeof(std::int16_t));
+}  // namespace
+
+SdlAudio::SdlAudio() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Warning("audio", "no audio device, playing silently: {}", SDL_GetError());
+        return;
+    }
+    SDL_AudioSpec wanted{};
+    wanted.freq = AudioClip::kSampleRate;
+    wanted.format = AUDIO_S16SYS;
+    wanted.channels = 2;
+    wanted.samples = kChunkFrames;
+    wanted.callback = &SdlAudio::Fill;
+    wanted.userdata = this;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    if (device_ == 0) {
+        Log::Warning("audio", "no audio device, playing silently: {}", SDL_GetError());
+        // Quitting the subsystem now would wait up to a tenth of a second for SDL's device
+        // watcher thread before the first frame; it is left to the end of the process instead.
+        return;
+    }
+    SDL_PauseAudioDevice(device_, 0);
+}
+
+SdlAudio::~SdlAudio() {
+    if (device_ == 0) return;
+    SDL_CloseAudioDevice(device_);
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::Fill(void* self, Uint8* stream, int length) {
+    static_cast<SdlAudio*>(self)->mixer_.Mix(reinterpret_cast<std::int16_t*>(stream),
+                                             static_cast<std::size_t>(length / kBytesPerFrame));
+}
+
+bool SdlAudio::AnyPlaying() const {
+    if (device_ == 0) return false;
+    DeviceLock lock(device_);
+    return mixer_.AnyPlaying();
+}
+
+void SdlAudio::Play(AudioSource& source) {
+    if (device_ == 0) return;
+    int owned = ChannelOf(source);
+    std::size_t channel = owned >= 0 ? static_cast<std::size_t>(owned) : TakeChannel(source);
+    DeviceLock lock(device_);
+    mixer_.Play(channel, source.clip, source.volume, source.loop);
+}
+
+void SdlAudio::Stop(AudioSource& source) {
+    int channel = ChannelOf(source);
+    if (channel < 0) return;
+    {
+        DeviceLock lock(device_);
+        mixer_.Halt(static_cast<std::size_t>(channel));
+    }
+    channelOwners_[static_cast<std::size_t>(channel)] = nullptr;
+}
+
+bool SdlAudio::IsPlaying(const AudioSource& source) const {
+    int channel = ChannelOf(source);
+    if (channel < 0) return false;
+    DeviceLock lock(device_);
+    return mixer_.Playing(static_cast<std::size_t>(channel));
+}
+
+// A paused device plays silence and holds every sound where it was.
+void SdlAudio::PauseAll() {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 1);
+}
+
+void SdlAudio::ResumeAll() {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+}
+
+int SdlAudio::ChannelOf(const AudioSource& source) const {
+    auto found = std::find(channelOwners_.begin(), channelOwners_.end(), &source);
+    return found == channelOwners_.end() ? -1 : static_cast<int>(found - channelOwners_.begin());
+}
+
+// Channels that went quiet are handed on, so the count stays at the most sounds heard at once.
+std::size_t SdlAudio::TakeChannel(const AudioSource& source) {
+    DeviceLock lock(device_);
+    for (std::size_t channel = 0; channel < channelOwners_.size(); ++channel) {
+        if (channelOwners_[channel] == nullptr || !mixer_.Playing(channel)) {
+            channelOwners_[channel] = &source;
+            return channel;
+        }
+    }
+    channelOwners_.push_back(&source);
+    return channelOwners_.size() - 1;
+}

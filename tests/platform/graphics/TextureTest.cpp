@@ -1,0 +1,27 @@
+#include <gtest/gtest.h>
+
+#include "platform/graphics/Texture.h"
+
+namespace {
+
+TEST(Texture, ADeferredPictureIsPaintedOnceWhenFirstRead) {
+    int paints = 0;
+    TexturePtr texture = Texture::Deferred("dot", 2, 2, [&paints](Texture& made) {
+        ++paints;
+        made.SetPixel(1, 0, {1.0f, 0.0f, 0.0f, 0.5f});
+    });
+    EXPECT_EQ(paints, 0);
+    EXPECT_TRUE(texture->pixels.empty()) << "nothing is held before it is wanted";
+    Color painted = texture->GetPixel(1, 0);
+    EXPECT_EQ(paints, 1);
+    EXPECT_FLOAT_EQ(painted.r, 1.0f);
+    EXPECT_NEAR(painted.a, 0.5f, 1.0f / 255.0f);
+    Color untouched = texture->GetPixel(0, 1);
+    EXPECT_FLOAT_EQ(untouched.g, 1.0f) << "painting starts from opaque white";
+    EXPECT_FLOAT_EQ(untouched.a, 1.0f);
+    texture->Realize();
+    EXPECT_TRUE(texture->isValid());
+    EXPECT_EQ(paints, 1);
+}
+
+}  // namespace
