@@ -9,6 +9,15 @@
 #include "race/ControllerLvl.h"
 #include "race/Name.h"
 
+namespace {
+
+// Steering sets the speed across anew every frame while a pushed contact turns it upward, so
+// pressing on an edge could add up to a throw of metres, into the platform above. A hop onto a
+// cube needs about 3.2 m/s.
+constexpr float kMostClimb = 4.0f;
+
+}  // namespace
+
 void Ball::Start() {
     _rb = GetComponent<Rigidbody>();
     _transform = &transform();
@@ -55,6 +64,11 @@ void Ball::ChangeName(const std::string& name) {
 void Ball::FreezePosition() {
     if (nameBall) nameBall->DeleteName();
     if (Rigidbody* body = GetComponent<Rigidbody>()) body->SetConstraints(RigidbodyConstraints::FreezeAll);
+}
+
+void Ball::Steer(Vec3 across) {
+    if (_rb == nullptr) return;
+    _rb->SetVelocity({across.x, std::min(_rb->velocity().y, kMostClimb), across.z});
 }
 
 void Ball::Clamp() {

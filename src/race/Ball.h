@@ -32,6 +32,9 @@ public:
 protected:
     // Keeps the racer inside the vertical cylinder around the course axis.
     void Clamp();
+    // Steers the body across at `across` (y ignored), keeping gravity's pull and no more climb
+    // than a hop onto a cube.
+    void Steer(Vec3 across);
     Vec3 TargetPosition() const;
     // The hole markers of the racer's platform; none without a course.
     const HoleMarkers* CurrentHoles() const;

@@ -1,6 +1,5 @@
 #include "race/Enemy.h"
 
-#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
 #include "race/ControllerLvl.h"
 
@@ -31,9 +30,7 @@ void Enemy::SteerTowards(Vec3 aim) {
     // Standing exactly on the aim point leaves the direction undefined: keep the last one.
     if (length > 0.0f) direction = offset / length;
     RecoverSpeed();
-    if (_rb != nullptr) {
-        _rb->SetVelocity({direction.x * currentSpeed, _rb->velocity().y, direction.z * currentSpeed});
-    }
+    Steer(direction * currentSpeed);
     Clamp();
 }
 

@@ -3,7 +3,6 @@
 #include "platform/graphics/Camera.h"
 #include "platform/graphics/MeshRenderer.h"
 #include "platform/input/VirtualJoystick.h"
-#include "platform/physics/Rigidbody.h"
 #include "platform/runtime/GameObject.h"
 #include "race/ControllerLvl.h"
 #include "race/ControllerTutorial.h"
@@ -15,10 +14,7 @@ void Player::Awake() {
 }
 
 void Player::Update() {
-    if (ControllerLvl::isGame && variableJoystick && _rb != nullptr) {
-        Vec3 move = GroundDirection(variableJoystick->Direction()) * speed;
-        _rb->SetVelocity({move.x, _rb->velocity().y, move.z});
-    }
+    if (ControllerLvl::isGame && variableJoystick) Steer(GroundDirection(variableJoystick->Direction()) * speed);
     Clamp();
 }
 
