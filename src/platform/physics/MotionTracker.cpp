@@ -31,7 +31,9 @@ const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
         added = true;
     }
     if (entry.step == step_) return entry.tracked;
-    Pose pose = WorldPose(transform);
+    // A parent tracked in this step already holds its pose: the walk stops there.
+    const Transform* parent = transform.parent();
+    Pose pose = parent != nullptr ? WorldPoseUnder(PoseOf(*parent), transform) : WorldPose(transform);
     if (added) {
         entry.owner = &transform.gameObject();
         entry.tracked = {pose, {pose.position, {}, {}}};
