@@ -100,9 +100,11 @@ std::vector<PhysicsBody*> RestingBodies::ChooseWaking(const std::vector<Bounds>&
             if (Overlap(low, high, m.low, m.high)) near.push_back(&m);
         }
         shifting.clear();
+        btVector3 reachLow = low - touch;
+        btVector3 reachHigh = high + touch;
         for (const Surface& surface : surfaces) {
-            if (Overlap(low - touch, high + touch, surface.bounds.low, surface.bounds.high) &&
-                !MovesWith(carrier, surface.motion, low - touch, high + touch)) {
+            if (Overlap(reachLow, reachHigh, surface.bounds.low, surface.bounds.high) &&
+                !MovesWith(carrier, surface.motion, reachLow, reachHigh)) {
                 shifting.push_back(&surface);
             }
         }
