@@ -81,6 +81,7 @@ std::vector<PhysicsBody*> RestingBodies::ChooseWaking(const std::vector<Bounds>&
     std::vector<Bounds> waking;
     std::vector<Held> staying;
     std::vector<std::size_t> quiet;
+    quiet.reserve(carriers_.size());
     btVector3 touch(kTouchDistance, kTouchDistance, kTouchDistance);
     std::vector<const Bounds*> near;
     std::vector<const Surface*> shifting;

@@ -55,8 +55,10 @@ void SyncBeforeStep(PhysicsBody& body, MotionTracker& tracker, float deltaSecond
     body.SetRelativeVelocity(linear, angular);
     sync.linearBefore = linear + sync.carrierLinear;
     sync.angularBefore = angular + sync.carrierAngular;
-    sync.parent = parent;
-    sync.parentObject = parent != nullptr ? &parent->gameObject() : nullptr;
+    if (parentChanged) {
+        sync.parent = parent;
+        sync.parentObject = parent != nullptr ? &parent->gameObject() : nullptr;
+    }
 }
 
 void SyncAfterStep(PhysicsBody& body, float deltaSeconds) {
