@@ -22,5 +22,11 @@ function(droprace_fuzz_target name)
     target_sources(fuzz_${name} PRIVATE ${CMAKE_SOURCE_DIR}/fuzz/ReplayMain.cpp)
     add_test(NAME fuzz_seeds_${name} COMMAND fuzz_${name} ${CMAKE_SOURCE_DIR}/tests/fuzz/${name})
     set_tests_properties(fuzz_seeds_${name} PROPERTIES TIMEOUT 120)
+    if(DROPRACE_SANITIZE)
+      # Fresh memory holds 0xff instead of a new page's zeros, so that a seed which makes a reader
+      # use memory it never wrote goes wrong every time, not only deep into a fuzzing run.
+      set_tests_properties(fuzz_seeds_${name} PROPERTIES
+                           ENVIRONMENT "ASAN_OPTIONS=detect_leaks=1:malloc_fill_byte=255:max_malloc_fill_size=1048576")
+    endif()
   endif()
 endfunction()

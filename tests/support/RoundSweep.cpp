@@ -15,8 +15,9 @@
 namespace {
 
 constexpr float kSpacing = 4.0f;
-// A ball's centre touches a hole's trigger volume from this far below the platform's top...
-constexpr float kTriggerReached = 0.2f;
+// A ball's centre touches a hole's trigger volume 0.2 below the platform's top; one that has
+// entered may rock a few millimetres back up on the hole's rim before it drops on...
+constexpr float kTriggerReached = 0.15f;
 // ...and has left it below this.
 constexpr float kTriggerPassed = 1.2f;
 

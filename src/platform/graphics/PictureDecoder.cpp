@@ -12,7 +12,9 @@ namespace {
 // being decoded is kept here, one per thread.
 thread_local std::size_t allocationLimit = std::numeric_limits<std::size_t>::max();
 
-void* LimitedMalloc(std::size_t size) { return size > allocationLimit ? nullptr : std::malloc(size); }
+// Zeroed: stb 2.27 decodes a JPEG scan with a Huffman table no marker defined from whatever its
+// memory held, and reads past its arrays; a zeroed table decodes nothing instead.
+void* LimitedMalloc(std::size_t size) { return size > allocationLimit ? nullptr : std::calloc(1, size); }
 void* LimitedRealloc(void* block, std::size_t size) {
     return size > allocationLimit ? nullptr : std::realloc(block, size);
 }

@@ -31,7 +31,7 @@ const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
         added = true;
     }
     if (entry.step == step_) return entry.tracked;
-    Pose pose = WorldPose(transform);
+    Pose pose = PoseOf(transform);
     if (added) {
         entry.owner = &transform.gameObject();
         entry.tracked = {pose, {pose.position, {}, {}}};
@@ -44,12 +44,13 @@ const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
 }
 
 Pose MotionTracker::PoseOf(const Transform& transform) const {
-    auto found = entries_.find(&transform);
-    if (found != entries_.end() && found->second.step == step_ && found->second.owner.get() == &transform.gameObject()) {
-        return found->second.tracked.pose;
-    }
     const Transform* parent = transform.parent();
-    return parent != nullptr ? WorldPoseUnder(PoseOf(*parent), transform) : WorldPose(transform);
+    if (parent == nullptr) return WorldPose(transform);
+    auto found = entries_.find(parent);
+    if (found != entries_.end() && found->second.step == step_ && found->second.owner.get() == &parent->gameObject()) {
+        return WorldPoseUnder(found->second.tracked.pose, transform);
+    }
+    return WorldPoseUnder(PoseOf(*parent), transform);
 }
 
 void MotionTracker::Advance(Entry& entry, const Pose& pose, std::int64_t ticks) {

@@ -21,7 +21,7 @@ public:
     void BeginStep(std::int64_t ticks);
     // The pose now and the motion that led to it; the same answer all through one step.
     const Tracked& Track(const Transform& transform);
-    // The world pose, taken from what this step has tracked where it can.
+    // The world pose, from the nearest ancestor this step has tracked (the walk stops there).
     Pose PoseOf(const Transform& transform) const;
     // Forgets transforms nobody asked about in the last step.
     void Sweep();

@@ -61,6 +61,8 @@ void PhysicsWorld::FixedStep(float deltaSeconds) {
     tracker_.BeginStep(Runtime::Current().clock().ticks);
     std::vector<PhysicsBody*> awake;
     std::vector<RestingBodies::Surface> surfaces;
+    awake.reserve(bodies_.size());
+    surfaces.reserve(bodies_.size());
     for (const std::unique_ptr<PhysicsBody>& body : bodies_) {
         if (body->kind() == BodyKind::Dynamic) {
             if (!body->parked()) awake.push_back(body.get());

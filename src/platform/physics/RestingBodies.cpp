@@ -17,6 +17,8 @@ constexpr float kTouchDistance = 0.05f;
 // How closely a surface must follow a parked body's parent to count as moving with it.
 constexpr float kSameSpeed = 0.01f;
 constexpr float kSameTurn = 0.01f;
+// Keeps a bound that is only just under the limit from deciding where rounding could.
+constexpr float kBoundSlack = 0.999f;
 
 bool SameMotionAt(const FrameMotion& a, const FrameMotion& b, Vec3 point) {
     return Length(a.angular - b.angular) <= kSameTurn && Length(a.VelocityAt(point) - b.VelocityAt(point)) <= kSameSpeed;
@@ -79,6 +81,7 @@ std::vector<PhysicsBody*> RestingBodies::ChooseWaking(const std::vector<Bounds>&
     std::vector<Bounds> waking;
     std::vector<Held> staying;
     std::vector<std::size_t> quiet;
+    quiet.reserve(carriers_.size());
     btVector3 touch(kTouchDistance, kTouchDistance, kTouchDistance);
     std::vector<const Bounds*> near;
     std::vector<const Surface*> shifting;
@@ -98,9 +101,11 @@ std::vector<PhysicsBody*> RestingBodies::ChooseWaking(const std::vector<Bounds>&
             if (Overlap(low, high, m.low, m.high)) near.push_back(&m);
         }
         shifting.clear();
+        btVector3 reachLow = low - touch;
+        btVector3 reachHigh = high + touch;
         for (const Surface& surface : surfaces) {
-            if (Overlap(low - touch, high + touch, surface.bounds.low, surface.bounds.high) &&
-                !MovesWith(carrier, surface.motion, low - touch, high + touch)) {
+            if (Overlap(reachLow, reachHigh, surface.bounds.low, surface.bounds.high) &&
+                !MovesWith(carrier, surface.motion, reachLow, reachHigh)) {
                 shifting.push_back(&surface);
             }
         }
@@ -173,6 +178,14 @@ bool RestingBodies::SupportShifts(const Carrier& carrier, const Bounds& parked, 
 // box means matching everywhere inside it.
 bool RestingBodies::MovesWith(const Carrier& carrier, const FrameMotion& motion, const btVector3& low,
                               const btVector3& high) {
+    // Mostly the two are one motion read from two objects: bounding the difference over the box
+    // by its value at the centre and the turn times the half diagonal settles it without corners.
+    Vec3 turn = motion.angular - carrier.motion().angular;
+    if (Length(turn) > kSameTurn) return false;
+    Vec3 centre = FromBullet((low + high) * 0.5f);
+    float reach = Length(FromBullet(high - low)) * 0.5f;
+    float bound = Length(motion.VelocityAt(centre) - carrier.motion().VelocityAt(centre)) + Length(turn) * reach;
+    if (bound <= kSameSpeed * kBoundSlack) return true;
     for (int corner = 0; corner < 8; ++corner) {
         Vec3 at{(corner & 1) != 0 ? high.x() : low.x(), (corner & 2) != 0 ? high.y() : low.y(),
                 (corner & 4) != 0 ? high.z() : low.z()};

@@ -30,10 +30,11 @@ void DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float deltaSe
         PlaceAt(body, tracker.PoseOf(body.owner()));
         return;
     }
-    const MotionTracker::Tracked& tracked = tracker.Track(body.owner());
     // The parent of a surface is what bodies landing on it get parented to: tracking it all
-    // along means its motion is known the moment one arrives.
+    // along means its motion is known the moment one arrives. Tracked first, it also spares
+    // the surface's own pose a walk up the hierarchy.
     if (const Transform* parent = body.owner().parent()) tracker.Track(*parent);
+    const MotionTracker::Tracked& tracked = tracker.Track(body.owner());
     PlaceAt(body, tracked.pose);
     SetKinematicMotion(body.bullet(), tracked.motion.VelocityAt(body.origin()), tracked.motion.angular, deltaSeconds);
 }
@@ -43,9 +44,9 @@ void SyncBeforeStep(PhysicsBody& body, MotionTracker& tracker, float deltaSecond
     Transform& owner = body.owner();
     Transform* parent = owner.parent();
     bool parentChanged = parent != sync.parent || (parent != nullptr && sync.parentObject.get() != &parent->gameObject());
-    if (parent != nullptr || parentChanged || owner.version() != sync.writtenVersion) PlaceAt(body, WorldPose(owner));
     FrameMotion carrier;
     if (parent != nullptr) carrier = tracker.Track(*parent).motion;
+    if (parent != nullptr || parentChanged || owner.version() != sync.writtenVersion) PlaceAt(body, tracker.PoseOf(owner));
     const Rigidbody& settings = *body.rigidbody();
     Vec3 linear = body.RelativeVelocity() / (1.0f + settings.drag() * deltaSeconds);
     Vec3 angular = body.RelativeAngularVelocity() / (1.0f + settings.angularDrag() * deltaSeconds);
@@ -54,8 +55,10 @@ void SyncBeforeStep(PhysicsBody& body, MotionTracker& tracker, float deltaSecond
     body.SetRelativeVelocity(linear, angular);
     sync.linearBefore = linear + sync.carrierLinear;
     sync.angularBefore = angular + sync.carrierAngular;
-    sync.parent = parent;
-    sync.parentObject = parent != nullptr ? &parent->gameObject() : nullptr;
+    if (parentChanged) {
+        sync.parent = parent;
+        sync.parentObject = parent != nullptr ? &parent->gameObject() : nullptr;
+    }
 }
 
 void SyncAfterStep(PhysicsBody& body, float deltaSeconds) {
