@@ -45,6 +45,8 @@ std::optional<Renderer::QuadProgram> Renderer::BuildQuadProgram() {
 std::unique_ptr<Renderer> Renderer::Create(RenderDevice& device) {
     std::optional<MeshProgram> mesh = BuildMeshProgram();
     std::optional<QuadProgram> quad = BuildQuadProgram();
+    // These are all the programs there are: the compiler's tables can go.
+    glReleaseShaderCompiler();
     if (!mesh || !quad) return nullptr;
     return std::unique_ptr<Renderer>(new Renderer(device, std::move(*mesh), std::move(*quad)));
 }

@@ -34,7 +34,9 @@ public:
     static constexpr float kBaseSize = 48.0f;
     static constexpr int kSpread = 6;
 
-    explicit GlyphAtlas(FontLibrary& fonts, int pageSize = 1024);
+    // A page of 512 holds what an alphabetic language's screens show; one with many characters
+    // takes more pages rather than one large page held mostly empty.
+    explicit GlyphAtlas(FontLibrary& fonts, int pageSize = 512);
 
     // Renders the glyph on first use.
     const AtlasGlyph& Glyph(FaceId face, uint32_t glyph);
