@@ -46,6 +46,9 @@ std::vector<ContactEvent> ContactTracker::Collect(btDispatcher& dispatcher,
         return std::any_of(fresh.begin(), fresh.end(),
                            [&key](const ContactEvent& event) { return KeyOf(event.a.get(), event.b.get()) == key; });
     };
+    // Points come in runs of one pair (a manifold's points, a compound's pieces): once a pair is
+    // in the list, the rest of its run adds nothing.
+    Pair listed{nullptr, nullptr};
     for (int m = 0; m < dispatcher.getNumManifolds(); ++m) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(m);
         for (int i = 0; i < manifold.getNumContacts(); ++i) {
@@ -54,12 +57,15 @@ std::vector<ContactEvent> ContactTracker::Collect(btDispatcher& dispatcher,
             Collider* b = ColliderOf(*manifold.getBody1(), point.m_index1);
             if (a == nullptr || b == nullptr || a == b) continue;
             Pair key = KeyOf(a, b);
+            if (key == listed) continue;
             if (std::binary_search(touching_.begin(), touching_.end(), key)) {
                 now.push_back(key);
+                listed = key;
                 continue;
             }
             if (point.getDistance() > 0.0f || isFresh(key)) continue;
             now.push_back(key);
+            listed = key;
             Vec3 at = (FromBullet(point.getPositionWorldOnA()) + FromBullet(point.getPositionWorldOnB())) * 0.5f;
             fresh.push_back({a, b, a->isTrigger() || b->isTrigger(), at, VelocityBefore(*manifold.getBody0(), at),
                              VelocityBefore(*manifold.getBody1(), at)});

@@ -69,18 +69,18 @@ void PhysicsWorld::FixedStep(float deltaSeconds) {
             continue;
         }
         if (body->kind() == BodyKind::Trigger) {
-            DriveFromTransform(*body, tracker_, deltaSeconds);
+            PlaceTrigger(*body, tracker_);
             continue;
         }
         RestingBodies::Bounds swept{body.get(), {}, {}};
         body->bullet().getAabb(swept.low, swept.high);
-        DriveFromTransform(*body, tracker_, deltaSeconds);
+        FrameMotion motion = DriveFromTransform(*body, tracker_, deltaSeconds);
         btVector3 low;
         btVector3 high;
         body->bullet().getAabb(low, high);
         swept.low.setMin(low);
         swept.high.setMax(high);
-        surfaces.push_back({swept, tracker_.Track(body->owner()).motion});
+        surfaces.push_back({swept, motion});
     }
     if (settings_.resting) resting_->BeforeStep(awake, surfaces);
     for (PhysicsBody* body : awake) SyncBeforeStep(*body, tracker_, deltaSeconds);

@@ -24,8 +24,9 @@ bool SameMotionAt(const FrameMotion& a, const FrameMotion& b, Vec3 point) {
     return Length(a.angular - b.angular) <= kSameTurn && Length(a.VelocityAt(point) - b.VelocityAt(point)) <= kSameSpeed;
 }
 
+// Height first: the course's platforms are apart in height, and most pairs part there.
 bool Overlap(const btVector3& lowA, const btVector3& highA, const btVector3& lowB, const btVector3& highB) {
-    return lowA.x() <= highB.x() && lowB.x() <= highA.x() && lowA.y() <= highB.y() && lowB.y() <= highA.y() &&
+    return lowA.y() <= highB.y() && lowB.y() <= highA.y() && lowA.x() <= highB.x() && lowB.x() <= highA.x() &&
            lowA.z() <= highB.z() && lowB.z() <= highA.z();
 }
 

@@ -25,11 +25,9 @@ void PlaceAt(PhysicsBody& body, const Pose& pose) {
 
 }  // namespace
 
-void DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds) {
-    if (body.kind() == BodyKind::Trigger) {
-        PlaceAt(body, tracker.PoseOf(body.owner()));
-        return;
-    }
+void PlaceTrigger(PhysicsBody& body, const MotionTracker& tracker) { PlaceAt(body, tracker.PoseOf(body.owner())); }
+
+FrameMotion DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds) {
     // The parent of a surface is what bodies landing on it get parented to: tracking it all
     // along means its motion is known the moment one arrives. Tracked first, it also spares
     // the surface's own pose a walk up the hierarchy.
@@ -37,6 +35,7 @@ void DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float deltaSe
     const MotionTracker::Tracked& tracked = tracker.Track(body.owner());
     PlaceAt(body, tracked.pose);
     SetKinematicMotion(body.bullet(), tracked.motion.VelocityAt(body.origin()), tracked.motion.angular, deltaSeconds);
+    return tracked.motion;
 }
 
 void SyncBeforeStep(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds) {

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "platform/physics/FrameMotion.h"
+
 class MotionTracker;
 class PhysicsBody;
 
-// Bodies driven from their Transform: placed at its pose, with the velocity its motion implies
-// (triggers, which push nothing, at the pose alone).
-void DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds);
+// A trigger, which pushes nothing, placed at its Transform's pose alone.
+void PlaceTrigger(PhysicsBody& body, const MotionTracker& tracker);
+
+// A body driven from its Transform: placed at its pose, with the velocity its motion implies,
+// which it returns.
+FrameMotion DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds);
 
 // A dynamic body before the step: a pose set by code is taken over; a body under a parent is
 // placed where the parent has carried it, and Bullet gets its velocity over the parent plus

@@ -28,7 +28,11 @@ void RectTransform::SetStretch(Vec2 newAnchorMin, Vec2 newAnchorMax, Vec2 offset
     anchoredPosition = offsetMin + Times(sizeDelta, pivot);
 }
 
-Rect RectTransform::rect() const { return Frame().rect; }
+// The rect alone: it needs only the parents' rects, not the matrices Frame() multiplies.
+Rect RectTransform::rect() const {
+    if (Canvas* own = gameObject().GetComponent<Canvas>()) return CanvasFrame(*own).rect;
+    return RectOfSize(PlaceIn(ParentRect()).size);
+}
 
 Mat4 RectTransform::LocalToCanvas() const { return Frame().toCanvas; }
 
@@ -67,19 +71,36 @@ Affine2 RectTransform::ToScreen(const UiFrame& frame) {
 RectTransform::UiFrame RectTransform::Frame() const {
     if (Canvas* own = gameObject().GetComponent<Canvas>()) return CanvasFrame(*own);
     UiFrame parent = ParentFrame();
-    Vec2 anchorLow = parent.rect.min() + Times(parent.rect.size(), anchorMin);
-    Vec2 anchorHigh = parent.rect.min() + Times(parent.rect.size(), anchorMax);
-    Vec2 size = anchorHigh - anchorLow + sizeDelta;
-    Vec2 pivotAt = anchorLow + Times(anchorHigh - anchorLow, pivot) + anchoredPosition;
-    Mat4 local = Mat4::TRS({pivotAt.x, pivotAt.y, 0.0f}, transform().localRotation(), transform().localScale());
-    return {Rect{-size.x * pivot.x, -size.y * pivot.y, size.x, size.y}, parent.toCanvas * local, parent.canvas};
+    Placement placed = PlaceIn(parent.rect);
+    Mat4 local = Mat4::TRS({placed.pivotAt.x, placed.pivotAt.y, 0.0f}, transform().localRotation(),
+                           transform().localScale());
+    return {RectOfSize(placed.size), parent.toCanvas * local, parent.canvas};
+}
+
+RectTransform::Placement RectTransform::PlaceIn(const Rect& parent) const {
+    Vec2 anchorLow = parent.min() + Times(parent.size(), anchorMin);
+    Vec2 anchorHigh = parent.min() + Times(parent.size(), anchorMax);
+    return {anchorLow + Times(anchorHigh - anchorLow, pivot) + anchoredPosition, anchorHigh - anchorLow + sizeDelta};
 }
 
 RectTransform::UiFrame RectTransform::ParentFrame() const {
-    Transform* parent = transform().parent();
-    if (parent == nullptr) return {};
-    GameObject& holder = parent->gameObject();
-    if (auto* rect = holder.GetComponent<RectTransform>()) return rect->Frame();
-    if (auto* canvas = holder.GetComponent<Canvas>()) return CanvasFrame(*canvas);
+    auto [rect, canvas] = ParentHolder();
+    if (rect != nullptr) return rect->Frame();
+    if (canvas != nullptr) return CanvasFrame(*canvas);
     return {};
+}
+
+Rect RectTransform::ParentRect() const {
+    auto [rect, canvas] = ParentHolder();
+    if (rect != nullptr) return rect->rect();
+    if (canvas != nullptr) return CanvasFrame(*canvas).rect;
+    return {};
+}
+
+std::pair<const RectTransform*, Canvas*> RectTransform::ParentHolder() const {
+    Transform* parent = transform().parent();
+    if (parent == nullptr) return {nullptr, nullptr};
+    GameObject& holder = parent->gameObject();
+    if (auto* rect = holder.GetComponent<RectTransform>()) return {rect, nullptr};
+    return {nullptr, holder.GetComponent<Canvas>()};
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Math.h"
@@ -53,8 +54,18 @@ private:
         Mat4 toCanvas;
         Canvas* canvas = nullptr;
     };
+    // Where the widget sits in its parent's rect: its pivot's point there, and its size.
+    struct Placement {
+        Vec2 pivotAt;
+        Vec2 size;
+    };
     static UiFrame CanvasFrame(Canvas& canvas);
     static Affine2 ToScreen(const UiFrame& frame);
     UiFrame Frame() const;
     UiFrame ParentFrame() const;
+    Rect ParentRect() const;
+    // What the parent's space comes from: its RectTransform, else its Canvas, else neither.
+    std::pair<const RectTransform*, Canvas*> ParentHolder() const;
+    Placement PlaceIn(const Rect& parent) const;
+    Rect RectOfSize(Vec2 size) const { return Rect{-size.x * pivot.x, -size.y * pivot.y, size.x, size.y}; }
 };
