@@ -48,10 +48,10 @@ void GameObject::RefreshActivation() {
     for (Transform* child : children) child->gameObject().RefreshActivation();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, bool ticks) {
+void GameObject::Attach(std::unique_ptr<Component> component, FrameCalls calls) {
     Component* raw = component.get();
     raw->gameObject_ = this;
-    raw->ticks_ = ticks;
+    raw->calls_ = calls;
     components_.push_back(std::move(component));
     runtime_.OnComponentAdded(*raw);
 }
