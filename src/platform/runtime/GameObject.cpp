@@ -27,10 +27,12 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+// Asked of every routine's host at every pass: the walk to the root waits for a load to be pending.
 bool GameObject::unloading() const {
+    if (!runtime_.scenes().loadPending()) return false;
     const Transform* root = &transform_;
     while (root->parent() != nullptr) root = root->parent();
-    return !root->gameObject().persistent && runtime_.scenes().loadPending();
+    return !root->gameObject().persistent;
 }
 
 void GameObject::SetActive(bool active) {
