@@ -41,10 +41,16 @@ const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
         entry.owner = &transform.gameObject();
         entry.tracked = {pose, ToBullet(pose), {pose.position, {}, {}}};
         entry.ticks = ticks_;
+    } else if (parentTracked != nullptr && parent == entry.parent && transform.version() == entry.localVersion) {
+        // Still where it was in a tracked parent: it moves as the parent does.
+        entry.tracked = {pose, ToBullet(pose), parentTracked->motion};
+        entry.ticks = ticks_;
     } else {
         Advance(entry, pose, ticks_);
     }
     entry.step = step_;
+    entry.parent = parent;
+    entry.localVersion = transform.version();
     return entry.tracked;
 }
 

@@ -38,6 +38,9 @@ private:
         Tracked tracked;
         std::int64_t ticks = 0;
         std::int64_t step = 0;
+        // The parent and local pose the last pose was made of.
+        const Transform* parent = nullptr;
+        std::uint64_t localVersion = 0;
     };
 
     static void Advance(Entry& entry, const Pose& pose, std::int64_t ticks);
