@@ -1,5 +1,5 @@
-// One headless frame of a 24-platform race against the Bullet step inside it, one step of the
-// same course, and whole bot rounds of several 24-platform courses.
+// One headless frame of a 24-platform race against the Bullet step inside it, on one course and
+// over several, one step of the same course, and whole bot rounds of several 24-platform courses.
 //   build/release/frame_bench
 #include <benchmark/benchmark.h>
 
@@ -25,7 +25,7 @@ PhysicsWorld& PhysicsOf(GameHarness& game) { return *game.runtime().services().G
 
 // Three opponents racing down 24 platforms while the player waits on the first.
 struct Race {
-    Race() : game(SeedForLateCourseOf(24)) {
+    explicit Race(std::uint32_t seed = SeedForLateCourseOf(24)) : game(seed) {
         game.Prefs().SetInt(Var::COUNT_GAME, 5);
         game.LoadGame();
         game.RunSeconds(1.1);
@@ -74,6 +74,28 @@ void GameFrame(benchmark::State& state) {
 }
 // Both run 50 s of game time, so that they see the same stretch of the race.
 BENCHMARK(GameFrame)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+
+// The same frame over six 24-platform courses, one seed each, 10 s of each race: one course's
+// share of work outside Bullet depends on what its racers happen to be doing.
+void GameFrames(benchmark::State& state) {
+    double wall = 0.0;
+    double bullet = 0.0;
+    for (auto _ : state) {
+        std::uint32_t seed = 0;
+        for (int course = 0; course < kRoundSeeds; ++course) {
+            seed = SeedForLateCourseOf(24, seed + 1);
+            Race race(seed);
+            Runtime& runtime = race.game.runtime();
+            StepCosts costs(PhysicsOf(race.game), runtime);
+            auto began = std::chrono::steady_clock::now();
+            for (int frame = 0; frame < 600; ++frame) runtime.Frame(kFrame);
+            wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
+            bullet += costs.bulletSeconds();
+        }
+    }
+    state.counters["frame_per_bullet"] = wall / bullet;
+}
+BENCHMARK(GameFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One fixed step of the same scene's physics alone, with the platforms standing still.
 void PhysicsStep(benchmark::State& state) {

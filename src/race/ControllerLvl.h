@@ -19,7 +19,7 @@ public:
     int sizeLvl = 0;
     // One entry per platform from the top: that platform's hole markers.
     std::vector<HoleMarkers> targetArray;
-    // The course's platforms from the top.
+    // The course's platforms from the top, each lower than the one before.
     std::vector<Ref<Platform>> platforms;
 
     void Awake() override;

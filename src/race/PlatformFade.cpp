@@ -45,7 +45,8 @@ bool FadeStep(const Platform& platform, float step) {
 }  // namespace
 
 // A platform faded whole is not looked at again: what lands on it later is a racer, kept as it
-// is, or a cube from a platform above, faded already.
+// is, or a cube from a platform above, faded already. The course stands from the top down, each
+// platform lower than the one before, so the first one the racer is not below ends the look.
 void PlatformFade::LateUpdate() {
     if (m_Player == nullptr || fadeSeconds <= 0.0f || !ControllerLvl::instance) return;
     float racerY = m_Player->position().y;
@@ -55,7 +56,7 @@ void PlatformFade::LateUpdate() {
     for (std::size_t i = 0; i < course.size(); ++i) {
         const Platform* platform = course[i].get();
         if (gone_[i] || platform == nullptr || !platform->gameObject().activeInHierarchy()) continue;
-        if (platform->transform().position().y < racerY + kBelowSlab) continue;
+        if (platform->transform().position().y < racerY + kBelowSlab) break;
         gone_[i] = !FadeStep(*platform, step);
     }
 }

@@ -29,11 +29,12 @@ void Play(Ref<AudioSource> ControllerSound::*effect, float volume) {
 }  // namespace
 
 void RacerFeedback::Start() {
-    if (const Ball* ball = GetComponent<Ball>()) seenScore_ = ball->currentScore;
+    ball_ = GetComponent<Ball>();
+    if (ball_) seenScore_ = ball_->currentScore;
 }
 
 void RacerFeedback::Update() {
-    const Ball* ball = GetComponent<Ball>();
+    const Ball* ball = ball_.get();
     if (ball == nullptr || ball->currentScore == seenScore_) return;
     seenScore_ = ball->currentScore;
     if (ControllerLvl::isGame) Dropped();

@@ -9,6 +9,7 @@
 #include "platform/runtime/Ref.h"
 #include "platform/tween/Tween.h"
 
+class Ball;
 class CameraShake;
 
 // What the player feels of the race on its own ball: a drop through a hole bursts into bits with
@@ -29,6 +30,9 @@ private:
     void Dropped();
     void Landed(float speed);
 
+    // The racer on the same object, found once: a search of the object's components for it would
+    // cast through every one of them each frame.
+    Ref<Ball> ball_;
     int seenScore_ = 0;
     Tween squash_;
 };

@@ -67,7 +67,8 @@ void RaceHud::Show() {
         shownPlace = now;
         place->text = Ordinals::Of(now, LanguageTag(Localizator::activeLanguage));
     }
-    if (fill) fill->SetFillAmount(Progress(player));
+    float playerProgress = Progress(player);
+    if (fill) fill->SetFillAmount(playerProgress);
     if (!track) return;
     float width = track->rect().width;
     size_t dot = 1;
@@ -78,7 +79,8 @@ void RaceHud::Show() {
         if (!mine) ++dot;
         if (!marker) continue;
         RectTransform* at = marker->rectTransform();
-        at->anchoredPosition = {width * (Progress(*racer) - 0.5f), at->anchoredPosition.y};
+        float progress = mine ? playerProgress : Progress(*racer);
+        at->anchoredPosition = {width * (progress - 0.5f), at->anchoredPosition.y};
         if (!mine && racer->nameBall) marker->color = racer->nameBall->GetColor();
     }
 }

@@ -46,10 +46,10 @@ void Carrier::Release(PhysicsBody& body) {
     if (owners_.empty()) world_.removeRigidBody(body_.get());
 }
 
-void Carrier::Drive(const Pose& parentPose, const FrameMotion& motion, float stepSeconds) {
-    motion_ = motion;
-    body_->setWorldTransform(ToBullet(parentPose));
-    SetKinematicMotion(*body_, motion.VelocityAt(parentPose.position), motion.angular, stepSeconds);
+void Carrier::Drive(const MotionTracker::Tracked& parent, float stepSeconds) {
+    motion_ = parent.motion;
+    body_->setWorldTransform(parent.frame);
+    SetKinematicMotion(*body_, motion_.VelocityAt(parent.pose.position), motion_.angular, stepSeconds);
 }
 
 void Carrier::Bounds(btVector3& low, btVector3& high) const { body_->getAabb(low, high); }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/physics/FrameMotion.h"
+#include "platform/physics/MotionTracker.h"
 #include "platform/physics/WorldPose.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Ref.h"
@@ -39,7 +40,7 @@ public:
     // `ownerInParent` is the body owner's pose in the parent's frame, without scale.
     void Park(PhysicsBody& body, const btTransform& ownerInParent);
     void Release(PhysicsBody& body);
-    void Drive(const Pose& parentPose, const FrameMotion& motion, float stepSeconds);
+    void Drive(const MotionTracker::Tracked& parent, float stepSeconds);
     // Calls `visit` with each parked body and its world bounds.
     void ForEachParked(const std::function<void(PhysicsBody&, const btVector3&, const btVector3&)>& visit) const;
 

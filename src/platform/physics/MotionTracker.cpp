@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "platform/physics/BulletMath.h"
 #include "platform/runtime/Time.h"
 
 namespace {
@@ -31,26 +32,41 @@ const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
         added = true;
     }
     if (entry.step == step_) return entry.tracked;
-    Pose pose = PoseOf(transform);
+    const Transform* parent = transform.parent();
+    const Tracked* parentTracked = parent != nullptr ? Find(*parent) : nullptr;
+    Pose pose = parentTracked != nullptr ? WorldPoseUnder(parentTracked->pose, transform)
+                : parent != nullptr  ? WorldPoseUnder(PoseOf(*parent), transform)
+                                     : WorldPose(transform);
     if (added) {
         entry.owner = &transform.gameObject();
-        entry.tracked = {pose, {pose.position, {}, {}}};
+        entry.tracked = {pose, ToBullet(pose), {pose.position, {}, {}}};
+        entry.ticks = ticks_;
+    } else if (parentTracked != nullptr && parent == entry.parent && transform.version() == entry.localVersion) {
+        // Still where it was in a tracked parent: it moves as the parent does.
+        entry.tracked = {pose, ToBullet(pose), parentTracked->motion};
         entry.ticks = ticks_;
     } else {
         Advance(entry, pose, ticks_);
     }
     entry.step = step_;
+    entry.parent = parent;
+    entry.localVersion = transform.version();
     return entry.tracked;
 }
 
 Pose MotionTracker::PoseOf(const Transform& transform) const {
     const Transform* parent = transform.parent();
     if (parent == nullptr) return WorldPose(transform);
-    auto found = entries_.find(parent);
-    if (found != entries_.end() && found->second.step == step_ && found->second.owner.get() == &parent->gameObject()) {
-        return WorldPoseUnder(found->second.tracked.pose, transform);
-    }
+    if (const Tracked* tracked = Find(*parent)) return WorldPoseUnder(tracked->pose, transform);
     return WorldPoseUnder(PoseOf(*parent), transform);
+}
+
+const MotionTracker::Tracked* MotionTracker::Find(const Transform& transform) const {
+    auto found = entries_.find(&transform);
+    if (found == entries_.end() || found->second.step != step_ || found->second.owner.get() != &transform.gameObject()) {
+        return nullptr;
+    }
+    return &found->second.tracked;
 }
 
 void MotionTracker::Advance(Entry& entry, const Pose& pose, std::int64_t ticks) {
@@ -65,6 +81,7 @@ void MotionTracker::Advance(Entry& entry, const Pose& pose, std::int64_t ticks) 
         entry.ticks = ticks;
     }
     entry.tracked.pose = pose;
+    entry.tracked.frame = ToBullet(pose);
 }
 
 void MotionTracker::Sweep() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <LinearMath/btTransform.h>
+
 #include <cstdint>
 #include <unordered_map>
 
@@ -15,6 +17,8 @@ class MotionTracker {
 public:
     struct Tracked {
         Pose pose;
+        // The pose as a Bullet frame, without the scale.
+        btTransform frame = btTransform::getIdentity();
         FrameMotion motion;
     };
 
@@ -23,6 +27,8 @@ public:
     const Tracked& Track(const Transform& transform);
     // The world pose, from the nearest ancestor this step has tracked (the walk stops there).
     Pose PoseOf(const Transform& transform) const;
+    // What this step has tracked of the transform, if it has.
+    const Tracked* Find(const Transform& transform) const;
     // Forgets transforms nobody asked about in the last step.
     void Sweep();
 
@@ -32,6 +38,9 @@ private:
         Tracked tracked;
         std::int64_t ticks = 0;
         std::int64_t step = 0;
+        // The parent and local pose the last pose was made of.
+        const Transform* parent = nullptr;
+        std::uint64_t localVersion = 0;
     };
 
     static void Advance(Entry& entry, const Pose& pose, std::int64_t ticks);

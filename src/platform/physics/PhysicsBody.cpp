@@ -116,6 +116,7 @@ void PhysicsBody::Rebuild() {
 
 // One leaf is the body's shape itself, placed by the body's frame; several share a compound.
 void PhysicsBody::AssembleShape() {
+    inParent_.valid = false;
     compound_.reset();
     shapeOffset_ = btTransform::getIdentity();
     if (leaves_.empty()) {
@@ -191,10 +192,25 @@ int PhysicsBody::FilterMask() const {
     return btBroadphaseProxy::AllFilter;
 }
 
-void PhysicsBody::SetPose(const Pose& ownerPose) {
-    btTransform frame = ToBullet(ownerPose) * shapeOffset_;
+void PhysicsBody::SetPose(const Pose& ownerPose) { SetFrame(ToBullet(ownerPose)); }
+
+void PhysicsBody::SetFrame(const btTransform& ownerFrame) {
+    btTransform frame = ownerFrame * shapeOffset_;
     body_->setWorldTransform(frame);
     body_->setInterpolationWorldTransform(frame);
+}
+
+bool PhysicsBody::PlaceUnder(const btTransform& parentFrame, Vec3 parentScale) {
+    if (!inParent_.valid || inParent_.parent != owner_.parent() || inParent_.localVersion != owner_.version() ||
+        inParent_.parentScale != parentScale) {
+        if (Scale(parentScale, owner_.localScale()) != builtScale_) return false;
+        Pose local{Scale(parentScale, owner_.localPosition()), owner_.localRotation(), builtScale_};
+        inParent_ = {owner_.parent(), owner_.version(), parentScale, ToBullet(local) * shapeOffset_, true};
+    }
+    btTransform frame = parentFrame * inParent_.frame;
+    body_->setWorldTransform(frame);
+    body_->setInterpolationWorldTransform(frame);
+    return true;
 }
 
 Pose PhysicsBody::OwnerPoseAt(Vec3 position, Quat rotation) const {

@@ -71,6 +71,11 @@ public:
     void SetInWorld(bool inWorld);
 
     void SetPose(const Pose& ownerPose);
+    // The same for the owner's pose as a Bullet frame, its scale being the built one.
+    void SetFrame(const btTransform& ownerFrame);
+    // Placed by the frame and scale of the owner's parent, the owner's local pose taken as last
+    // time unless it has changed since; false if the scale is not the built one.
+    bool PlaceUnder(const btTransform& parentFrame, Vec3 parentScale);
     // The owner's pose for a body frame at `position`, `rotation`.
     Pose OwnerPoseAt(Vec3 position, Quat rotation) const;
     Vec3 builtScale() const { return builtScale_; }
@@ -103,6 +108,14 @@ private:
     std::unique_ptr<btCompoundShape> compound_;
     btEmptyShape empty_;
     btTransform shapeOffset_ = btTransform::getIdentity();
+    // The body's frame in its owner's parent, for the owner's local pose of `localVersion`.
+    struct InParent {
+        const Transform* parent = nullptr;
+        std::uint64_t localVersion = 0;
+        Vec3 parentScale;
+        btTransform frame;
+        bool valid = false;
+    } inParent_;
     Vec3 builtScale_{1.0f, 1.0f, 1.0f};
     std::unique_ptr<btRigidBody> body_;
     bool inWorld_ = false;

@@ -50,8 +50,7 @@ void RestingBodies::BeforeStep(std::vector<PhysicsBody*>& awake, const std::vect
 void RestingBodies::DriveCarriers() {
     for (const std::unique_ptr<Carrier>& carrier : carriers_) {
         if (carrier->alive()) {
-            const MotionTracker::Tracked& tracked = tracker_.Track(carrier->parent());
-            carrier->Drive(tracked.pose, tracked.motion, stepSeconds_);
+            carrier->Drive(tracker_.Track(carrier->parent()), stepSeconds_);
         } else {
             carrier->ForEachParked([this](PhysicsBody& body, const btVector3&, const btVector3&) { Wake(body); });
         }
@@ -215,7 +214,7 @@ void RestingBodies::AfterStep(const std::vector<PhysicsBody*>& awake) {
 void RestingBodies::Park(PhysicsBody& body) {
     const Transform& parent = *body.owner().parent();
     Carrier& carrier = CarrierFor(parent);
-    btTransform inParent = ToBullet(tracker_.Track(parent).pose).inverse() * ToBullet(WorldPose(body.owner()));
+    btTransform inParent = tracker_.Track(parent).frame.inverse() * ToBullet(WorldPose(body.owner()));
     body.SetInWorld(false);
     carrier.Park(body, inParent);
     body.sync().carrier = &carrier;
@@ -226,8 +225,7 @@ Carrier& RestingBodies::CarrierFor(const Transform& parent) {
         if (&carrier->parent() == &parent && carrier->alive()) return *carrier;
     }
     carriers_.push_back(std::make_unique<Carrier>(world_, parent));
-    const MotionTracker::Tracked& tracked = tracker_.Track(parent);
-    carriers_.back()->Drive(tracked.pose, tracked.motion, stepSeconds_);
+    carriers_.back()->Drive(tracker_.Track(parent), stepSeconds_);
     return *carriers_.back();
 }
 

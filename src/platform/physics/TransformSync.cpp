@@ -15,17 +15,25 @@ namespace {
 constexpr float kStillLinear = 0.04f;
 constexpr float kStillAngular = 0.1f;
 
-void PlaceAt(PhysicsBody& body, const Pose& pose) {
+void PlaceAt(PhysicsBody& body, const Pose& pose, const btTransform& frame) {
     if (pose.scale == body.builtScale()) {
-        body.SetPose(pose);
+        body.SetFrame(frame);
     } else {
         body.Rebuild();
     }
 }
 
+void PlaceAt(PhysicsBody& body, const Pose& pose) { PlaceAt(body, pose, ToBullet(pose)); }
+
 }  // namespace
 
-void PlaceTrigger(PhysicsBody& body, const MotionTracker& tracker) { PlaceAt(body, tracker.PoseOf(body.owner())); }
+void PlaceTrigger(PhysicsBody& body, const MotionTracker& tracker) {
+    // Mostly the parent is a surface placed this step and the trigger sits still on it.
+    const Transform* parent = body.owner().parent();
+    const MotionTracker::Tracked* tracked = parent != nullptr ? tracker.Find(*parent) : nullptr;
+    if (tracked != nullptr && body.PlaceUnder(tracked->frame, tracked->pose.scale)) return;
+    PlaceAt(body, tracker.PoseOf(body.owner()));
+}
 
 FrameMotion DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float deltaSeconds) {
     // The parent of a surface is what bodies landing on it get parented to: tracking it all
@@ -33,7 +41,7 @@ FrameMotion DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float 
     // the surface's own pose a walk up the hierarchy.
     if (const Transform* parent = body.owner().parent()) tracker.Track(*parent);
     const MotionTracker::Tracked& tracked = tracker.Track(body.owner());
-    PlaceAt(body, tracked.pose);
+    PlaceAt(body, tracked.pose, tracked.frame);
     SetKinematicMotion(body.bullet(), tracked.motion.VelocityAt(body.origin()), tracked.motion.angular, deltaSeconds);
     return tracked.motion;
 }

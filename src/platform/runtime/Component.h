@@ -10,6 +10,15 @@
 
 class GameObject;
 class Transform;
+
+// Which of the frame's calls a class has of its own: the frame makes only those. A class with
+// any of them is started before its first Update or LateUpdate.
+struct FrameCalls {
+    bool start = false;
+    bool update = false;
+    bool lateUpdate = false;
+    bool any() const { return start || update || lateUpdate; }
+};
 class Collider;
 struct Collision;
 
@@ -65,6 +74,6 @@ private:
     bool awoken_ = false;
     bool live_ = false;
     bool started_ = false;
-    bool ticks_ = true;
+    FrameCalls calls_;
     std::map<std::string, std::function<void()>, std::less<>> invokables_;
 };

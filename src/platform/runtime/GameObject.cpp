@@ -27,10 +27,12 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
+// Asked of every routine's host at every pass: the walk to the root waits for a load to be pending.
 bool GameObject::unloading() const {
+    if (!runtime_.scenes().loadPending()) return false;
     const Transform* root = &transform_;
     while (root->parent() != nullptr) root = root->parent();
-    return !root->gameObject().persistent && runtime_.scenes().loadPending();
+    return !root->gameObject().persistent;
 }
 
 void GameObject::SetActive(bool active) {
@@ -48,10 +50,10 @@ void GameObject::RefreshActivation() {
     for (Transform* child : children) child->gameObject().RefreshActivation();
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, bool ticks) {
+void GameObject::Attach(std::unique_ptr<Component> component, FrameCalls calls) {
     Component* raw = component.get();
     raw->gameObject_ = this;
-    raw->ticks_ = ticks;
+    raw->calls_ = calls;
     components_.push_back(std::move(component));
     runtime_.OnComponentAdded(*raw);
 }

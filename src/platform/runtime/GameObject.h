@@ -44,7 +44,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = component.get();
-        Attach(std::move(component), Ticks<T>());
+        Attach(std::move(component), CallsOf<T>());
         return raw;
     }
     template <typename T>
@@ -98,14 +98,13 @@ private:
             return dynamic_cast<T*>(component);
         }
     }
-    // Whether T has a Start, Update or LateUpdate of its own: the frame calls only those.
     template <typename T>
-    static constexpr bool Ticks() {
+    static constexpr FrameCalls CallsOf() {
         using Step = void (Component::*)();
-        return !std::is_same_v<decltype(&T::Start), Step> || !std::is_same_v<decltype(&T::Update), Step> ||
-               !std::is_same_v<decltype(&T::LateUpdate), Step>;
+        return {!std::is_same_v<decltype(&T::Start), Step>, !std::is_same_v<decltype(&T::Update), Step>,
+                !std::is_same_v<decltype(&T::LateUpdate), Step>};
     }
-    void Attach(std::unique_ptr<Component> component, bool ticks);
+    void Attach(std::unique_ptr<Component> component, FrameCalls calls);
 
     Runtime& runtime_;
     Transform transform_;

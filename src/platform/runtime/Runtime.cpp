@@ -83,9 +83,9 @@ void Runtime::RunFixedSteps() {
 
 // Nothing is freed while components run (destroys wait for the end of the frame, loads for its
 // start), so the list holds plain pointers; each is checked again right before its call.
-void Runtime::TakeLiveComponents(bool started) {
+void Runtime::TakeLiveComponents(const std::vector<Component*>& from, bool started) {
     running_.clear();
-    for (Component* component : ticking_) {
+    for (Component* component : from) {
         if (component->live_ && component->started_ == started && !component->gameObject().pendingDestroy) {
             running_.push_back(component);
         }
@@ -93,16 +93,18 @@ void Runtime::TakeLiveComponents(bool started) {
 }
 
 void Runtime::RunStarts() {
-    TakeLiveComponents(false);
+    TakeLiveComponents(unstarted_, false);
+    if (running_.empty()) return;
     for (Component* component : running_) {
         if (!component->live_ || component->started_) continue;
         component->started_ = true;
         component->Start();
     }
+    std::erase_if(unstarted_, [](const Component* component) { return component->started_; });
 }
 
 void Runtime::RunUpdates(bool late) {
-    TakeLiveComponents(true);
+    TakeLiveComponents(late ? lateUpdating_ : updating_, true);
     for (Component* component : running_) {
         if (!component->live_) continue;
         if (late) {
@@ -153,7 +155,10 @@ void Runtime::EndBatch() {
 
 void Runtime::OnComponentAdded(Component& component) {
     components_.push_back(&component);
-    if (component.ticks_) ticking_.push_back(&component);
+    const FrameCalls& calls = component.calls_;
+    if (calls.any()) unstarted_.push_back(&component);
+    if (calls.update) updating_.push_back(&component);
+    if (calls.lateUpdate) lateUpdating_.push_back(&component);
     byType_[typeid(component)].push_back(&component);
     RefreshComponent(component);
 }
@@ -209,7 +214,7 @@ void Runtime::DestroyComponentNow(Component& component) {
     routines_.CancelInvokes(component);
     routines_.Sweep();
     components_.erase(std::remove(components_.begin(), components_.end(), &component), components_.end());
-    ticking_.erase(std::remove(ticking_.begin(), ticking_.end(), &component), ticking_.end());
+    for (std::vector<Component*>* list : FrameLists()) std::erase(*list, &component);
     std::vector<Component*>& sameType = byType_[typeid(component)];
     sameType.erase(std::remove(sameType.begin(), sameType.end(), &component), sameType.end());
     component.gameObject().RemoveComponent(&component);
@@ -241,7 +246,7 @@ void Runtime::DestroyNow(GameObject& object) {
 void Runtime::FreeMarked() {
     auto marked = [](Component* component) { return component->gameObject().pendingDestroy; };
     components_.erase(std::remove_if(components_.begin(), components_.end(), marked), components_.end());
-    ticking_.erase(std::remove_if(ticking_.begin(), ticking_.end(), marked), ticking_.end());
+    for (std::vector<Component*>* list : FrameLists()) std::erase_if(*list, marked);
     for (auto& [type, sameType] : byType_) {
         sameType.erase(std::remove_if(sameType.begin(), sameType.end(), marked), sameType.end());
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -77,8 +78,10 @@ private:
     void DestroyNow(GameObject& object);
     void DestroyComponentNow(Component& component);
     void FreeMarked();
-    // Fills `running_` with the live components that have (or have not) started.
-    void TakeLiveComponents(bool started);
+    // Fills `running_` with the live components of `from` that have (or have not) started.
+    void TakeLiveComponents(const std::vector<Component*>& from, bool started);
+    // The lists of what the frame calls, which a freed component leaves.
+    std::array<std::vector<Component*>*, 3> FrameLists() { return {&unstarted_, &updating_, &lateUpdating_}; }
 
     Services services_;
     SceneManager scenes_;
@@ -92,8 +95,11 @@ private:
     std::vector<RuntimeSystem*> systems_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<Component*> components_;
-    // The components with a Start, Update or LateUpdate of their own, in the order of components_.
-    std::vector<Component*> ticking_;
+    // In the order of components_: those with frame calls that have not started yet, those with an
+    // Update of their own, and those with a LateUpdate.
+    std::vector<Component*> unstarted_;
+    std::vector<Component*> updating_;
+    std::vector<Component*> lateUpdating_;
     std::vector<Component*> running_;
     std::unordered_map<std::type_index, std::vector<Component*>> byType_;
     std::vector<Ref<GameObject>> destroyQueue_;

@@ -88,10 +88,3 @@ void TweenCore::Complete() {
     MoveTo(Span());
     Kill();
 }
-
-// A copy runs, so a callback may replace or drop the tween's callbacks while it runs.
-void TweenCore::Notify(const std::function<void()>& callback) {
-    if (!callback) return;
-    std::function<void()> running = callback;
-    running();
-}

@@ -73,7 +73,13 @@ protected:
 private:
     void RenderAt(Ticks position);
     int CurrentLoop() const;
-    static void Notify(const std::function<void()>& callback);
+    // A copy runs, so a callback may replace or drop the tween's callbacks while it runs. Inline:
+    // most tweens have none, and every step asks.
+    static void Notify(const std::function<void()>& callback) {
+        if (!callback) return;
+        std::function<void()> running = callback;
+        running();
+    }
 
     Ticks delay_ = 0;
     int loops_ = 1;

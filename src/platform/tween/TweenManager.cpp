@@ -6,17 +6,18 @@
 
 void TweenManager::TweenStep(float deltaSeconds) {
     TweenCore::Ticks delta = SecondsToTicks(deltaSeconds);
-    // By index and by copy: callbacks may add tweens (they wait for the next step) or kill any.
+    // By index: callbacks may add tweens (they wait for the next step) or kill any. Nothing leaves
+    // the list before the step ends, so each tween outlives its turn.
     std::size_t count = tweens_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        std::shared_ptr<TweenCore> tween = tweens_[i];
-        if (tween->killed() || tween->inSequence()) continue;
-        if (tween->targetLost()) {
-            tween->Kill();
+        TweenCore& tween = *tweens_[i];
+        if (tween.killed() || tween.inSequence()) continue;
+        if (tween.targetLost()) {
+            tween.Kill();
             continue;
         }
-        tween->Advance(delta);
-        if (tween->finished()) tween->Kill();
+        tween.Advance(delta);
+        if (tween.finished()) tween.Kill();
     }
     std::erase_if(tweens_, [](const std::shared_ptr<TweenCore>& tween) { return tween->killed(); });
 }

@@ -20,8 +20,9 @@ enum class CanvasScaleMode {
 };
 
 // The root of a UI tree. Its space is in reference units, origin at the lower-left corner of the
-// screen, y up, covering the whole screen; one factor scales it to pixels.
-class Canvas : public Component {
+// screen, y up, covering the whole screen; one factor scales it to pixels. Final, as RectTransform
+// is: every widget looks both up on its parents, and a final class is told by its exact type.
+class Canvas final : public Component {
 public:
     Vec2 referenceResolution{1080.0f, 1920.0f};
     // Used instead on a screen wider than tall, when set: a portrait layout shown in landscape

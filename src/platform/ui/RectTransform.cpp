@@ -28,9 +28,11 @@ void RectTransform::SetStretch(Vec2 newAnchorMin, Vec2 newAnchorMax, Vec2 offset
     anchoredPosition = offsetMin + Times(sizeDelta, pivot);
 }
 
-// The rect alone: it needs only the parents' rects, not the matrices Frame() multiplies.
+// The rect alone: it needs only the parents' rects, not the matrices Frame() multiplies, and a
+// widget whose anchors meet not even those: its size is its size delta, whatever its parent's.
 Rect RectTransform::rect() const {
     if (Canvas* own = gameObject().GetComponent<Canvas>()) return CanvasFrame(*own).rect;
+    if (anchorMin == anchorMax) return RectOfSize(sizeDelta);
     return RectOfSize(PlaceIn(ParentRect()).size);
 }
 

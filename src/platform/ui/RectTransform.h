@@ -15,7 +15,7 @@ class Canvas;
 // Where a widget sits in its parent's rect: anchors as fractions of the parent's rect, the pivot
 // as a fraction of its own, and an offset and a size delta in reference units. Scale and rotation
 // are the object's Transform's, about the pivot.
-class RectTransform : public Component {
+class RectTransform final : public Component {
 public:
     Vec2 anchorMin{0.5f, 0.5f};
     Vec2 anchorMax{0.5f, 0.5f};

@@ -104,6 +104,40 @@ TEST_F(PhysicsTest, TriggerUnderATurningParentSweepsWithIt) {
     EXPECT_NEAR(Distance(ball->transform().position(), {0.0f, 0.0f, -3.0f}), 0.0f, 1e-3f);
 }
 
+// The hole volumes of the course hang under the platforms' surfaces, which are placed first.
+TEST_F(PhysicsTest, TriggerUnderATurningSurfaceGoesRoundWithIt) {
+    GameObject* slab = TurningPlatform(180.0f);
+    GameObject* zone = Zone({3.0f, -1.0f, 0.0f}, {1.0f, 1.0f, 1.0f}, &slab->transform());
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    // Waiting where the zone comes by half a turn in, clear of the slab.
+    Rigidbody* ball = Ball("ball", {-3.0f, -1.0f, 0.0f}, 0.2f);
+    ball->SetUseGravity(false);
+    Run(0.75f);
+    EXPECT_TRUE(zoneLog->events.empty());
+    Run(0.5f);
+    EXPECT_EQ(zoneLog->events, Events{"enter ball"});
+}
+
+TEST_F(PhysicsTest, TriggerMovedOnItsSurfaceIsWhereItWasMovedTo) {
+    GameObject* ground = Ground();
+    GameObject* zone = Zone({5.0f, 1.5f, 0.0f}, {1.0f, 1.0f, 1.0f}, &ground->transform());
+    auto* zoneLog = zone->AddComponent<ContactLog>();
+    Rigidbody* ball = Ball("ball", {0.0f, 1.0f, 0.0f}, 0.2f);
+    ball->SetUseGravity(false);
+    Run(0.5f);
+    EXPECT_TRUE(zoneLog->events.empty());
+    zone->transform().SetLocalPosition({0.0f, 1.5f, 0.0f});
+    Run(0.1f);
+    EXPECT_EQ(zoneLog->events, Events{"enter ball"});
+    // Onto another surface that stands elsewhere, the same local place no longer holds the ball.
+    GameObject* other = Ground({0.0f, 0.0f, 10.0f}, {2.0f, 1.0f, 2.0f});
+    zone->transform().SetParent(&other->transform(), false);
+    Run(0.1f);
+    zone->transform().SetParent(&ground->transform(), false);
+    Run(0.1f);
+    EXPECT_EQ(zoneLog->events, (Events{"enter ball", "enter ball"}));
+}
+
 TEST_F(PhysicsTest, CollisionEntersOnceOnBothObjects) {
     enum class Floor { Box, KinematicBox, ConvexPieces };
     for (Floor kind : {Floor::Box, Floor::KinematicBox, Floor::ConvexPieces}) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/runtime/Runtime.h"
@@ -22,6 +24,21 @@ public:
 
 private:
     std::string label_;
+};
+
+// A probe that changes the runtime once, in its next Start or Update.
+class Changer : public Probe {
+public:
+    using Probe::Probe;
+    std::function<void()> change;
+    void Start() override {
+        Probe::Start();
+        if (change) std::exchange(change, nullptr)();
+    }
+    void Update() override {
+        Probe::Update();
+        if (change) std::exchange(change, nullptr)();
+    }
 };
 
 // Only some of the frame's calls of its own: the runtime must still make those.
@@ -67,6 +84,62 @@ TEST_F(LifecycleTest, AComponentWithSomeOfTheFrameCallsGetsThose) {
     runtime.Frame(kFrame);
     runtime.Frame(kFrame);
     std::vector<std::string> expected = {"start.Start", "late.LateUpdate", "late.LateUpdate"};
+    EXPECT_EQ(calls, expected);
+}
+
+// Each pass runs the components that were ready when it began; what an earlier one changes shows
+// in the passes after it, except that a component switched off is not called again.
+TEST_F(LifecycleTest, ChangesMadeDuringUpdateShowFromTheNextPass) {
+    auto probeOf = [](GameObject& other) { return other.GetComponent<Probe>(); };
+    struct Case {
+        const char* name;
+        // Whether b is switched off before the frame.
+        bool offBefore;
+        std::function<void(GameObject& other)> change;
+        int frames;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {"enabled", true, [&](GameObject& other) { probeOf(other)->SetEnabled(true); }, 1,
+         {"a.Update", "b.OnEnable", "a.LateUpdate", "b.LateUpdate"}},
+        {"disabled", false, [&](GameObject& other) { probeOf(other)->SetEnabled(false); }, 1,
+         {"a.Update", "b.OnDisable", "a.LateUpdate"}},
+        {"disabled and enabled again", false,
+         [&](GameObject& other) {
+             probeOf(other)->SetEnabled(false);
+             probeOf(other)->SetEnabled(true);
+         },
+         1, {"a.Update", "b.OnDisable", "b.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate"}},
+        {"destroyed", false, [](GameObject& other) { Destroy(&other); }, 1,
+         {"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}},
+        {"added to", false, [](GameObject& other) { other.AddComponent<Probe>("c"); }, 2,
+         {"a.Update", "c.Awake", "c.OnEnable", "b.Update", "a.LateUpdate", "b.LateUpdate", "c.Start", "a.Update",
+          "b.Update", "c.Update", "a.LateUpdate", "b.LateUpdate", "c.LateUpdate"}},
+    };
+    for (const Case& test : cases) {
+        Runtime fresh{7};
+        auto* changer = GameObject::Create("a")->AddComponent<Changer>("a");
+        GameObject* other = GameObject::Create("b");
+        other->AddComponent<Probe>("b");
+        fresh.Frame(kFrame);
+        if (test.offBefore) probeOf(*other)->SetEnabled(false);
+        calls.clear();
+        changer->change = [&test, other] { test.change(*other); };
+        for (int frame = 0; frame < test.frames; ++frame) fresh.Frame(kFrame);
+        EXPECT_EQ(calls, test.calls) << test.name;
+    }
+}
+
+TEST_F(LifecycleTest, AComponentEnabledByAStartStartsNextFrame) {
+    auto* changer = GameObject::Create("a")->AddComponent<Changer>("a");
+    auto* late = GameObject::Create("b")->AddComponent<Probe>("b");
+    late->SetEnabled(false);
+    changer->change = [late] { late->SetEnabled(true); };
+    calls.clear();
+    runtime.Frame(kFrame);
+    runtime.Frame(kFrame);
+    std::vector<std::string> expected = {"a.Start",  "b.OnEnable", "a.Update",     "a.LateUpdate", "b.Start",
+                                         "a.Update", "b.Update",   "a.LateUpdate", "b.LateUpdate"};
     EXPECT_EQ(calls, expected);
 }
 
