@@ -20,14 +20,16 @@ constexpr int kIconColumns = 4;
 
 using Pattern = std::function<Color(float u, float v)>;
 
-TexturePtr Paint(const char* name, const Pattern& pattern) {
-    TexturePtr texture = Texture::Make(name, kWidth, kHeight);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            texture->SetPixel(x, y, pattern((x + 0.5f) / kWidth, (y + 0.5f) / kHeight));
+Color At(const Pattern& pattern, int x, int y) { return pattern((x + 0.5f) / kWidth, (y + 0.5f) / kHeight); }
+
+// Painted when first drawn, so that only the skins on show take memory, and only until the GPU
+// has them.
+TexturePtr Paint(const char* name, Pattern pattern) {
+    return Texture::Deferred(name, kWidth, kHeight, [pattern = std::move(pattern)](Texture& texture) {
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) texture.SetPixel(x, y, At(pattern, x, y));
         }
-    }
-    return texture;
+    });
 }
 
 Color Mix(Color a, Color b, float t) { return Lerp(a, b, Clamp01(t)); }
@@ -89,17 +91,22 @@ std::vector<SkinSpec> Specs() {
     };
 }
 
-// Copies the left square of `texture` into icon cell `cell` of `sheet`.
-SpritePtr PlaceIcon(const TexturePtr& sheet, int cell, const Texture& texture) {
+// Fills icon cell `cell` of `sheet` with the left square of the skin's picture.
+void PaintIcon(Texture& sheet, int cell, const Pattern& pattern) {
     int left = (cell % kIconColumns) * kIconCell;
     int top = (cell / kIconColumns) * kIconCell;
     for (int y = 0; y < kIconCell; ++y) {
         for (int x = 0; x < kIconCell; ++x) {
             int from = std::clamp(x - kIconBorder, 0, kIconSide - 1);
             int row = std::clamp(y - kIconBorder, 0, kIconSide - 1);
-            sheet->SetPixel(left + x, top + y, texture.GetPixel(from, row));
+            sheet.SetPixel(left + x, top + y, At(pattern, from, row));
         }
     }
+}
+
+SpritePtr IconSprite(const TexturePtr& sheet, int cell) {
+    int left = (cell % kIconColumns) * kIconCell;
+    int top = (cell / kIconColumns) * kIconCell;
     float width = static_cast<float>(sheet->width);
     float height = static_cast<float>(sheet->height);
     Vec2 uvMin{static_cast<float>(left + kIconBorder) / width, static_cast<float>(top + kIconBorder) / height};
@@ -111,14 +118,15 @@ SpritePtr PlaceIcon(const TexturePtr& sheet, int cell, const Texture& texture) {
 }  // namespace
 
 std::vector<SkinDataPtr> MakeSkins() {
-    std::vector<SkinSpec> specs = Specs();
-    int rows = (static_cast<int>(specs.size()) + kIconColumns - 1) / kIconColumns;
-    TexturePtr icons = Texture::Make("skin icons", kIconColumns * kIconCell, rows * kIconCell);
+    auto specs = std::make_shared<const std::vector<SkinSpec>>(Specs());
+    int rows = (static_cast<int>(specs->size()) + kIconColumns - 1) / kIconColumns;
+    TexturePtr icons = Texture::Deferred("skin icons", kIconColumns * kIconCell, rows * kIconCell, [specs](Texture& sheet) {
+        for (std::size_t cell = 0; cell < specs->size(); ++cell) PaintIcon(sheet, static_cast<int>(cell), (*specs)[cell].pattern);
+    });
     std::vector<SkinDataPtr> skins;
-    for (const SkinSpec& spec : specs) {
-        TexturePtr texture = Paint(spec.name, spec.pattern);
-        SpritePtr icon = PlaceIcon(icons, static_cast<int>(skins.size()), *texture);
-        skins.push_back(std::make_shared<SkinData>(spec.price, icon, texture, spec.tiling));
+    for (const SkinSpec& spec : *specs) {
+        SpritePtr icon = IconSprite(icons, static_cast<int>(skins.size()));
+        skins.push_back(std::make_shared<SkinData>(spec.price, icon, Paint(spec.name, spec.pattern), spec.tiling));
     }
     return skins;
 }

@@ -25,11 +25,13 @@ std::shared_ptr<Texture> Texture::Deferred(std::string name, int width, int heig
 }
 
 void Texture::Realize() {
-    if (!paint_) return;
-    std::function<void(Texture&)> paint = std::move(paint_);
-    paint_ = nullptr;
+    if (!paint_ || !pixels.empty()) return;
     pixels.assign(static_cast<size_t>(width * height * 4), 255);
-    paint(*this);
+    paint_(*this);
+}
+
+void Texture::Forget() {
+    if (paint_) std::vector<std::uint8_t>().swap(pixels);
 }
 
 void Texture::SetPixel(int x, int y, Color color) {

@@ -15,18 +15,20 @@ MeshHandle SceneResources::Mesh(const std::shared_ptr<const MeshData>& mesh) {
     return meshes_.Insert(mesh, device_.CreateMesh(*mesh), [this](MeshHandle& old) { device_.DestroyMesh(old); });
 }
 
-TextureHandle SceneResources::Upload(const ::Texture& texture) {
+TextureHandle SceneResources::Upload(::Texture& texture) {
+    texture.Realize();
     if (!texture.isValid()) {
         Log::Warning("render", "texture '{}' of {}x{} has {} bytes; drawn plain", texture.name, texture.width,
                      texture.height, texture.pixels.size());
         return {};
     }
-    return device_.CreateTexture(texture.width, texture.height, texture.pixels);
+    TextureHandle handle = device_.CreateTexture(texture.width, texture.height, texture.pixels);
+    texture.Forget();
+    return handle;
 }
 
 TextureHandle SceneResources::Texture(const TexturePtr& texture) {
     if (!texture) return {};
-    texture->Realize();
     TextureCopy* copy = textures_.Find(texture);
     if (copy == nullptr) {
         auto drop = [this](TextureCopy& old) { device_.DestroyTexture(old.handle); };
@@ -36,10 +38,12 @@ TextureHandle SceneResources::Texture(const TexturePtr& texture) {
         copy->version = texture->version;
         const GpuTexture* gpu = device_.FindTexture(copy->handle);
         bool sameSize = gpu != nullptr && gpu->width == texture->width && gpu->height == texture->height;
+        texture->Realize();
         if (!sameSize || !device_.UpdateTexture(copy->handle, 0, 0, texture->width, texture->height, texture->pixels)) {
             device_.DestroyTexture(copy->handle);
             copy->handle = Upload(*texture);
         }
+        texture->Forget();
     }
     return copy->handle;
 }

@@ -31,7 +31,7 @@ private:
     };
 
     TextureHandle Texture(const TexturePtr& texture);
-    TextureHandle Upload(const ::Texture& texture);
+    TextureHandle Upload(::Texture& texture);
 
     RenderDevice& device_;
     MaterialHandle plain_;

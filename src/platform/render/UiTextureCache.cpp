@@ -29,7 +29,6 @@ UiTextureCache::~UiTextureCache() {
 
 const UiTexture& UiTextureCache::Get(const TexturePtr& texture) {
     if (texture == nullptr) return none_;
-    texture->Realize();
     auto [found, added] = entries_.try_emplace(texture.get());
     Entry& entry = found->second;
     // The same address may now belong to a new texture, once the old one was freed.
@@ -41,10 +40,11 @@ const UiTexture& UiTextureCache::Get(const TexturePtr& texture) {
     return entry.gpu;
 }
 
-void UiTextureCache::Upload(const Texture& texture, Entry& entry) {
+void UiTextureCache::Upload(Texture& texture, Entry& entry) {
     device_.DestroyTexture(entry.gpu.handle);
     entry.gpu = UiTexture{};
     entry.version = texture.version;
+    texture.Realize();
     if (!texture.isValid()) {
         Log::Warning("render", "texture '{}' of {}x{} has {} bytes; drawn as plain colour", texture.name, texture.width,
                      texture.height, texture.pixels.size());
@@ -53,6 +53,7 @@ void UiTextureCache::Upload(const Texture& texture, Entry& entry) {
     entry.gpu.handle = device_.CreateTexture(texture.width, texture.height, texture.pixels, UiOptions());
     entry.gpu.uniform = IsUniform(texture);
     if (entry.gpu.uniform) entry.gpu.uniformColor = texture.GetPixel(0, 0);
+    texture.Forget();
 }
 
 void UiTextureCache::Sweep() {

@@ -35,7 +35,7 @@ private:
         UiTexture gpu;
     };
 
-    void Upload(const Texture& texture, Entry& entry);
+    void Upload(Texture& texture, Entry& entry);
 
     RenderDevice& device_;
     std::unordered_map<const Texture*, Entry> entries_;

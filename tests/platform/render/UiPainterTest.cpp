@@ -131,6 +131,26 @@ TEST_F(UiPainterTest, EditedTextureIsSentAgain) {
     EXPECT_TRUE(Near(At(after, {330, 510}), kBlue));
 }
 
+TEST_F(UiPainterTest, APaintedPictureLetsGoOfItsPixelsOnceSentAndDrawsTheSame) {
+    int paints = 0;
+    TexturePtr texture = Texture::Deferred("painted checker", 2, 2, [&paints](Texture& made) {
+        ++paints;
+        made.SetPixel(0, 0, {1, 0, 0, 1});
+        made.SetPixel(1, 0, {0, 1, 0, 1});
+        made.SetPixel(0, 1, {0, 0, 1, 1});
+        made.SetPixel(1, 1, {1, 1, 0, 1});
+    });
+    Image* image = MakeImage("image", &canvas->transform(), {270, 480}, {200, 100}, kWhiteColor);
+    image->sprite = SpriteOf(texture);
+    RgbaImage first = DrawUi();
+    EXPECT_TRUE(texture->pixels.empty()) << "the GPU has the only copy";
+    RgbaImage second = DrawUi();
+    EXPECT_EQ(paints, 1) << "not painted again for every frame";
+    EXPECT_TRUE(Near(At(second, {210, 450}), kRed));
+    EXPECT_TRUE(Near(At(second, {330, 510}), kYellow));
+    EXPECT_EQ(first.pixels, second.pixels);
+}
+
 TEST_F(UiPainterTest, MasksCutImagesAndTextToTheirWindow) {
     // The window: x 170..370, y 380..580 on screen.
     RectTransform* window = MakeRect("window", &canvas->transform(), {270, 480}, {200, 200});
