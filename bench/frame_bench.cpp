@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 #include "autoplay/AutoPlayer.h"
 #include "platform/physics/PhysicsWorld.h"
@@ -22,6 +23,15 @@ constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kRoundSeeds = 6;
 
 PhysicsWorld& PhysicsOf(GameHarness& game) { return *game.runtime().services().Get<PhysicsWorld>(); }
+
+// Calls `play` with each of the six 24-platform courses the round benchmarks share.
+void ForEachLateCourse(const std::function<void(std::uint32_t seed)>& play) {
+    std::uint32_t seed = 0;
+    for (int course = 0; course < kRoundSeeds; ++course) {
+        seed = SeedForLateCourseOf(24, seed + 1);
+        play(seed);
+    }
+}
 
 // Three opponents racing down 24 platforms while the player waits on the first.
 struct Race {
@@ -81,9 +91,7 @@ void GameFrames(benchmark::State& state) {
     double wall = 0.0;
     double bullet = 0.0;
     for (auto _ : state) {
-        std::uint32_t seed = 0;
-        for (int course = 0; course < kRoundSeeds; ++course) {
-            seed = SeedForLateCourseOf(24, seed + 1);
+        ForEachLateCourse([&](std::uint32_t seed) {
             Race race(seed);
             Runtime& runtime = race.game.runtime();
             StepCosts costs(PhysicsOf(race.game), runtime);
@@ -91,7 +99,7 @@ void GameFrames(benchmark::State& state) {
             for (int frame = 0; frame < 600; ++frame) runtime.Frame(kFrame);
             wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
             bullet += costs.bulletSeconds();
-        }
+        });
     }
     state.counters["frame_per_bullet"] = wall / bullet;
 }
@@ -121,9 +129,7 @@ void BotRounds(benchmark::State& state) {
     double bullet = 0.0;
     double awake = 0.0;
     for (auto _ : state) {
-        std::uint32_t seed = 0;
-        for (int round = 0; round < kRoundSeeds; ++round) {
-            seed = SeedForLateCourseOf(24, seed + 1);
+        ForEachLateCourse([&](std::uint32_t seed) {
             GameHarness game(seed);
             game.Prefs().SetInt(Var::COUNT_GAME, 5);
             bool done = false;
@@ -139,7 +145,7 @@ void BotRounds(benchmark::State& state) {
             engine += costs.engineSeconds();
             bullet += costs.bulletSeconds();
             awake += costs.awake() * static_cast<double>(costs.steps());
-        }
+        });
     }
     state.counters["speedup"] = benchmark::Counter(played, benchmark::Counter::kIsRate);
     state.counters["step_ms"] = 1000.0 * engine / static_cast<double>(steps);

@@ -10,6 +10,8 @@
 
 class GameObject;
 class Transform;
+class Collider;
+struct Collision;
 
 // Which of the frame's calls a class has of its own: the frame makes only those. A class with
 // any of them is started before its first Update or LateUpdate.
@@ -19,8 +21,6 @@ struct FrameCalls {
     bool lateUpdate = false;
     bool any() const { return start || update || lateUpdate; }
 };
-class Collider;
-struct Collision;
 
 // A behaviour attached to a GameObject. The runtime calls the lifecycle methods in the frame
 // order written down in Runtime.h.
