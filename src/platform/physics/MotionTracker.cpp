@@ -34,9 +34,9 @@ const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
     if (entry.step == step_) return entry.tracked;
     const Transform* parent = transform.parent();
     const Tracked* parentTracked = parent != nullptr ? Find(*parent) : nullptr;
-    Pose pose = parentTracked != nullptr ? WorldPoseUnder(parentTracked->pose, transform)
-                : parent != nullptr  ? WorldPoseUnder(PoseOf(*parent), transform)
-                                     : WorldPose(transform);
+    Pose pose = parentTracked != nullptr ? PoseUnder(parentTracked->pose, transform.localPose())
+                : parent != nullptr  ? PoseUnder(PoseOf(*parent), transform.localPose())
+                                     : transform.localPose();
     if (added) {
         entry.owner = &transform.gameObject();
         entry.tracked = {pose, ToBullet(pose), {pose.position, {}, {}}};
@@ -56,9 +56,9 @@ const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
 
 Pose MotionTracker::PoseOf(const Transform& transform) const {
     const Transform* parent = transform.parent();
-    if (parent == nullptr) return WorldPose(transform);
-    if (const Tracked* tracked = Find(*parent)) return WorldPoseUnder(tracked->pose, transform);
-    return WorldPoseUnder(PoseOf(*parent), transform);
+    if (parent == nullptr) return transform.localPose();
+    if (const Tracked* tracked = Find(*parent)) return PoseUnder(tracked->pose, transform.localPose());
+    return PoseUnder(PoseOf(*parent), transform.localPose());
 }
 
 const MotionTracker::Tracked* MotionTracker::Find(const Transform& transform) const {

@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "platform/physics/FrameMotion.h"
-#include "platform/physics/WorldPose.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Pose.h"
 #include "platform/runtime/Ref.h"
 
 // The motion that code-driven pose changes imply, per transform. Poses animated once a frame

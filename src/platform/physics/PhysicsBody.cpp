@@ -94,12 +94,12 @@ void PhysicsBody::SetInWorld(bool inWorld) {
 
 void PhysicsBody::Rebuild() {
     SetInWorld(false);
-    Pose ownerPose = WorldPose(owner_);
+    Pose ownerPose = owner_.worldPose();
     btTransform toOwner = ToBullet(ownerPose).inverse();
     shapes_.clear();
     leaves_.clear();
     for (Collider* collider : colliders_) {
-        Pose pose = &collider->transform() == &owner_ ? ownerPose : WorldPose(collider->transform());
+        Pose pose = &collider->transform() == &owner_ ? ownerPose : collider->transform().worldPose();
         std::unique_ptr<ColliderShape> shape = collider->BuildShape(pose.scale, kind_ == BodyKind::Dynamic);
         shape->Tag(*collider);
         btTransform centre(btQuaternion::getIdentity(), ToBullet(Scale(collider->center(), pose.scale)));

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/physics/ColliderShape.h"
-#include "platform/physics/WorldPose.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Pose.h"
 #include "platform/runtime/Ref.h"
 
 class btCompoundShape;
