@@ -1,7 +1,5 @@
 #include "platform/physics/MotionTracker.h"
 
-#include <iterator>
-
 #include "platform/physics/BulletMath.h"
 #include "platform/runtime/Time.h"
 
@@ -25,7 +23,7 @@ void MotionTracker::BeginStep(std::int64_t ticks) {
 
 const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
     auto [found, added] = entries_.try_emplace(&transform);
-    Entry& entry = found->second;
+    Entry& entry = *found;
     // A freed transform's address may come back as another one: start that one afresh.
     if (!added && entry.owner.get() != &transform.gameObject()) {
         entry = Entry{};
@@ -62,11 +60,9 @@ Pose MotionTracker::PoseOf(const Transform& transform) const {
 }
 
 const MotionTracker::Tracked* MotionTracker::Find(const Transform& transform) const {
-    auto found = entries_.find(&transform);
-    if (found == entries_.end() || found->second.step != step_ || found->second.owner.get() != &transform.gameObject()) {
-        return nullptr;
-    }
-    return &found->second.tracked;
+    const Entry* found = entries_.find(&transform);
+    if (found == nullptr || found->step != step_ || found->owner.get() != &transform.gameObject()) return nullptr;
+    return &found->tracked;
 }
 
 void MotionTracker::Advance(Entry& entry, const Pose& pose, std::int64_t ticks) {
@@ -85,7 +81,5 @@ void MotionTracker::Advance(Entry& entry, const Pose& pose, std::int64_t ticks) 
 }
 
 void MotionTracker::Sweep() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        it = it->second.step < step_ ? entries_.erase(it) : std::next(it);
-    }
+    entries_.erase_if([this](const Entry& entry) { return entry.step < step_; });
 }
