@@ -207,15 +207,24 @@ bool PhysicsBody::PlaceUnder(const btTransform& parentFrame, Vec3 parentScale) {
         Pose local{Scale(parentScale, owner_.localPosition()), owner_.localRotation(), builtScale_};
         inParent_ = {owner_.parent(), owner_.version(), parentScale, ToBullet(local) * shapeOffset_, true};
     }
-    btTransform frame = parentFrame * inParent_.frame;
-    body_->setWorldTransform(frame);
-    body_->setInterpolationWorldTransform(frame);
+    body_->setWorldTransform(parentFrame * inParent_.frame);
     return true;
 }
 
 Pose PhysicsBody::OwnerPoseAt(Vec3 position, Quat rotation) const {
     btTransform owner = btTransform(ToBullet(rotation), ToBullet(position)) * shapeOffset_.inverse();
     return {FromBullet(owner.getOrigin()), FromBullet(owner.getRotation()), builtScale_};
+}
+
+void PhysicsBody::Bounds(btVector3& low, btVector3& high) const {
+    // Bullet counts every change of an object's frame or shape in its revision.
+    if (!bounds_.known || bounds_.revision != body_->getUpdateRevisionInternal()) {
+        body_->getAabb(bounds_.low, bounds_.high);
+        bounds_.revision = body_->getUpdateRevisionInternal();
+        bounds_.known = true;
+    }
+    low = bounds_.low;
+    high = bounds_.high;
 }
 
 Vec3 PhysicsBody::origin() const { return FromBullet(body_->getWorldTransform().getOrigin()); }

@@ -59,6 +59,7 @@ void RestingBodies::DriveCarriers() {
 
 std::vector<RestingBodies::Bounds> RestingBodies::Movers(const std::vector<PhysicsBody*>& awake, float reach) const {
     std::vector<Bounds> movers;
+    movers.reserve(awake.size());
     btVector3 margin(reach, reach, reach);
     for (PhysicsBody* body : awake) {
         if (IsStill(*body)) continue;
