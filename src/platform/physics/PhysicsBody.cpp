@@ -131,6 +131,7 @@ void PhysicsBody::AssembleShape() {
         for (const ColliderShape::Leaf& leaf : leaves_) compound_->addChildShape(toBody * leaf.local, leaf.shape);
         body_->setCollisionShape(compound_.get());
     }
+    shapeAtOwner_ = shapeOffset_ == btTransform::getIdentity();
 }
 
 void PhysicsBody::Configure() {
@@ -195,7 +196,7 @@ int PhysicsBody::FilterMask() const {
 void PhysicsBody::SetPose(const Pose& ownerPose) { SetFrame(ToBullet(ownerPose)); }
 
 void PhysicsBody::SetFrame(const btTransform& ownerFrame) {
-    btTransform frame = ownerFrame * shapeOffset_;
+    btTransform frame = shapeAtOwner_ ? ownerFrame : ownerFrame * shapeOffset_;
     body_->setWorldTransform(frame);
     body_->setInterpolationWorldTransform(frame);
 }
@@ -212,7 +213,8 @@ bool PhysicsBody::PlaceUnder(const btTransform& parentFrame, Vec3 parentScale) {
 }
 
 Pose PhysicsBody::OwnerPoseAt(Vec3 position, Quat rotation) const {
-    btTransform owner = btTransform(ToBullet(rotation), ToBullet(position)) * shapeOffset_.inverse();
+    btTransform owner(ToBullet(rotation), ToBullet(position));
+    if (!shapeAtOwner_) owner = owner * shapeOffset_.inverse();
     return {FromBullet(owner.getOrigin()), FromBullet(owner.getRotation()), builtScale_};
 }
 

@@ -111,6 +111,8 @@ private:
     std::unique_ptr<btCompoundShape> compound_;
     btEmptyShape empty_;
     btTransform shapeOffset_ = btTransform::getIdentity();
+    // Most shapes sit at their owner's origin; a product with the identity changes nothing and is skipped.
+    bool shapeAtOwner_ = true;
     // The body's frame in its owner's parent, for the owner's local pose of `localVersion`.
     struct InParent {
         const Transform* parent = nullptr;
