@@ -2,8 +2,8 @@
 
 #include <LinearMath/btTransform.h>
 
-#include "platform/physics/WorldPose.h"
 #include "platform/runtime/Math.h"
+#include "platform/runtime/Pose.h"
 
 inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
 inline btQuaternion ToBullet(Quat q) { return {q.x, q.y, q.z, q.w}; }

@@ -9,8 +9,8 @@
 
 #include "platform/physics/FrameMotion.h"
 #include "platform/physics/MotionTracker.h"
-#include "platform/physics/WorldPose.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Pose.h"
 #include "platform/runtime/Ref.h"
 
 class btDiscreteDynamicsWorld;

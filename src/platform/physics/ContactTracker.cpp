@@ -35,12 +35,11 @@ ContactTracker::Pair KeyOf(const Collider* a, const Collider* b) { return a < b 
 
 }  // namespace
 
-std::vector<ContactEvent> ContactTracker::Collect(btDispatcher& dispatcher,
-                                                  const std::function<bool(const Collider&)>& held) {
+std::vector<ContactEvent> ContactTracker::Collect(btDispatcher& dispatcher, bool (*held)(const Collider&)) {
     // Pairs may come more than once (several points, several pieces of one collider); the list
     // is made unique at the end, and a new pair enters once.
-    std::vector<Pair> now;
-    now.reserve(touching_.size() + 16);
+    std::vector<Pair>& now = next_;
+    now.clear();
     std::vector<ContactEvent> fresh;
     auto isFresh = [&fresh](const Pair& key) {
         return std::any_of(fresh.begin(), fresh.end(),
@@ -76,7 +75,7 @@ std::vector<ContactEvent> ContactTracker::Collect(btDispatcher& dispatcher,
     }
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
-    touching_ = std::move(now);
+    touching_.swap(now);
     return fresh;
 }
 

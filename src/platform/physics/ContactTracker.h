@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <utility>
 #include <vector>
 
@@ -28,7 +27,7 @@ class ContactTracker {
 public:
     // In the dispatcher's order. Pairs with a collider `held` (resting outside the simulation)
     // stay as they were.
-    std::vector<ContactEvent> Collect(btDispatcher& dispatcher, const std::function<bool(const Collider&)>& held);
+    std::vector<ContactEvent> Collect(btDispatcher& dispatcher, bool (*held)(const Collider&));
     void Forget(const Collider& collider);
 
     // Two colliders, the lower address first.
@@ -38,4 +37,6 @@ private:
 
     // Sorted, so that a pair is found by bisection.
     std::vector<Pair> touching_;
+    // The list being made, kept from step to step for its room.
+    std::vector<Pair> next_;
 };

@@ -1,7 +1,5 @@
 #include "platform/physics/MotionTracker.h"
 
-#include <iterator>
-
 #include "platform/physics/BulletMath.h"
 #include "platform/runtime/Time.h"
 
@@ -25,7 +23,7 @@ void MotionTracker::BeginStep(std::int64_t ticks) {
 
 const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
     auto [found, added] = entries_.try_emplace(&transform);
-    Entry& entry = found->second;
+    Entry& entry = *found;
     // A freed transform's address may come back as another one: start that one afresh.
     if (!added && entry.owner.get() != &transform.gameObject()) {
         entry = Entry{};
@@ -34,9 +32,9 @@ const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
     if (entry.step == step_) return entry.tracked;
     const Transform* parent = transform.parent();
     const Tracked* parentTracked = parent != nullptr ? Find(*parent) : nullptr;
-    Pose pose = parentTracked != nullptr ? WorldPoseUnder(parentTracked->pose, transform)
-                : parent != nullptr  ? WorldPoseUnder(PoseOf(*parent), transform)
-                                     : WorldPose(transform);
+    Pose pose = parentTracked != nullptr ? PoseUnder(parentTracked->pose, transform.localPose())
+                : parent != nullptr  ? PoseUnder(PoseOf(*parent), transform.localPose())
+                                     : transform.localPose();
     if (added) {
         entry.owner = &transform.gameObject();
         entry.tracked = {pose, ToBullet(pose), {pose.position, {}, {}}};
@@ -56,17 +54,15 @@ const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
 
 Pose MotionTracker::PoseOf(const Transform& transform) const {
     const Transform* parent = transform.parent();
-    if (parent == nullptr) return WorldPose(transform);
-    if (const Tracked* tracked = Find(*parent)) return WorldPoseUnder(tracked->pose, transform);
-    return WorldPoseUnder(PoseOf(*parent), transform);
+    if (parent == nullptr) return transform.localPose();
+    if (const Tracked* tracked = Find(*parent)) return PoseUnder(tracked->pose, transform.localPose());
+    return PoseUnder(PoseOf(*parent), transform.localPose());
 }
 
 const MotionTracker::Tracked* MotionTracker::Find(const Transform& transform) const {
-    auto found = entries_.find(&transform);
-    if (found == entries_.end() || found->second.step != step_ || found->second.owner.get() != &transform.gameObject()) {
-        return nullptr;
-    }
-    return &found->second.tracked;
+    const Entry* found = entries_.find(&transform);
+    if (found == nullptr || found->step != step_ || found->owner.get() != &transform.gameObject()) return nullptr;
+    return &found->tracked;
 }
 
 void MotionTracker::Advance(Entry& entry, const Pose& pose, std::int64_t ticks) {
@@ -85,7 +81,5 @@ void MotionTracker::Advance(Entry& entry, const Pose& pose, std::int64_t ticks) 
 }
 
 void MotionTracker::Sweep() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        it = it->second.step < step_ ? entries_.erase(it) : std::next(it);
-    }
+    entries_.erase_if([this](const Entry& entry) { return entry.step < step_; });
 }

@@ -3,11 +3,11 @@
 #include <LinearMath/btTransform.h>
 
 #include <cstdint>
-#include <unordered_map>
 
 #include "platform/physics/FrameMotion.h"
-#include "platform/physics/WorldPose.h"
+#include "platform/physics/PointerMap.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Pose.h"
 #include "platform/runtime/Ref.h"
 
 // The motion that code-driven pose changes imply, per transform. Poses animated once a frame
@@ -45,7 +45,7 @@ private:
 
     static void Advance(Entry& entry, const Pose& pose, std::int64_t ticks);
 
-    std::unordered_map<const Transform*, Entry> entries_;
+    PointerMap<Entry> entries_;
     std::int64_t ticks_ = 0;
     std::int64_t step_ = 0;
 };

@@ -94,12 +94,12 @@ void PhysicsBody::SetInWorld(bool inWorld) {
 
 void PhysicsBody::Rebuild() {
     SetInWorld(false);
-    Pose ownerPose = WorldPose(owner_);
+    Pose ownerPose = owner_.worldPose();
     btTransform toOwner = ToBullet(ownerPose).inverse();
     shapes_.clear();
     leaves_.clear();
     for (Collider* collider : colliders_) {
-        Pose pose = &collider->transform() == &owner_ ? ownerPose : WorldPose(collider->transform());
+        Pose pose = &collider->transform() == &owner_ ? ownerPose : collider->transform().worldPose();
         std::unique_ptr<ColliderShape> shape = collider->BuildShape(pose.scale, kind_ == BodyKind::Dynamic);
         shape->Tag(*collider);
         btTransform centre(btQuaternion::getIdentity(), ToBullet(Scale(collider->center(), pose.scale)));
@@ -131,6 +131,7 @@ void PhysicsBody::AssembleShape() {
         for (const ColliderShape::Leaf& leaf : leaves_) compound_->addChildShape(toBody * leaf.local, leaf.shape);
         body_->setCollisionShape(compound_.get());
     }
+    shapeAtOwner_ = shapeOffset_ == btTransform::getIdentity();
 }
 
 void PhysicsBody::Configure() {
@@ -195,7 +196,7 @@ int PhysicsBody::FilterMask() const {
 void PhysicsBody::SetPose(const Pose& ownerPose) { SetFrame(ToBullet(ownerPose)); }
 
 void PhysicsBody::SetFrame(const btTransform& ownerFrame) {
-    btTransform frame = ownerFrame * shapeOffset_;
+    btTransform frame = shapeAtOwner_ ? ownerFrame : ownerFrame * shapeOffset_;
     body_->setWorldTransform(frame);
     body_->setInterpolationWorldTransform(frame);
 }
@@ -207,15 +208,25 @@ bool PhysicsBody::PlaceUnder(const btTransform& parentFrame, Vec3 parentScale) {
         Pose local{Scale(parentScale, owner_.localPosition()), owner_.localRotation(), builtScale_};
         inParent_ = {owner_.parent(), owner_.version(), parentScale, ToBullet(local) * shapeOffset_, true};
     }
-    btTransform frame = parentFrame * inParent_.frame;
-    body_->setWorldTransform(frame);
-    body_->setInterpolationWorldTransform(frame);
+    body_->setWorldTransform(parentFrame * inParent_.frame);
     return true;
 }
 
 Pose PhysicsBody::OwnerPoseAt(Vec3 position, Quat rotation) const {
-    btTransform owner = btTransform(ToBullet(rotation), ToBullet(position)) * shapeOffset_.inverse();
+    btTransform owner(ToBullet(rotation), ToBullet(position));
+    if (!shapeAtOwner_) owner = owner * shapeOffset_.inverse();
     return {FromBullet(owner.getOrigin()), FromBullet(owner.getRotation()), builtScale_};
+}
+
+void PhysicsBody::Bounds(btVector3& low, btVector3& high) const {
+    // Bullet counts every change of an object's frame or shape in its revision.
+    if (!bounds_.known || bounds_.revision != body_->getUpdateRevisionInternal()) {
+        body_->getAabb(bounds_.low, bounds_.high);
+        bounds_.revision = body_->getUpdateRevisionInternal();
+        bounds_.known = true;
+    }
+    low = bounds_.low;
+    high = bounds_.high;
 }
 
 Vec3 PhysicsBody::origin() const { return FromBullet(body_->getWorldTransform().getOrigin()); }

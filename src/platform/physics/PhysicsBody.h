@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/physics/ColliderShape.h"
-#include "platform/physics/WorldPose.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Pose.h"
 #include "platform/runtime/Ref.h"
 
 class btCompoundShape;
@@ -74,7 +74,8 @@ public:
     // The same for the owner's pose as a Bullet frame, its scale being the built one.
     void SetFrame(const btTransform& ownerFrame);
     // Placed by the frame and scale of the owner's parent, the owner's local pose taken as last
-    // time unless it has changed since; false if the scale is not the built one.
+    // time unless it has changed since; false if the scale is not the built one. For static
+    // bodies: it leaves the frame Bullet interpolates moving bodies from.
     bool PlaceUnder(const btTransform& parentFrame, Vec3 parentScale);
     // The owner's pose for a body frame at `position`, `rotation`.
     Pose OwnerPoseAt(Vec3 position, Quat rotation) const;
@@ -82,6 +83,8 @@ public:
     // The shapes in the owner's frame.
     const std::vector<ColliderShape::Leaf>& leaves() const { return leaves_; }
     btRigidBody& bullet() const { return *body_; }
+    // World bounds where Bullet has the body, kept until Bullet's object is moved or reshaped.
+    void Bounds(btVector3& low, btVector3& high) const;
     Vec3 origin() const;
     BodySync& sync() { return sync_; }
     const BodySync& sync() const { return sync_; }
@@ -108,6 +111,8 @@ private:
     std::unique_ptr<btCompoundShape> compound_;
     btEmptyShape empty_;
     btTransform shapeOffset_ = btTransform::getIdentity();
+    // Most shapes sit at their owner's origin; a product with the identity changes nothing and is skipped.
+    bool shapeAtOwner_ = true;
     // The body's frame in its owner's parent, for the owner's local pose of `localVersion`.
     struct InParent {
         const Transform* parent = nullptr;
@@ -120,4 +125,11 @@ private:
     std::unique_ptr<btRigidBody> body_;
     bool inWorld_ = false;
     BodySync sync_;
+    struct KnownBounds {
+        bool known = false;
+        int revision = 0;
+        btVector3 low;
+        btVector3 high;
+    };
+    mutable KnownBounds bounds_;
 };

@@ -59,13 +59,11 @@ Vec3 PhysicsWorld::gravity() const { return FromBullet(world_->getGravity()); }
 
 void PhysicsWorld::FixedStep(float deltaSeconds) {
     tracker_.BeginStep(Runtime::Current().clock().ticks);
-    std::vector<PhysicsBody*> awake;
-    std::vector<RestingBodies::Surface> surfaces;
-    awake.reserve(bodies_.size());
-    surfaces.reserve(bodies_.size());
+    awake_.clear();
+    surfaces_.clear();
     for (const std::unique_ptr<PhysicsBody>& body : bodies_) {
         if (body->kind() == BodyKind::Dynamic) {
-            if (!body->parked()) awake.push_back(body.get());
+            if (!body->parked()) awake_.push_back(body.get());
             continue;
         }
         if (body->kind() == BodyKind::Trigger) {
@@ -73,26 +71,26 @@ void PhysicsWorld::FixedStep(float deltaSeconds) {
             continue;
         }
         RestingBodies::Bounds swept{body.get(), {}, {}};
-        body->bullet().getAabb(swept.low, swept.high);
+        body->Bounds(swept.low, swept.high);
         FrameMotion motion = DriveFromTransform(*body, tracker_, deltaSeconds);
         btVector3 low;
         btVector3 high;
-        body->bullet().getAabb(low, high);
+        body->Bounds(low, high);
         swept.low.setMin(low);
         swept.high.setMax(high);
-        surfaces.push_back({swept, motion});
+        surfaces_.push_back({swept, motion});
     }
-    if (settings_.resting) resting_->BeforeStep(awake, surfaces);
-    for (PhysicsBody* body : awake) SyncBeforeStep(*body, tracker_, deltaSeconds);
+    if (settings_.resting) resting_->BeforeStep(awake_, surfaces_);
+    for (PhysicsBody* body : awake_) SyncBeforeStep(*body, tracker_, deltaSeconds);
     auto began = std::chrono::steady_clock::now();
     world_->stepSimulation(deltaSeconds, 0, deltaSeconds);
     totals_.bulletSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
     ++totals_.steps;
-    totals_.awakeBodies += static_cast<std::int64_t>(awake.size());
-    for (PhysicsBody* body : awake) SyncAfterStep(*body, deltaSeconds);
+    totals_.awakeBodies += static_cast<std::int64_t>(awake_.size());
+    for (PhysicsBody* body : awake_) SyncAfterStep(*body, deltaSeconds);
     std::vector<ContactEvent> events = contacts_.Collect(
         *dispatcher_, [](const Collider& collider) { return collider.body_ != nullptr && collider.body_->parked(); });
-    if (settings_.resting) resting_->AfterStep(awake);
+    if (settings_.resting) resting_->AfterStep(awake_);
     tracker_.Sweep();
     Deliver(events);
 }

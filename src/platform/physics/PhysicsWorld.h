@@ -6,6 +6,7 @@
 
 #include "platform/physics/ContactTracker.h"
 #include "platform/physics/MotionTracker.h"
+#include "platform/physics/RestingBodies.h"
 #include "platform/runtime/RuntimeSystem.h"
 
 class btBroadphaseInterface;
@@ -15,7 +16,6 @@ class btDiscreteDynamicsWorld;
 class btSequentialImpulseConstraintSolver;
 class Collider;
 class PhysicsBody;
-class RestingBodies;
 class Rigidbody;
 
 // The rigid-body simulation: one Bullet step of the fixed length per fixed step, Transforms
@@ -79,4 +79,7 @@ private:
     ContactTracker contacts_;
     std::unique_ptr<RestingBodies> resting_;
     std::vector<std::unique_ptr<PhysicsBody>> bodies_;
+    // Filled afresh each step; kept to spare the allocations.
+    std::vector<PhysicsBody*> awake_;
+    std::vector<RestingBodies::Surface> surfaces_;
 };

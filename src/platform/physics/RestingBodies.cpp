@@ -59,6 +59,7 @@ void RestingBodies::DriveCarriers() {
 
 std::vector<RestingBodies::Bounds> RestingBodies::Movers(const std::vector<PhysicsBody*>& awake, float reach) const {
     std::vector<Bounds> movers;
+    movers.reserve(awake.size());
     btVector3 margin(reach, reach, reach);
     for (PhysicsBody* body : awake) {
         if (IsStill(*body)) continue;
@@ -214,7 +215,7 @@ void RestingBodies::AfterStep(const std::vector<PhysicsBody*>& awake) {
 void RestingBodies::Park(PhysicsBody& body) {
     const Transform& parent = *body.owner().parent();
     Carrier& carrier = CarrierFor(parent);
-    btTransform inParent = tracker_.Track(parent).frame.inverse() * ToBullet(WorldPose(body.owner()));
+    btTransform inParent = tracker_.Track(parent).frame.inverse() * ToBullet(body.owner().worldPose());
     body.SetInWorld(false);
     carrier.Park(body, inParent);
     body.sync().carrier = &carrier;
@@ -234,7 +235,7 @@ void RestingBodies::Wake(PhysicsBody& body) {
     Carrier& carrier = *sync.carrier;
     carrier.Release(body);
     sync.carrier = nullptr;
-    Pose pose = WorldPose(body.owner());
+    Pose pose = body.owner().worldPose();
     if (pose.scale == body.builtScale()) {
         body.SetPose(pose);
         body.SetInWorld(true);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <system_error>
+#include <thread>
 
 namespace {
 
@@ -23,13 +24,26 @@ Result Failure(int rc, sqlite3* db) {
 
 Result Damaged(std::string reason) { return {nullptr, PrefsOpenStatus::Damaged, std::move(reason), {}}; }
 
+// Changing the journal takes the whole file, and SQLite does not wait for that lock as it waits
+// for others: while another game on the save is writing, the change is tried again until the
+// lock wait is over.
+int SetJournalMode(sqlite3* db, bool wal, std::chrono::milliseconds lockWait, std::string& mode) {
+    auto giveUp = std::chrono::steady_clock::now() + lockWait;
+    for (;;) {
+        int rc = ForEachRow(db, wal ? "PRAGMA journal_mode = WAL" : "PRAGMA journal_mode = DELETE",
+                            [&](sqlite3_stmt* row) { mode = ColumnText(row, 0); });
+        if ((rc & 0xff) != SQLITE_BUSY || std::chrono::steady_clock::now() >= giveUp) return rc;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+}
+
 // Each write is its own transaction; FULL makes it durable in the log before the call returns.
 // The journal and the syncing of the file are chosen here and nowhere else.
-int UseDurableJournal(sqlite3* db, const std::filesystem::path& file, PrefsJournal journal) {
+int UseDurableJournal(sqlite3* db, const std::filesystem::path& file, PrefsJournal journal,
+                      std::chrono::milliseconds lockWait) {
     bool wal = journal == PrefsJournal::WriteAheadLog;
     std::string mode;
-    int rc = ForEachRow(db, wal ? "PRAGMA journal_mode = WAL" : "PRAGMA journal_mode = DELETE",
-                        [&](sqlite3_stmt* row) { mode = ColumnText(row, 0); });
+    int rc = SetJournalMode(db, wal, lockWait, mode);
     if (!wal && (rc != SQLITE_OK || mode != "delete")) return rc != SQLITE_OK ? rc : SQLITE_CANTOPEN;
     if (wal && (rc != SQLITE_OK || mode != "wal")) {
         Log::Warning("prefs", "{}: no write-ahead log ({}); using the rollback journal", file.string(),
@@ -112,7 +126,7 @@ Result Open(const std::filesystem::path& file, const std::string& name, int flag
     if (rc != SQLITE_OK) return Failure(rc, db.get());
     bool writable = sqlite3_db_readonly(db.get(), "main") == 0;
     Result result = Validate(std::move(db), writable);
-    if (result.status == PrefsOpenStatus::Ok) rc = UseDurableJournal(result.db.get(), file, journal);
+    if (result.status == PrefsOpenStatus::Ok) rc = UseDurableJournal(result.db.get(), file, journal, lockWait);
     if (rc == SQLITE_OK && result.db) rc = ReadRows(result.db.get(), result.rows);
     if (rc != SQLITE_OK) return Failure(rc, result.db.get());
     // A read-only file is only read: no connection is kept to write through.

@@ -100,7 +100,13 @@ inline Vec3 operator*(Quat q, Vec3 v) {
     return v + t * q.w + Cross(u, t);
 }
 inline Quat Quat::Euler(float xDegrees, float yDegrees, float zDegrees) {
-    return AngleAxis(yDegrees, {0, 1, 0}) * AngleAxis(xDegrees, {1, 0, 0}) * AngleAxis(zDegrees, {0, 0, 1});
+    // An axis not turned about gives the identity, which multiplies out exactly: leaving it out
+    // gives the same quaternion, and most calls turn about one axis.
+    Quat q;
+    if (yDegrees != 0.0f) q = AngleAxis(yDegrees, {0, 1, 0});
+    if (xDegrees != 0.0f) q = q * AngleAxis(xDegrees, {1, 0, 0});
+    if (zDegrees != 0.0f) q = q * AngleAxis(zDegrees, {0, 0, 1});
+    return q;
 }
 // Shortest-way interpolation.
 inline Quat Slerp(Quat a, Quat b, float t) {

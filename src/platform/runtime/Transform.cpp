@@ -34,6 +34,10 @@ Vec3 Transform::lossyScale() const {
     return Scale(parent_->lossyScale(), localScale_);
 }
 
+Pose Transform::worldPose() const {
+    return parent_ == nullptr ? localPose() : PoseUnder(parent_->worldPose(), localPose());
+}
+
 void Transform::SetPosition(Vec3 position) {
     SetLocalPosition(parent_ == nullptr ? position : parent_->InverseTransformPoint(position));
 }
@@ -43,18 +47,20 @@ void Transform::SetRotation(Quat rotation) {
 }
 
 Mat4 Transform::localToWorldMatrix() const {
-    return Mat4::TRS(position(), rotation(), lossyScale());
+    Pose world = worldPose();
+    return Mat4::TRS(world.position, world.rotation, world.scale);
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return position() + rotation() * Scale(lossyScale(), local);
+    Pose world = worldPose();
+    return world.position + world.rotation * Scale(world.scale, local);
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    Vec3 scale = lossyScale();
-    Vec3 unrotated = Conjugate(rotation()) * (world - position());
+    Pose pose = worldPose();
+    Vec3 unrotated = Conjugate(pose.rotation) * (world - pose.position);
     auto divide = [](float value, float by) { return by != 0.0f ? value / by : 0.0f; };
-    return {divide(unrotated.x, scale.x), divide(unrotated.y, scale.y), divide(unrotated.z, scale.z)};
+    return {divide(unrotated.x, pose.scale.x), divide(unrotated.y, pose.scale.y), divide(unrotated.z, pose.scale.z)};
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/runtime/Math.h"
+#include "platform/runtime/Pose.h"
 
 class GameObject;
 
@@ -20,6 +21,7 @@ public:
     Vec3 localPosition() const { return localPosition_; }
     Quat localRotation() const { return localRotation_; }
     Vec3 localScale() const { return localScale_; }
+    Pose localPose() const { return {localPosition_, localRotation_, localScale_}; }
     void SetLocalPosition(Vec3 position);
     void SetLocalRotation(Quat rotation);
     void SetLocalScale(Vec3 scale);
@@ -27,6 +29,8 @@ public:
     Vec3 position() const;
     Quat rotation() const;
     Vec3 lossyScale() const;
+    // Position, rotation and scale in one walk up the hierarchy, where each getter walks it alone.
+    Pose worldPose() const;
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
     Mat4 localToWorldMatrix() const;
