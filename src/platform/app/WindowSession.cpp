@@ -5,6 +5,7 @@
 #include "platform/input/VirtualJoystick.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
+#include "platform/system/RelocationTables.h"
 #include "platform/system/SystemService.h"
 
 #include <algorithm>
@@ -52,6 +53,8 @@ WindowOptions PlacedOptions(const WindowRun& run) {
 std::unique_ptr<WindowSession> WindowSession::Open(AppContext& app, const WindowRun& run) {
     std::unique_ptr<Window> window = Window::Open(PlacedOptions(run));
     if (!window) return nullptr;
+    // The GL driver came with the window's context: every library is loaded now.
+    Log::Debug("app", "{} kB of relocation tables given back", RelocationTables::Release() / 1024);
     auto device = std::make_unique<RenderDevice>();
     std::unique_ptr<Renderer> renderer = Renderer::Create(*device);
     if (!renderer) return nullptr;

@@ -1,0 +1,57 @@
+#include "platform/system/RelocationTables.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+namespace {
+
+long ResidentKb() {
+    std::ifstream rollup("/proc/self/smaps_rollup");
+    std::string line;
+    while (std::getline(rollup, line)) {
+        if (line.rfind("Rss:", 0) == 0) return std::stol(line.substr(4));
+    }
+    return -1;
+}
+
+// In a fresh process of its own, where nothing was given back yet.
+TEST(RelocationTables, TheirPagesLeaveTheResidentMemory) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            long before = ResidentKb();
+            auto releasedKb = static_cast<long>(RelocationTables::Release() / 1024);
+            long after = ResidentKb();
+            std::exit(releasedKb > 0 && before - after >= releasedKb / 2 ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(RelocationTables, LibrariesLoadedBeforeAndAfterStillWork) {
+    EXPECT_EQ(RelocationTables::Release() % static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), 0u);
+    // Relocated data of the C++ library: an exception's type and a stream's facets.
+    EXPECT_THROW(throw std::runtime_error("thrown"), std::runtime_error);
+    std::ostringstream text;
+    text << 1.5 << ' ' << 42;
+    EXPECT_EQ(text.str(), "1.5 42");
+    // A library loaded afterwards binds to those loaded before.
+    void* curl = dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(curl, nullptr) << dlerror();
+    auto version = reinterpret_cast<const char* (*)()>(dlsym(curl, "curl_version"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(std::string(version()).rfind("libcurl/", 0), 0u);
+    dlclose(curl);
+    // Given back twice: the second time changes nothing.
+    RelocationTables::Release();
+    EXPECT_THROW(throw std::out_of_range("again"), std::logic_error);
+}
+
+}  // namespace
