@@ -32,9 +32,7 @@ const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
     if (entry.step == step_) return entry.tracked;
     const Transform* parent = transform.parent();
     const Tracked* parentTracked = parent != nullptr ? Find(*parent) : nullptr;
-    Pose pose = parentTracked != nullptr ? PoseUnder(parentTracked->pose, transform.localPose())
-                : parent != nullptr  ? PoseUnder(PoseOf(*parent), transform.localPose())
-                                     : transform.localPose();
+    Pose pose = PoseIn(transform, parentTracked);
     if (added) {
         entry.owner = &transform.gameObject();
         entry.tracked = {pose, ToBullet(pose), {pose.position, {}, {}}};
@@ -54,9 +52,14 @@ const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
 
 Pose MotionTracker::PoseOf(const Transform& transform) const {
     const Transform* parent = transform.parent();
-    if (parent == nullptr) return transform.localPose();
-    if (const Tracked* tracked = Find(*parent)) return PoseUnder(tracked->pose, transform.localPose());
-    return PoseUnder(PoseOf(*parent), transform.localPose());
+    return PoseIn(transform, parent != nullptr ? Find(*parent) : nullptr);
+}
+
+Pose MotionTracker::PoseIn(const Transform& transform, const Tracked* parentTracked) const {
+    if (parentTracked != nullptr) return PoseUnder(parentTracked->pose, transform.localPose());
+    const Transform* parent = transform.parent();
+    if (parent != nullptr) return PoseUnder(PoseOf(*parent), transform.localPose());
+    return transform.localPose();
 }
 
 const MotionTracker::Tracked* MotionTracker::Find(const Transform& transform) const {

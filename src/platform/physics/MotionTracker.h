@@ -43,6 +43,8 @@ private:
         std::uint64_t localVersion = 0;
     };
 
+    // The world pose, from the parent's pose this step when it has been tracked (`parentTracked`).
+    Pose PoseIn(const Transform& transform, const Tracked* parentTracked) const;
     static void Advance(Entry& entry, const Pose& pose, std::int64_t ticks);
 
     PointerMap<Entry> entries_;

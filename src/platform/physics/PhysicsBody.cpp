@@ -220,10 +220,9 @@ Pose PhysicsBody::OwnerPoseAt(Vec3 position, Quat rotation) const {
 
 void PhysicsBody::Bounds(btVector3& low, btVector3& high) const {
     // Bullet counts every change of an object's frame or shape in its revision.
-    if (!bounds_.known || bounds_.revision != body_->getUpdateRevisionInternal()) {
+    if (bounds_.revision != body_->getUpdateRevisionInternal()) {
         body_->getAabb(bounds_.low, bounds_.high);
         bounds_.revision = body_->getUpdateRevisionInternal();
-        bounds_.known = true;
     }
     low = bounds_.low;
     high = bounds_.high;

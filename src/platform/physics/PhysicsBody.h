@@ -126,8 +126,8 @@ private:
     bool inWorld_ = false;
     BodySync sync_;
     struct KnownBounds {
-        bool known = false;
-        int revision = 0;
+        // Bullet's revisions count up from 0: none is -1.
+        int revision = -1;
         btVector3 low;
         btVector3 high;
     };
