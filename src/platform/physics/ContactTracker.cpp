@@ -1,6 +1,7 @@
 #include "platform/physics/ContactTracker.h"
 
 #include <algorithm>
+#include <iterator>
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 #include <BulletCollision/CollisionDispatch/btCollisionObject.h>
 #include <BulletCollision/CollisionShapes/btCompoundShape.h>
@@ -70,12 +71,16 @@ std::vector<ContactEvent> ContactTracker::Collect(btDispatcher& dispatcher, bool
                              VelocityBefore(*manifold.getBody1(), at)});
         }
     }
-    for (const Pair& pair : touching_) {
-        if (held(*pair.first) || held(*pair.second)) now.push_back(pair);
-    }
+    // Sorting only the pairs seen now and merging in the held ones, which come sorted, spares
+    // a sort of the whole list, whose comparisons branch unpredictably.
     std::sort(now.begin(), now.end());
     now.erase(std::unique(now.begin(), now.end()), now.end());
-    touching_.swap(now);
+    held_.clear();
+    for (const Pair& pair : touching_) {
+        if (held(*pair.first) || held(*pair.second)) held_.push_back(pair);
+    }
+    touching_.clear();
+    std::set_union(now.begin(), now.end(), held_.begin(), held_.end(), std::back_inserter(touching_));
     return fresh;
 }
 

@@ -37,6 +37,7 @@ private:
 
     // Sorted, so that a pair is found by bisection.
     std::vector<Pair> touching_;
-    // The list being made, kept from step to step for its room.
+    // The lists being made, kept from step to step for their room.
     std::vector<Pair> next_;
+    std::vector<Pair> held_;
 };
