@@ -103,9 +103,16 @@ inline Quat Quat::Euler(float xDegrees, float yDegrees, float zDegrees) {
     // An axis not turned about gives the identity, which multiplies out exactly: leaving it out
     // gives the same quaternion, and most calls turn about one axis.
     Quat q;
-    if (yDegrees != 0.0f) q = AngleAxis(yDegrees, {0, 1, 0});
-    if (xDegrees != 0.0f) q = q * AngleAxis(xDegrees, {1, 0, 0});
-    if (zDegrees != 0.0f) q = q * AngleAxis(zDegrees, {0, 0, 1});
+    bool turned = false;
+    auto turn = [&q, &turned](float degrees, Vec3 axis) {
+        if (degrees == 0.0f) return;
+        Quat about = AngleAxis(degrees, axis);
+        q = turned ? q * about : about;
+        turned = true;
+    };
+    turn(yDegrees, {0, 1, 0});
+    turn(xDegrees, {1, 0, 0});
+    turn(zDegrees, {0, 0, 1});
     return q;
 }
 // Shortest-way interpolation.
