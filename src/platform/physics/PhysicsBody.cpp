@@ -208,7 +208,7 @@ bool PhysicsBody::PlaceUnder(const btTransform& parentFrame, Vec3 parentScale) {
         Pose local{Scale(parentScale, owner_.localPosition()), owner_.localRotation(), builtScale_};
         inParent_ = {owner_.parent(), owner_.version(), parentScale, ToBullet(local) * shapeOffset_, true};
     }
-    body_->setWorldTransform(parentFrame * inParent_.frame);
+    body_->setWorldTransform(FrameProduct(parentFrame, inParent_.frame));
     return true;
 }
 
