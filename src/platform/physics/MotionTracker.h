@@ -47,6 +47,7 @@ private:
 
     // The world pose, from the parent's pose this step when it has been tracked (`parentTracked`).
     Pose PoseIn(const Transform& transform, const Tracked* parentTracked) const;
+    // Tracking, `parentTracked` being what this step tracked of the parent (null if nothing).
     const Tracked& TrackUnder(const Transform& transform, const Tracked* parentTracked);
     static void Advance(Entry& entry, const Pose& pose, std::int64_t ticks);
 
