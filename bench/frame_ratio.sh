@@ -14,19 +14,22 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for c in $(seq 1 "$copies"); do cp "$build/frame_bench" "$work/frame_bench$c"; done
 
+# The median of the numbers on standard input.
+median() {
+  sort -n | awk '{ v[NR] = $1 } END { printf "%.4f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
 for r in $(seq 1 "$runs"); do
   for c in $(seq 1 "$copies"); do
     "$work/frame_bench$c" --benchmark_filter='GameFrame' 2>/dev/null |
       sed -n "s/^\(GameFrames\?\)\/.*frame_per_bullet=\([0-9.]*\).*/\1 $c \2/p"
   done
-done | python3 -c '
-import collections, statistics, sys
-runs = collections.defaultdict(list)
-for line in sys.stdin:
-    name, copy, ratio = line.split()
-    runs[(name, int(copy))].append(float(ratio))
-for name in ("GameFrame", "GameFrames"):
-    medians = [statistics.median(v) for (n, c), v in sorted(runs.items()) if n == name]
-    each = " ".join(f"{m:.4f}" for m in medians)
-    print(f"{name}: frame_per_bullet {statistics.median(medians):.4f} over {len(medians)} copies ({each})")
-'
+done >"$work/runs"
+
+for name in GameFrame GameFrames; do
+  each=""
+  for c in $(seq 1 "$copies"); do
+    each+="$(awk -v n="$name" -v c="$c" '$1 == n && $2 == c { print $3 }' "$work/runs" | median) "
+  done
+  echo "$name: frame_per_bullet $(tr ' ' '\n' <<<"$each" | grep . | median) over $copies copies (${each% })"
+done
