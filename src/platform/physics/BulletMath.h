@@ -22,7 +22,7 @@ inline btTransform FrameProduct(const btTransform& a, const btTransform& b) {
     using Lanes = float __attribute__((vector_size(16)));
     auto lanesOf = [](const btVector3& v) {
         Lanes lanes;
-        std::memcpy(&lanes, &v.x(), sizeof lanes);
+        std::memcpy(&lanes, static_cast<const btScalar*>(v), sizeof lanes);
         return lanes;
     };
     const btMatrix3x3& left = a.getBasis();

@@ -10,7 +10,6 @@
 #include "platform/physics/FrameMotion.h"
 #include "platform/physics/MotionTracker.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Pose.h"
 #include "platform/runtime/Ref.h"
 
 class btDiscreteDynamicsWorld;

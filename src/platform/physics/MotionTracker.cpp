@@ -22,16 +22,6 @@ void MotionTracker::BeginStep(std::int64_t ticks) {
 }
 
 const MotionTracker::Tracked& MotionTracker::Track(const Transform& transform) {
-    const Transform* parent = transform.parent();
-    return TrackUnder(transform, parent != nullptr ? Find(*parent) : nullptr);
-}
-
-const MotionTracker::Tracked& MotionTracker::TrackWithParent(const Transform& transform) {
-    const Transform* parent = transform.parent();
-    return TrackUnder(transform, parent != nullptr ? &Track(*parent) : nullptr);
-}
-
-const MotionTracker::Tracked& MotionTracker::TrackUnder(const Transform& transform, const Tracked* parentTracked) {
     auto [found, added] = entries_.try_emplace(&transform);
     Entry& entry = *found;
     // A freed transform's address may come back as another one: start that one afresh.
@@ -41,6 +31,7 @@ const MotionTracker::Tracked& MotionTracker::TrackUnder(const Transform& transfo
     }
     if (entry.step == step_) return entry.tracked;
     const Transform* parent = transform.parent();
+    const Tracked* parentTracked = parent != nullptr ? Find(*parent) : nullptr;
     Pose pose = PoseIn(transform, parentTracked);
     if (added) {
         entry.owner = &transform.gameObject();
@@ -56,6 +47,9 @@ const MotionTracker::Tracked& MotionTracker::TrackUnder(const Transform& transfo
     entry.step = step_;
     entry.parent = parent;
     entry.localVersion = transform.version();
+    // What is tracked is mostly looked up next, as the parent of the surface tracked after it.
+    lastKey_ = &transform;
+    lastEntry_ = &entry;
     return entry.tracked;
 }
 
@@ -73,11 +67,11 @@ Pose MotionTracker::PoseIn(const Transform& transform, const Tracked* parentTrac
 
 const MotionTracker::Tracked* MotionTracker::Find(const Transform& transform) const {
     // Track checked the owner this step, and nothing is freed during a step.
-    if (&transform == lastFoundKey_ && lastFound_->step == step_) return &lastFound_->tracked;
+    if (&transform == lastKey_ && lastEntry_->step == step_) return &lastEntry_->tracked;
     const Entry* found = entries_.find(&transform);
     if (found == nullptr || found->step != step_) return nullptr;
-    lastFoundKey_ = &transform;
-    lastFound_ = found;
+    lastKey_ = &transform;
+    lastEntry_ = found;
     return &found->tracked;
 }
 
@@ -97,7 +91,7 @@ void MotionTracker::Advance(Entry& entry, const Pose& pose, std::int64_t ticks) 
 }
 
 void MotionTracker::Sweep() {
-    lastFoundKey_ = nullptr;
-    lastFound_ = nullptr;
+    lastKey_ = nullptr;
+    lastEntry_ = nullptr;
     entries_.erase_if([this](const Entry& entry) { return entry.step < step_; });
 }

@@ -25,8 +25,6 @@ public:
     void BeginStep(std::int64_t ticks);
     // The pose now and the motion that led to it; the same answer all through one step.
     const Tracked& Track(const Transform& transform);
-    // The same, the parent (if any) tracked first.
-    const Tracked& TrackWithParent(const Transform& transform);
     // The world pose, from the nearest ancestor this step has tracked (the walk stops there).
     Pose PoseOf(const Transform& transform) const;
     // What this step has tracked of the transform, if it has.
@@ -47,14 +45,13 @@ private:
 
     // The world pose, from the parent's pose this step when it has been tracked (`parentTracked`).
     Pose PoseIn(const Transform& transform, const Tracked* parentTracked) const;
-    // Tracking, `parentTracked` being what this step tracked of the parent (null if nothing).
-    const Tracked& TrackUnder(const Transform& transform, const Tracked* parentTracked);
     static void Advance(Entry& entry, const Pose& pose, std::int64_t ticks);
 
     PointerMap<Entry> entries_;
-    // The last transform found tracked, for the runs of lookups of one parent (a surface's triggers).
-    mutable const Transform* lastFoundKey_ = nullptr;
-    mutable const Entry* lastFound_ = nullptr;
+    // The last transform tracked or found tracked: lookups come in runs of one parent (a surface
+    // tracked after its parent, the triggers of one surface).
+    mutable const Transform* lastKey_ = nullptr;
+    mutable const Entry* lastEntry_ = nullptr;
     std::int64_t ticks_ = 0;
     std::int64_t step_ = 0;
 };

@@ -39,7 +39,8 @@ FrameMotion DriveFromTransform(PhysicsBody& body, MotionTracker& tracker, float 
     // The parent of a surface is what bodies landing on it get parented to: tracking it all
     // along means its motion is known the moment one arrives. Tracked first, it also spares
     // the surface's own pose a walk up the hierarchy.
-    const MotionTracker::Tracked& tracked = tracker.TrackWithParent(body.owner());
+    if (const Transform* parent = body.owner().parent()) tracker.Track(*parent);
+    const MotionTracker::Tracked& tracked = tracker.Track(body.owner());
     PlaceAt(body, tracked.pose, tracked.frame);
     SetKinematicMotion(body.bullet(), tracked.motion.VelocityAt(body.origin()), tracked.motion.angular, deltaSeconds);
     return tracked.motion;
