@@ -11,6 +11,8 @@ constexpr WarmStep kSteps[] = {
     {WarmDraw::TransparentMesh, QuadKind::Color, WarmTexture::White},
     {WarmDraw::TransparentMesh, QuadKind::Color, WarmTexture::Scene},
     {WarmDraw::TransparentMesh, QuadKind::Color, WarmTexture::Picture},
+    {WarmDraw::Backdrop, QuadKind::Color, WarmTexture::White},
+    {WarmDraw::Backdrop, QuadKind::Textured, WarmTexture::Picture},
     {WarmDraw::ScreenQuad, QuadKind::Color, WarmTexture::White},
     {WarmDraw::ScreenQuad, QuadKind::RoundedColor, WarmTexture::White},
     {WarmDraw::ScreenQuad, QuadKind::Textured, WarmTexture::Picture},

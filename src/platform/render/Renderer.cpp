@@ -106,10 +106,14 @@ void Renderer::UseTransparentMeshState() {
     glDepthMask(GL_FALSE);
 }
 
+// The backdrop goes between the opaque meshes and the transparent ones, at the far plane, so that
+// only the pixels no mesh covers pay for it.
 void Renderer::DrawMeshes() {
     meshFrame_ = {ViewProjection(), Normalize(-light_.direction), camera_.position};
     UseOpaqueMeshState();
     stats_.drawCalls += opaque_.Draw(device_, useMeshProgram_, false);
+    DrawBackdrop();
+    UseOpaqueMeshState();
     UseTransparentMeshState();
     stats_.drawCalls += transparent_.Draw(device_, useMeshProgram_, true);
 }
@@ -123,11 +127,19 @@ void Renderer::DrawQuads() {
     DrawScreenLayer();
 }
 
-// Without depth, so the scene drawn after a backdrop covers it wherever it has something.
-void Renderer::DrawScreenQuads(QuadBatch& batch) {
-    if (batch.QuadCount() == 0) return;
+void Renderer::DrawBackdrop() {
+    if (backdropQuads_.QuadCount() == 0) return;
+    UseBackdropState();
+    stats_.drawCalls += backdropQuads_.Draw(useQuadKind_);
+    glDepthFunc(GL_LESS);
+}
+
+// Where the depth is still the clear's, at the far plane.
+void Renderer::UseBackdropState() {
     UseScreenQuads();
-    stats_.drawCalls += batch.Draw(useQuadKind_);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (int column = 0; column < 4; ++column) quadMatrix_.at(2, column) = quadMatrix_.at(3, column);
 }
 
 void Renderer::UseScreenQuads() {
@@ -178,7 +190,6 @@ void Renderer::EndFrame() {
     const Color& background = camera_.background;
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(camera_.clear ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
-    DrawScreenQuads(backdropQuads_);
     DrawMeshes();
     DrawQuads();
     glDepthMask(GL_TRUE);

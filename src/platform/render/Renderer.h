@@ -82,11 +82,12 @@ private:
     void WarmUpMesh(const WarmStep& step);
     void WarmUpQuad(const WarmStep& step);
     void DrawMeshes();
+    void DrawBackdrop();
+    void UseBackdropState();
     void DrawQuads();
     void UseScreenQuads();
     void DrawScreenLayer();
     void DrawOnScreen(MeshHandle mesh, MaterialHandle material, const Mat4& model);
-    void DrawScreenQuads(QuadBatch& batch);
     QuadBatch& Screen(ScreenPass layer) { return layer == ScreenPass::Backdrop ? backdropQuads_ : screenQuads_; }
     void ReportGlErrors();
 

@@ -48,7 +48,11 @@ void Renderer::WarmUpMesh(const WarmStep& step) {
 }
 
 void Renderer::WarmUpQuad(const WarmStep& step) {
-    UseScreenQuads();
+    if (step.draw == WarmDraw::Backdrop) {
+        UseBackdropState();
+    } else {
+        UseScreenQuads();
+    }
     if (step.draw == WarmDraw::WorldGlyphs) glEnable(GL_DEPTH_TEST);
     QuadBatch& quads = warmUp_->quads;
     quads.Clear();
@@ -67,4 +71,5 @@ void Renderer::WarmUpQuad(const WarmStep& step) {
         quads.AddRect(device_.TextureId(texture), rect);
     }
     quads.Draw(useQuadKind_);
+    glDepthFunc(GL_LESS);
 }
