@@ -12,7 +12,9 @@
 #include "autoplay/AutoPlayer.h"
 #include "content/AppIcon.h"
 #include "content/GameBackends.h"
+#include "ReplayRun.h"
 #include "content/Scenes.h"
+#include "platform/analytics/BuildId.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/app/AppContext.h"
 #include "platform/app/HeadlessLoop.h"
@@ -22,6 +24,7 @@
 #include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttpService.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/replay/ReplayFolder.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
 #include "platform/system/DataDir.h"
@@ -41,6 +44,7 @@ struct Options {
     bool verbose = false;
     std::optional<std::string> screenshot;
     double screenshotAt = 0.0;
+    std::optional<std::string> replay;
 };
 
 Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir, BuildSettings settings,
@@ -54,6 +58,7 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     }
     backends.http = std::make_unique<CurlHttpService>();
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir, DROPRACE_VERSION);
+    backends.replays = std::make_unique<ReplayFolder>(dataDir / "replays", DROPRACE_VERSION, ProgramBuildId());
     return backends;
 }
 
@@ -107,6 +112,8 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot, "save a PNG of the window at the --at game time, then quit")
         ->excludes(headless);
     cli.add_option("--at", options.screenshotAt, "game seconds at which --screenshot is taken")->check(option_checks::Seconds());
+    cli.add_option("--replay", options.replay, "play back a replay file (replays/ in the data dir): as it happened, or with --headless as fast as it goes")
+        ->excludes("--autoplay");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -114,6 +121,8 @@ int main(int argc, char** argv) {
         return cli.exit(error) == 0 ? 0 : 2;
     }
     Log::SetDebugEnabled(options.verbose);
+    // A replay brings its own saved values: it reads and writes nothing of a data dir and takes no lock.
+    if (options.replay) return PlayReplay(*options.replay, options.headless, options.lang, started);
 
     std::optional<std::filesystem::path> settingsFile;
     if (options.settings) settingsFile = *options.settings;

@@ -22,6 +22,7 @@
 #include "screens/PanelGiftSkin.h"
 #include "shell/ControllerSound.h"
 #include "shell/GradientBackground.h"
+#include "replay/RoundRecorder.h"
 
 namespace {
 
@@ -130,6 +131,7 @@ void ControllerUI::HideStartUI() {
 }
 
 void ControllerUI::OnClickStart() {
+    if (RoundRecorder::instance) RoundRecorder::instance->NoteStart();
     PlayClick();
     ++ADS::countADS;
     HideStartUI();

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <optional>
+
+class Runtime;
+
+// Frames whose lengths come from a recording instead of a clock.
+class FrameFeed {
+public:
+    virtual ~FrameFeed() = default;
+    // The next frame's length in game seconds, once what comes before that frame is done; nothing
+    // when the recording is played out.
+    virtual std::optional<double> NextFrame() = 0;
+    // After each frame; false ends the run there.
+    virtual bool FrameDone() = 0;
+};
+
+// Plays the feed's frames one after another as fast as the machine allows.
+void RunFed(Runtime& runtime, FrameFeed& feed);
