@@ -9,5 +9,6 @@
 // of its own saved values: nothing of the player's data dir is read or written. The exit code: 0
 // when the round went as recorded, 1 when the racers' positions or its end differ, 2 for a file
 // that is no replay this game can play.
+// faultAtScore: the tests' forced fault, as the recorded run had it.
 int PlayReplay(const std::filesystem::path& file, bool headless, const std::optional<std::string>& lang,
-               std::chrono::steady_clock::time_point started);
+               std::optional<int> faultAtScore, std::chrono::steady_clock::time_point started);

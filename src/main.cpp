@@ -30,6 +30,7 @@
 #include "platform/system/DataDir.h"
 #include "platform/system/InstanceLock.h"
 #include "platform/system/SystemService.h"
+#include "replay/ForcedFault.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ struct Options {
     std::optional<std::string> screenshot;
     double screenshotAt = 0.0;
     std::optional<std::string> replay;
+    std::optional<int> faultAtScore;
 };
 
 Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir, BuildSettings settings,
@@ -114,6 +116,8 @@ int main(int argc, char** argv) {
     cli.add_option("--at", options.screenshotAt, "game seconds at which --screenshot is taken")->check(option_checks::Seconds());
     cli.add_option("--replay", options.replay, "play back a replay file (replays/ in the data dir): as it happened, or with --headless as fast as it goes")
         ->excludes("--autoplay");
+    // For the tests of crash reports only: not in --help.
+    cli.add_option("--fault-at-score", options.faultAtScore)->group("");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -122,7 +126,7 @@ int main(int argc, char** argv) {
     }
     Log::SetDebugEnabled(options.verbose);
     // A replay brings its own saved values: it reads and writes nothing of a data dir and takes no lock.
-    if (options.replay) return PlayReplay(*options.replay, options.headless, options.lang, started);
+    if (options.replay) return PlayReplay(*options.replay, options.headless, options.lang, options.faultAtScore, started);
 
     std::optional<std::filesystem::path> settingsFile;
     if (options.settings) settingsFile = *options.settings;
@@ -145,6 +149,7 @@ int main(int argc, char** argv) {
     AppContext app(DesktopBackends(options, dataDir, std::move(*settings), seed), seed);
     RegisterScenes(app.runtime().scenes());
     RegisterResources(app.runtime().resources());
+    if (options.faultAtScore) ForcedFault::Spawn(*options.faultAtScore);
     SystemService& system = *app.backends().system;
     // Set when a bot round does not end; the bot logs it and quits.
     bool stuck = false;

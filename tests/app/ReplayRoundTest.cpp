@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "content/ReplayPlayback.h"
+#include "platform/app/FrameFeed.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/runtime/Runtime.h"
+#include "race/ControllerLvl.h"
+#include "replay/ReplayPlayer.h"
+#include "replay/RoundRecorder.h"
+#include "support/GameHarness.h"
+
+namespace {
+
+// A person's round in a window: Start tapped between frames, frames of uneven length (now and
+// then a late one), and a stick that wanders as a thumb does.
+Replay PlayedByHand(std::uint32_t seed, int countGame) {
+    GameHarness game(seed);
+    game.Prefs().SetInt("countGame", countGame);
+    game.LoadGame();
+    game.RunSeconds(0.7);
+    EXPECT_TRUE(game.Tap("ButtonStart"));
+    for (int frame = 0; frame < 900; ++frame) {
+        double t = frame / 60.0;
+        game.HoldJoystick({static_cast<float>(std::sin(t * 1.3)), static_cast<float>(std::cos(t * 0.9))});
+        game.runtime().Frame(frame % 41 == 0 ? 0.034f : 0.0163f + 0.0007f * static_cast<float>(frame % 3));
+    }
+    EXPECT_TRUE(ControllerLvl::isGame || RoundRecorder::instance->replay().finished);
+    return RoundRecorder::instance->replay();
+}
+
+// The verdict and the player's frames, played in a fresh game of the replay's own.
+int PlayBack(Replay replay, std::int64_t* diverged = nullptr) {
+    AppContext app(PlaybackBackends(replay, true, std::nullopt), replay.start.seed);
+    ReplayPlayer* player = StartPlayback(app, std::move(replay));
+    RunFed(app.runtime(), *player);
+    if (diverged != nullptr) *diverged = player->divergedAt().value_or(-1);
+    return PlaybackVerdict(*player);
+}
+
+}  // namespace
+
+TEST(ReplayRound, APersonsRoundInAWindowPlaysBackBitForBit) {
+    for (auto [seed, countGame] : {std::pair{4u, 0}, std::pair{17u, 3}, std::pair{30u, 7}}) {
+        SCOPED_TRACE(testing::Message() << "seed " << seed << ", countGame " << countGame);
+        Replay replay = PlayedByHand(seed, countGame);
+        ASSERT_FALSE(replay.startInsideFrame);
+        ASSERT_GT(replay.sticks.size(), 300u);
+        std::int64_t diverged = 0;
+        EXPECT_EQ(PlayBack(replay, &diverged), 0);
+        EXPECT_EQ(diverged, -1);
+    }
+}
+
+TEST(ReplayRound, AStickChangedHalfwayDivergesThere) {
+    Replay replay = PlayedByHand(17, 3);
+    std::int64_t firstRaceFrame = static_cast<std::int64_t>(replay.frameTicks.size() - replay.sticks.size());
+    for (size_t i = 400; i < replay.sticks.size(); ++i) replay.sticks[i] = {127, 0};
+    std::int64_t diverged = -1;
+    EXPECT_EQ(PlayBack(replay, &diverged), 1);
+    // The changed stick acts from its frame on, not before.
+    EXPECT_GE(diverged, firstRaceFrame + 400);
+    EXPECT_LT(diverged, firstRaceFrame + 460);
+}
