@@ -3,23 +3,27 @@
 #include "content/ReplayPlayback.h"
 #include "platform/app/FrameFeed.h"
 #include "platform/app/WindowLoop.h"
+#include "platform/runtime/Time.h"
 #include "replay/ForcedFault.h"
 #include "replay/ReplayPlayer.h"
 
-int PlayReplay(const std::filesystem::path& file, bool headless, const std::optional<std::string>& lang,
-               std::optional<int> faultAtScore, std::chrono::steady_clock::time_point started) {
-    std::optional<Replay> replay = ReadPlayableReplay(file, DROPRACE_VERSION);
+int PlayReplay(const ReplayRunOptions& options) {
+    std::optional<Replay> replay = ReadPlayableReplay(options.file, DROPRACE_VERSION);
     if (!replay) return 2;
-    AppContext app(PlaybackBackends(*replay, headless, lang), replay->start.seed);
+    AppContext app(PlaybackBackends(*replay, options.headless, options.lang), replay->start.seed);
+    double began = TicksToSeconds(replay->start.ticks);
     ReplayPlayer* player = StartPlayback(app, std::move(*replay));
-    if (faultAtScore) ForcedFault::Spawn(*faultAtScore);
-    if (headless) {
+    if (options.faultAtScore) ForcedFault::Spawn(*options.faultAtScore);
+    if (options.headless) {
         RunFed(app.runtime(), *player);
         return PlaybackVerdict(*player);
     }
     WindowRun run;
-    run.started = started;
+    run.started = options.started;
     run.feed = player;
+    run.screenshotPath = options.screenshot;
+    run.screenshotAt = began + options.screenshotAt;
+    run.holdOutOfFocus = !options.screenshot;
     switch (RunWindowed(app, run, [] { return false; })) {
         case WindowRunEnd::Quit:
         case WindowRunEnd::ScreenshotSaved:

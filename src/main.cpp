@@ -126,7 +126,10 @@ int main(int argc, char** argv) {
     }
     Log::SetDebugEnabled(options.verbose);
     // A replay brings its own saved values: it reads and writes nothing of a data dir and takes no lock.
-    if (options.replay) return PlayReplay(*options.replay, options.headless, options.lang, options.faultAtScore, started);
+    if (options.replay) {
+        return PlayReplay({*options.replay, options.headless, options.lang, options.faultAtScore, options.screenshot,
+                           options.screenshotAt, started});
+    }
 
     std::optional<std::filesystem::path> settingsFile;
     if (options.settings) settingsFile = *options.settings;
