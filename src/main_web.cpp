@@ -9,7 +9,6 @@
 #include "content/GameBackends.h"
 #include "content/Scenes.h"
 #include "platform/adnet/AdPlaceholder.h"
-#include "platform/analytics/BuildId.h"
 #include "platform/app/AppContext.h"
 #include "platform/audio/SdlAudio.h"
 #include "platform/prefs/Prefs.h"
@@ -41,7 +40,8 @@ Backends BrowserBackends(const QueryString& query, std::uint32_t seed) {
     backends.prefs = SqlitePreferenceStore::Open(dataDir, {PrefsJournal::Rollback, [] { BrowserPage::SaveSoon(); }});
     backends.audio = std::make_unique<SdlAudio>();
     backends.http = std::make_unique<BrowserHttpService>();
-    backends.replays = std::make_unique<ReplayFolder>(dataDir / "replays", DROPRACE_VERSION, ProgramBuildId());
+    // A page's WebAssembly carries no build id.
+    backends.replays = std::make_unique<ReplayFolder>(dataDir / "replays", DROPRACE_VERSION, "");
     return backends;
 }
 

@@ -88,6 +88,7 @@ void RoundRecorder::Update() {
     std::int64_t delta = Runtime::Current().clock().deltaTicks;
     ticksSinceLoad_ += delta;
     replay_.frameTicks.push_back(delta);
+    frames_.AddFrame(delta);
 }
 
 Vec2 RoundRecorder::Stick(Vec2 live) {
@@ -102,7 +103,10 @@ Vec2 RoundRecorder::Stick(Vec2 live) {
         }
         ++nextStick_;
     }
-    if (!replay_.finished) replay_.sticks.push_back(sample);
+    if (!replay_.finished) {
+        replay_.sticks.push_back(sample);
+        frames_.AddStick(sample);
+    }
     return StickValue(sample);
 }
 
@@ -138,8 +142,12 @@ void RoundRecorder::LateUpdate() {
     if (replay_.finished) return;
     std::uint32_t hash = RacerHash();
     replay_.frameChecks.push_back(Fold(hash));
+    frames_.AddFrameCheck(Fold(hash));
     std::int64_t previous = ticksSinceLoad_ - replay_.frameTicks.back();
-    if (ticksSinceLoad_ / kTicksPerSecond != previous / kTicksPerSecond) replay_.secondChecks.push_back(hash);
+    if (ticksSinceLoad_ / kTicksPerSecond != previous / kTicksPerSecond) {
+        replay_.secondChecks.push_back(hash);
+        frames_.AddSecondCheck(hash);
+    }
     if (ControllerLvl::isGame && raceBegan_ < 0) raceBegan_ = ticksSinceLoad_;
     ControllerEnemy* spawner = ControllerEnemy::instance.get();
     bool arrived = spawner != nullptr && std::any_of(spawner->finishPlayers.begin(), spawner->finishPlayers.end(),
@@ -175,7 +183,7 @@ std::optional<std::filesystem::path> RoundRecorder::KeepForReport(const std::str
 void RoundRecorder::PublishForCrash() {
     if (playing != nullptr || !CrashSignalHandler::Installed()) return;
     std::vector<std::uint8_t>& spare = crashCopies_[publishedCopy_ ^ 1];
-    spare = replay_codec::Encode(replay_);
+    replay_codec::Encode(replay_, frames_, spare);
     CrashSignalHandler::Attach(spare.data(), spare.size());
     publishedCopy_ ^= 1;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/replay/Replay.h"
+#include "platform/replay/ReplayCodec.h"
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Math.h"
 #include "platform/runtime/Ref.h"
@@ -45,6 +46,8 @@ private:
     void PublishForCrash();
 
     Replay replay_;
+    // The same frames, encoded as they come.
+    replay_codec::FrameStream frames_;
     // Two encoded copies: the crash handler reads the one published while the other is rewritten.
     std::vector<std::uint8_t> crashCopies_[2];
     int publishedCopy_ = 0;

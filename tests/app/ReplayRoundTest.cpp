@@ -3,9 +3,13 @@
 #include <cmath>
 #include <memory>
 
+#include "autoplay/AutoPlayer.h"
 #include "content/ReplayPlayback.h"
 #include "platform/app/FrameFeed.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/replay/ReplayCodec.h"
+#include "platform/replay/ReplayFolder.h"
+#include "platform/system/RecordingSystem.h"
 #include "platform/runtime/Runtime.h"
 #include "race/ControllerLvl.h"
 #include "replay/ReplayPlayer.h"
@@ -63,4 +67,32 @@ TEST(ReplayRound, AStickChangedHalfwayDivergesThere) {
     // The changed stick acts from its frame on, not before.
     EXPECT_GE(diverged, firstRaceFrame + 400);
     EXPECT_LT(diverged, firstRaceFrame + 460);
+}
+
+// The bot gives up on a round that has not ended in time; the replay it keeps plays back to there.
+TEST(ReplayRound, AStuckRoundKeepsAReplayThatPlaysBack) {
+    TempDir dir;
+    ReplayFolder folder(dir / "replays", "1.0.0", "build");
+    std::optional<Replay> kept;
+    {
+        GameHarness game(12);
+        game.Prefs().SetInt("countGame", 4);
+        game.runtime().services().Set<ReplayFolder>(&folder);
+        AutoPlayer* bot = AutoPlayer::Spawn(1, game.System());
+        bot->roundLimit = 9.0;
+        bool stuck = false;
+        bot->onStuck = [&stuck] { stuck = true; };
+        game.LoadGame();
+        ASSERT_TRUE(game.RunUntil([&stuck] { return stuck; }, 25.0));
+        for (const auto& entry : std::filesystem::directory_iterator(dir / "replays")) {
+            if (entry.path().filename().string().rfind("stuck-", 0) == 0) {
+                kept = std::get<Replay>(replay_codec::Decode(*ReadReplayFile(entry.path())));
+            }
+        }
+    }
+    ASSERT_TRUE(kept);
+    EXPECT_FALSE(kept->finished);
+    EXPECT_TRUE(kept->startInsideFrame);
+    EXPECT_GT(kept->sticks.size(), 30u);
+    EXPECT_EQ(PlayBack(*kept), 0);
 }

@@ -15,6 +15,7 @@ public:
     void Byte(std::uint8_t value) { bytes_.push_back(value); }
     void Fixed32(std::uint32_t value);
     std::vector<std::uint8_t>& bytes() { return bytes_; }
+    const std::vector<std::uint8_t>& bytes() const { return bytes_; }
 
 private:
     std::vector<std::uint8_t> bytes_;

@@ -19,24 +19,6 @@ constexpr std::size_t kMaxFrames = 600000;
 constexpr std::uint8_t kAbsolute = 0x00;
 constexpr std::uint8_t kRepeat = 0x01;
 
-void WriteFrameTicks(ByteWriter& out, const std::vector<std::int64_t>& ticks) {
-    std::vector<std::pair<std::int64_t, std::uint64_t>> runs;
-    for (std::int64_t value : ticks) {
-        if (!runs.empty() && runs.back().first == value) {
-            ++runs.back().second;
-        } else {
-            runs.emplace_back(value, 1);
-        }
-    }
-    out.Unsigned(runs.size());
-    std::int64_t previous = 0;
-    for (const auto& [value, count] : runs) {
-        out.Signed(value - previous);
-        out.Unsigned(count);
-        previous = value;
-    }
-}
-
 bool ReadFrameTicks(ByteReader& in, std::vector<std::int64_t>& ticks) {
     std::size_t runs = in.Count(2);
     std::int64_t value = 0;
@@ -47,35 +29,6 @@ bool ReadFrameTicks(ByteReader& in, std::vector<std::int64_t>& ticks) {
         ticks.insert(ticks.end(), static_cast<std::size_t>(count), value);
     }
     return !in.failed();
-}
-
-int Nibble(int delta) { return delta + 8; }
-
-void WriteSticks(ByteWriter& out, const std::vector<StickSample>& sticks) {
-    out.Unsigned(sticks.size());
-    StickSample previous;
-    for (std::size_t i = 0; i < sticks.size();) {
-        std::size_t same = 0;
-        while (i + same < sticks.size() && sticks[i + same] == previous) ++same;
-        if (same >= 2) {
-            out.Byte(kRepeat);
-            out.Unsigned(same);
-            i += same;
-            continue;
-        }
-        const StickSample& stick = sticks[i];
-        int dx = stick.x - previous.x;
-        int dy = stick.y - previous.y;
-        if (dx >= -7 && dx <= 7 && dy >= -8 && dy <= 7) {
-            out.Byte(static_cast<std::uint8_t>(Nibble(dx) << 4 | Nibble(dy)));
-        } else {
-            out.Byte(kAbsolute);
-            out.Byte(static_cast<std::uint8_t>(stick.x));
-            out.Byte(static_cast<std::uint8_t>(stick.y));
-        }
-        previous = stick;
-        ++i;
-    }
 }
 
 bool ReadSticks(ByteReader& in, std::vector<StickSample>& sticks) {
@@ -134,12 +87,16 @@ void WriteBody(ByteWriter& out, const Replay& replay) {
     out.Signed(replay.place);
     out.Signed(replay.sizeLvl);
     out.Signed(replay.raceTicks);
-    WriteFrameTicks(out, replay.frameTicks);
-    WriteSticks(out, replay.sticks);
-    out.Unsigned(replay.frameChecks.size());
-    out.bytes().insert(out.bytes().end(), replay.frameChecks.begin(), replay.frameChecks.end());
-    out.Unsigned(replay.secondChecks.size());
-    for (std::uint32_t check : replay.secondChecks) out.Fixed32(check);
+}
+
+// A run of repeats, or the one repeat as a zero delta.
+void WriteRepeats(ByteWriter& out, std::uint64_t repeats) {
+    if (repeats >= 2) {
+        out.Byte(kRepeat);
+        out.Unsigned(repeats);
+    } else if (repeats == 1) {
+        out.Byte(0x88);
+    }
 }
 
 int SmallInt(ByteReader& in) {
@@ -187,18 +144,90 @@ std::uint32_t ReadLittle32(const std::uint8_t* at) {
            static_cast<std::uint32_t>(at[2]) << 16 | static_cast<std::uint32_t>(at[3]) << 24;
 }
 
+void WriteLittle32(std::uint8_t* at, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(value >> (8 * i));
+}
+
 }  // namespace
 
+void FrameStream::AddFrame(std::int64_t ticks) {
+    if (runLength_ > 0 && ticks == runTicks_) {
+        ++runLength_;
+        return;
+    }
+    if (runLength_ > 0) {
+        tickRuns_.Signed(runTicks_ - closedRunTicks_);
+        tickRuns_.Unsigned(runLength_);
+        ++closedRuns_;
+        closedRunTicks_ = runTicks_;
+    }
+    runTicks_ = ticks;
+    runLength_ = 1;
+}
+
+void FrameStream::AddStick(StickSample stick) {
+    ++stickCount_;
+    if (stick == lastStick_) {
+        ++repeats_;
+        return;
+    }
+    WriteRepeats(sticks_, repeats_);
+    repeats_ = 0;
+    int dx = stick.x - lastStick_.x;
+    int dy = stick.y - lastStick_.y;
+    if (dx >= -7 && dx <= 7 && dy >= -8 && dy <= 7) {
+        sticks_.Byte(static_cast<std::uint8_t>((dx + 8) << 4 | (dy + 8)));
+    } else {
+        sticks_.Byte(kAbsolute);
+        sticks_.Byte(static_cast<std::uint8_t>(stick.x));
+        sticks_.Byte(static_cast<std::uint8_t>(stick.y));
+    }
+    lastStick_ = stick;
+}
+
+void FrameStream::AddSecondCheck(std::uint32_t check) { secondChecks_.push_back(check); }
+
+void FrameStream::WriteTo(ByteWriter& out) const {
+    out.Unsigned(closedRuns_ + (runLength_ > 0 ? 1 : 0));
+    out.bytes().insert(out.bytes().end(), tickRuns_.bytes().begin(), tickRuns_.bytes().end());
+    if (runLength_ > 0) {
+        out.Signed(runTicks_ - closedRunTicks_);
+        out.Unsigned(runLength_);
+    }
+    out.Unsigned(stickCount_);
+    out.bytes().insert(out.bytes().end(), sticks_.bytes().begin(), sticks_.bytes().end());
+    WriteRepeats(out, repeats_);
+    out.Unsigned(frameChecks_.size());
+    out.bytes().insert(out.bytes().end(), frameChecks_.begin(), frameChecks_.end());
+    out.Unsigned(secondChecks_.size());
+    for (std::uint32_t check : secondChecks_) out.Fixed32(check);
+}
+
 std::vector<std::uint8_t> Encode(const Replay& replay) {
-    ByteWriter body;
-    WriteBody(body, replay);
-    ByteWriter file;
-    file.bytes().assign(std::begin(kMagic), std::end(kMagic));
-    file.Fixed32(kFormatVersion);
-    file.Fixed32(static_cast<std::uint32_t>(body.bytes().size()));
-    file.bytes().insert(file.bytes().end(), body.bytes().begin(), body.bytes().end());
-    file.Fixed32(Crc32(body.bytes().data(), body.bytes().size()));
-    return std::move(file.bytes());
+    FrameStream frames;
+    for (std::int64_t ticks : replay.frameTicks) frames.AddFrame(ticks);
+    for (std::uint8_t check : replay.frameChecks) frames.AddFrameCheck(check);
+    for (StickSample stick : replay.sticks) frames.AddStick(stick);
+    for (std::uint32_t check : replay.secondChecks) frames.AddSecondCheck(check);
+    std::vector<std::uint8_t> file;
+    Encode(replay, frames, file);
+    return file;
+}
+
+void Encode(const Replay& replay, const FrameStream& frames, std::vector<std::uint8_t>& file) {
+    ByteWriter out;
+    std::swap(out.bytes(), file);
+    out.bytes().assign(std::begin(kMagic), std::end(kMagic));
+    out.Fixed32(kFormatVersion);
+    out.Fixed32(0);
+    WriteBody(out, replay);
+    frames.WriteTo(out);
+    std::swap(out.bytes(), file);
+    std::size_t length = file.size() - kHeaderBytes;
+    WriteLittle32(file.data() + kHeaderBytes - 4, static_cast<std::uint32_t>(length));
+    std::uint32_t crc = Crc32(file.data() + kHeaderBytes, length);
+    file.resize(file.size() + 4);
+    WriteLittle32(file.data() + file.size() - 4, crc);
 }
 
 std::variant<Replay, DecodeError> Decode(const std::vector<std::uint8_t>& bytes) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <variant>
 
+#include "platform/replay/Crc32.h"
 #include "platform/replay/ReplayCodec.h"
 
 namespace {
@@ -77,4 +78,12 @@ TEST(ReplayCodec, RefusesWhatIsNoWholeReplayWithItsReason) {
         SCOPED_TRACE(c.what);
         EXPECT_NE(ErrorOf(c.bytes).find(c.said), std::string::npos) << ErrorOf(c.bytes);
     }
+}
+
+TEST(Crc32, GivesTheStandardCheckValues) {
+    const std::string check = "123456789";
+    EXPECT_EQ(Crc32(reinterpret_cast<const std::uint8_t*>(check.data()), check.size()), 0xCBF43926u);
+    const std::string fox = "The quick brown fox jumps over the lazy dog";
+    EXPECT_EQ(Crc32(reinterpret_cast<const std::uint8_t*>(fox.data()), fox.size()), 0x414FA339u);
+    EXPECT_EQ(Crc32(nullptr, 0), 0u);
 }
