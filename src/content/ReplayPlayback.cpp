@@ -17,21 +17,12 @@
 #include "platform/ui/UiScreen.h"
 #include "replay/ReplayPlayer.h"
 
-namespace {
-
-std::unique_ptr<PreferenceStore> SavedValues(const Replay& replay) {
-    auto store = std::make_unique<MemoryPreferenceStore>();
-    for (const auto& [key, value] : replay.savedInts) store->SetInt(key, value);
-    for (const auto& [key, value] : replay.savedStrings) store->SetString(key, value);
-    return store;
-}
-
-}  // namespace
 
 Backends PlaybackBackends(const Replay& replay, bool headless, const std::optional<std::string>& lang) {
     Backends backends;
     backends.settings = std::make_unique<BuildSettings>();
-    backends.prefs = SavedValues(replay);
+    // The player fills it with the replay's saved values.
+    backends.prefs = std::make_unique<MemoryPreferenceStore>();
     backends.analytics = std::make_unique<RecordingAnalytics>();
     auto system = std::make_unique<DesktopSystem>(lang, backends.settings->packageId);
     system->opensUrls = false;

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/EventSystem.h"
@@ -13,14 +14,27 @@ ReplayPlayer* ReplayPlayer::Spawn(Replay replay) {
     auto* player = host->AddComponent<ReplayPlayer>();
     player->replay_ = std::move(replay);
     RoundRecorder::playing = &player->replay_;
-    const ReplayStart& start = player->replay_.start;
+    player->Begin();
+    return player;
+}
+
+void ReplayPlayer::Begin() {
+    frame_ = 0;
+    divergedAt_.reset();
+    if (PreferenceStore* store = Service<PreferenceStore>()) {
+        for (const auto* keys : {&RoundRecorder::SavedKeys().ints, &RoundRecorder::SavedKeys().strings}) {
+            for (const std::string& key : *keys) store->DeleteKey(key);
+        }
+        for (const auto& [key, value] : replay_.savedInts) store->SetInt(key, value);
+        for (const auto& [key, value] : replay_.savedStrings) store->SetString(key, value);
+    }
+    const ReplayStart& start = replay_.start;
     FrameClock clock;
     clock.ticks = start.ticks;
     clock.frameCount = start.frameCount;
     clock.fixedTicks = start.fixedTicks;
     Runtime::Current().Restore(RunState{start.seed, start.draws, clock, start.fixedAccumulator});
     Runtime::Current().scenes().LoadScene("Game");
-    return player;
 }
 
 ReplayPlayer::~ReplayPlayer() {

@@ -25,6 +25,8 @@ public:
     void Update() override;
     std::optional<double> NextFrame() override;
     bool FrameDone() override;
+    void Restart() override { Begin(); }
+    std::int64_t played() const override { return frame_; }
 
     // The first frame, from the scene's load, at which the positions differed; none so far.
     std::optional<std::int64_t> divergedAt() const { return divergedAt_; }
@@ -33,9 +35,10 @@ public:
     // The finished round's line matched the recorded one, or the round was not finished.
     bool sameEnd() const;
     const Replay& replay() const { return replay_; }
-    std::int64_t frame() const { return frame_; }
 
 private:
+    // The saved values, the runtime's clock and random engine as the round found them, and its scene loading.
+    void Begin();
     void PressStart();
 
     Replay replay_;

@@ -67,18 +67,26 @@ void RoundRecorder::OnDestroy() {
     if (playing == nullptr) CrashSignalHandler::Attach(nullptr, 0);
 }
 
+const RoundRecorder::SavedKeyList& RoundRecorder::SavedKeys() {
+    static const SavedKeyList keys = [] {
+        SavedKeyList list{{Var::ALL_MONEY, Var::COUNT_RATE, Var::CURRENT_SKIN, Var::COUNT_GAME, Var::GIFT_NEW, "sound", "music",
+                           PrivacyPolicyApplyWindow::PrefsKeyAppear},
+                          {Var::PLAYER_NAME, PersonolizedAdsCheck::NonPersonKey}};
+        for (int skin = 1; skin < Var::COUNT_SKINS; ++skin) list.ints.push_back(Var::LOCK_SKIN + std::to_string(skin));
+        return list;
+    }();
+    return keys;
+}
+
 void RoundRecorder::TakeSavedValues() {
     PreferenceStore* store = Service<PreferenceStore>();
     if (store == nullptr) return;
-    std::vector<std::string> ints = {Var::ALL_MONEY, Var::COUNT_RATE, Var::CURRENT_SKIN, Var::COUNT_GAME, Var::GIFT_NEW,
-                                     "sound", "music", PrivacyPolicyApplyWindow::PrefsKeyAppear};
-    for (int skin = 1; skin < Var::COUNT_SKINS; ++skin) ints.push_back(Var::LOCK_SKIN + std::to_string(skin));
     replay_.savedInts.clear();
-    for (const std::string& key : ints) {
+    replay_.savedStrings.clear();
+    for (const std::string& key : SavedKeys().ints) {
         if (store->HasKey(key)) replay_.savedInts.emplace_back(key, store->GetInt(key, 0));
     }
-    replay_.savedStrings.clear();
-    for (const char* key : {Var::PLAYER_NAME, PersonolizedAdsCheck::NonPersonKey}) {
+    for (const std::string& key : SavedKeys().strings) {
         if (store->HasKey(key)) replay_.savedStrings.emplace_back(key, store->GetString(key, ""));
     }
 }

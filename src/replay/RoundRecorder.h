@@ -37,6 +37,12 @@ public:
     const Replay& replay() const { return replay_; }
     // The frames recorded so far, from the one that loaded the scene.
     std::size_t frames() const { return replay_.frameTicks.size(); }
+    // The keys of the saved values a round reads: what a replay keeps of the save.
+    struct SavedKeyList {
+        std::vector<std::string> ints;
+        std::vector<std::string> strings;
+    };
+    static const SavedKeyList& SavedKeys();
     // The racers' positions, hashed in one fixed order.
     static std::uint32_t RacerHash();
 

@@ -96,3 +96,18 @@ TEST(ReplayRound, AStuckRoundKeepsAReplayThatPlaysBack) {
     EXPECT_GT(kept->sticks.size(), 30u);
     EXPECT_EQ(PlayBack(*kept), 0);
 }
+
+// A step back in the window plays the round again from its start in the same game.
+TEST(ReplayRound, PlayedAgainFromItsStartTheRoundIsTheSame) {
+    Replay replay = PlayedByHand(30, 7);
+    AppContext app(PlaybackBackends(replay, true, std::nullopt), replay.start.seed);
+    ReplayPlayer* player = StartPlayback(app, replay);
+    for (int frame = 0; frame < 700; ++frame) {
+        app.runtime().Frame(static_cast<float>(*player->NextFrame()));
+        ASSERT_TRUE(player->FrameDone());
+    }
+    player->Restart();
+    RunFed(app.runtime(), *player);
+    EXPECT_EQ(PlaybackVerdict(*player), 0);
+    EXPECT_FALSE(player->divergedAt());
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 class Runtime;
@@ -13,6 +14,10 @@ public:
     virtual std::optional<double> NextFrame() = 0;
     // After each frame; false ends the run there.
     virtual bool FrameDone() = 0;
+    // Back to before the recording's first frame: a frame cannot be undone, only played up to again.
+    virtual void Restart() = 0;
+    // Frames played since the start.
+    virtual std::int64_t played() const = 0;
 };
 
 // Plays the feed's frames one after another as fast as the machine allows.

@@ -1,7 +1,5 @@
 #include "platform/app/PlaybackControls.h"
 
-#include "platform/runtime/Log.h"
-
 void PlaybackControls::Handle(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN) return;
     switch (event.key.keysym.sym) {
@@ -13,9 +11,8 @@ void PlaybackControls::Handle(const SDL_Event& event) {
             ++steps_;
             break;
         case SDLK_LEFT:
-            // A frame cannot be taken back: the round would have to be played again from its start.
             paused_ = true;
-            Log::Warning("replay", "a replay steps forward only");
+            back_ = true;
             break;
         case SDLK_1:
             speed_ = 1;
@@ -40,4 +37,11 @@ int PlaybackControls::FramesThisStep() {
     int steps = steps_;
     steps_ = 0;
     return steps;
+}
+
+bool PlaybackControls::TakeStepBack() {
+    bool back = back_;
+    back_ = false;
+    if (back) ended_ = false;
+    return back;
 }

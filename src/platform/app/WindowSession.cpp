@@ -131,7 +131,26 @@ std::optional<WindowRunEnd> WindowSession::Step(const std::function<bool()>& don
     return std::nullopt;
 }
 
+// A step back plays the recording again from its start to the frame before, drawing none of it.
+void WindowSession::StepBack() {
+    FrameFeed& feed = *run_.feed;
+    std::int64_t target = std::max<std::int64_t>(0, feed.played() - 1);
+    feed.Restart();
+    app_.runtime().RemoveSystem(&frame_);
+    for (std::int64_t i = 0; i < target; ++i) {
+        std::optional<double> seconds = feed.NextFrame();
+        if (!seconds) break;
+        app_.runtime().Frame(static_cast<float>(*seconds));
+        if (!feed.FrameDone()) break;
+    }
+    app_.runtime().AddSystem(&frame_);
+}
+
 bool WindowSession::PlayRecorded() {
+    if (playback_.TakeStepBack()) {
+        StepBack();
+        return false;
+    }
     bool ran = false;
     for (int frames = playback_.FramesThisStep(); frames > 0; --frames) {
         std::optional<double> seconds = run_.feed->NextFrame();

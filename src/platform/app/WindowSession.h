@@ -47,6 +47,7 @@ private:
     std::optional<WindowRunEnd> Finish(WindowRunEnd end);
     // The recorded frames due in this displayed one; true when one ran (and drew).
     bool PlayRecorded();
+    void StepBack();
 
     AppContext& app_;
     const WindowRun& run_;
