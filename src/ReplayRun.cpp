@@ -1,7 +1,7 @@
 #include "ReplayRun.h"
 
 #include "content/ReplayPlayback.h"
-#include "platform/app/FrameFeed.h"
+#include "platform/app/FedLoop.h"
 #include "platform/app/WindowLoop.h"
 #include "platform/runtime/Time.h"
 #include "replay/ForcedFault.h"

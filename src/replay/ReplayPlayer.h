@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/app/FrameFeed.h"
+#include "platform/runtime/FrameFeed.h"
 #include "platform/replay/Replay.h"
 #include "platform/runtime/Component.h"
 

@@ -18,11 +18,11 @@
 #include "race/DefaultPlatform.h"
 #include "race/Player.h"
 #include "race/Var.h"
+#include "replay/RoundRecorder.h"
 #include "screens/GiftNew.h"
 #include "screens/PanelGiftSkin.h"
 #include "shell/ControllerSound.h"
 #include "shell/GradientBackground.h"
-#include "replay/RoundRecorder.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "autoplay/AutoPlayer.h"
 #include "content/ReplayPlayback.h"
-#include "platform/app/FrameFeed.h"
+#include "platform/app/FedLoop.h"
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/replay/ReplayCodec.h"
 #include "platform/replay/ReplayFolder.h"

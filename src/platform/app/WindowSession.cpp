@@ -1,9 +1,9 @@
 #include "platform/app/WindowSession.h"
 
 #include "platform/app/AppContext.h"
-#include "platform/app/FrameFeed.h"
 #include "platform/audio/AudioService.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/runtime/FrameFeed.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
 #include "platform/system/RelocationTables.h"

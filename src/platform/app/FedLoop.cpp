@@ -1,4 +1,4 @@
-#include "platform/app/FrameFeed.h"
+#include "platform/app/FedLoop.h"
 
 #include "platform/runtime/Runtime.h"
 

@@ -3,8 +3,6 @@
 #include <cstdint>
 #include <optional>
 
-class Runtime;
-
 // Frames whose lengths come from a recording instead of a clock.
 class FrameFeed {
 public:
@@ -19,6 +17,3 @@ public:
     // Frames played since the start.
     virtual std::int64_t played() const = 0;
 };
-
-// Plays the feed's frames one after another as fast as the machine allows.
-void RunFed(Runtime& runtime, FrameFeed& feed);
