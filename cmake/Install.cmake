@@ -27,10 +27,7 @@ droprace_gzip(${made}/droprace.6 ${made}/droprace.6.gz)
 droprace_gzip(${made}/changelog ${made}/changelog.gz)
 add_custom_target(packaging_files ALL DEPENDS ${icon_files} ${made}/icons/${app_id}.svg ${made}/droprace.6.gz ${made}/changelog.gz)
 
-# Debian's way for games: the binary in games/, the man page in section 6. Folders get the same
-# modes whatever the builder's umask.
-set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-    OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# Debian's way for games: the binary in games/, the man page in section 6.
 install(TARGETS droprace RUNTIME DESTINATION games)
 install(FILES ${packaging}/${app_id}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${packaging}/${app_id}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)

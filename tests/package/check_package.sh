@@ -2,8 +2,9 @@
 # Checks what a system gets from the build in $1: the desktop entry speaks every language of the
 # game, it and the AppStream record validate, the record has a release for every changelog entry,
 # an install into a temporary prefix plays two headless rounds with no path of the build inside,
-# every icon is there, the man page names every option and reads without warnings, and lintian
-# finds no error in the .deb, whose only hard font dependency is the non-CJK faces.
+# every icon is there, the man page names every option and reads without warnings, the .deb packs
+# the same twice, lintian finds no error in it, and its only hard font dependency is the non-CJK
+# faces.
 set -euo pipefail
 build=$(cd "$1" && pwd)
 source=$(cd "$(dirname "$0")/../.." && pwd)
@@ -57,6 +58,10 @@ done
 
 (cd "$build" && cpack -B "$work/deb" >/dev/null)
 deb=$(ls "$work"/deb/droprace_*.deb)
+# Packed again a second later: the same bytes.
+sleep 1
+(cd "$build" && cpack -B "$work/again" >/dev/null)
+cmp -s "$deb" "$work"/again/droprace_*.deb || fail "a second packing of the same build differs"
 grep -q cjk <<<"$(dpkg-deb -f "$deb" Depends)" && fail "the CJK faces are a hard dependency"
 [ "$(dpkg-deb -f "$deb" Recommends)" = fonts-noto-cjk ] || fail "fonts-noto-cjk is not recommended"
 lintian --fail-on error "$deb" 2>&1 | grep -v 'root privileges' || true

@@ -3,6 +3,8 @@
 # different names, and checks that the two are the same to the byte. Work files go to
 # build/reproducible (or $1). A release build each: minutes, so CI leaves it out.
 set -euo pipefail
+# As scripts/package packs: CPack gives folders and members the modes its files are made with.
+umask 022
 source=$(cd "$(dirname "$0")/../.." && pwd)
 work=${1:-$source/build/reproducible}
 jobs=${JOBS:-$(nproc)}
