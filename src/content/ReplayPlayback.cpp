@@ -17,7 +17,6 @@
 #include "platform/ui/UiScreen.h"
 #include "replay/ReplayPlayer.h"
 
-
 Backends PlaybackBackends(const Replay& replay, bool headless, const std::optional<std::string>& lang) {
     Backends backends;
     backends.settings = std::make_unique<BuildSettings>();
@@ -48,13 +47,14 @@ std::optional<Replay> ReadPlayableReplay(const std::filesystem::path& file, cons
     }
     Replay replay = std::get<Replay>(std::move(decoded));
     if (replay.gameVersion != gameVersion) {
-        Log::Error("replay", "{}: recorded by Drop Race {}, whose physics may differ from this Drop Race {}", file.string(),
-                   replay.gameVersion, gameVersion);
+        Log::Error("replay", "{}: recorded by Drop Race {}, whose physics may differ from this Drop Race {}",
+                   file.string(), replay.gameVersion, gameVersion);
         return std::nullopt;
     }
     std::string build = ProgramBuildId();
     if (replay.buildId != build) {
-        Log::Warning("replay", "recorded by build {}, played by build {}: the same version, so it plays", replay.buildId, build);
+        Log::Warning("replay", "recorded by build {}, played by build {}: the same version, so it plays",
+                     replay.buildId, build);
     }
     return replay;
 }
@@ -63,13 +63,14 @@ int PlaybackVerdict(const ReplayPlayer& player) {
     if (std::optional<std::int64_t> frame = player.divergedAt()) {
         std::int64_t ticks = 0;
         for (std::int64_t i = 0; i <= *frame; ++i) ticks += player.replay().frameTicks[static_cast<std::size_t>(i)];
-        Log::Error("replay", "a racer's position differs from the recording at step {} ({:.2f} s after the round's scene loaded)",
+        Log::Error("replay",
+                   "a racer's position differs from the recording at step {} ({:.2f} s after the round's scene loaded)",
                    *frame, TicksToSeconds(ticks));
         return 1;
     }
     if (!player.sameEnd()) {
-        Log::Error("replay", "the round ended otherwise than recorded: recorded {}, played {}", player.replay().roundLine,
-                   player.playedLine().empty() ? "no finish" : player.playedLine());
+        Log::Error("replay", "the round ended otherwise than recorded: recorded {}, played {}",
+                   player.replay().roundLine, player.playedLine().empty() ? "no finish" : player.playedLine());
         return 1;
     }
     if (player.replay().finished) {
@@ -82,7 +83,8 @@ int PlaybackVerdict(const ReplayPlayer& player) {
 }
 
 ReplayPlayer* StartPlayback(AppContext& app, Replay replay) {
-    if (replay.screenWidth > 0 && replay.screenHeight > 0) app.screen() = UiScreen{replay.screenWidth, replay.screenHeight};
+    if (replay.screenWidth > 0 && replay.screenHeight > 0)
+        app.screen() = UiScreen{replay.screenWidth, replay.screenHeight};
     RegisterScenes(app.runtime().scenes());
     RegisterResources(app.runtime().resources());
     return ReplayPlayer::Spawn(std::move(replay));

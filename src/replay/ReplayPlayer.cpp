@@ -58,7 +58,8 @@ void ReplayPlayer::Update() {
 void ReplayPlayer::PressStart() {
     Runtime::Current().random().Restore(replay_.start.seed, replay_.drawsAtStart);
     EventSystem* events = Service<EventSystem>();
-    if (events == nullptr || !events->TapObject("ButtonStart")) Log::Error("replay", "Start could not be pressed at frame {}", frame_);
+    if (events == nullptr || !events->TapObject("ButtonStart"))
+        Log::Error("replay", "Start could not be pressed at frame {}", frame_);
 }
 
 bool ReplayPlayer::FrameDone() {

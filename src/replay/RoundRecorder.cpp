@@ -50,8 +50,8 @@ void RoundRecorder::Awake() {
     if (playing != nullptr) return;
     Runtime& runtime = Runtime::Current();
     const RunState& state = runtime.sceneLoadState();
-    replay_.start = ReplayStart{state.seed, state.draws, state.clock.ticks, state.clock.frameCount, state.clock.fixedTicks,
-                                state.fixedAccumulator};
+    const FrameClock& clock = state.clock;
+    replay_.start = {state.seed, state.draws, clock.ticks, clock.frameCount, clock.fixedTicks, state.fixedAccumulator};
     if (const UiScreen* screen = Service<UiScreen>()) {
         replay_.screenWidth = screen->width;
         replay_.screenHeight = screen->height;
@@ -69,8 +69,8 @@ void RoundRecorder::OnDestroy() {
 
 const RoundRecorder::SavedKeyList& RoundRecorder::SavedKeys() {
     static const SavedKeyList keys = [] {
-        SavedKeyList list{{Var::ALL_MONEY, Var::COUNT_RATE, Var::CURRENT_SKIN, Var::COUNT_GAME, Var::GIFT_NEW, "sound", "music",
-                           PrivacyPolicyApplyWindow::PrefsKeyAppear},
+        SavedKeyList list{{Var::ALL_MONEY, Var::COUNT_RATE, Var::CURRENT_SKIN, Var::COUNT_GAME, Var::GIFT_NEW, "sound",
+                           "music", PrivacyPolicyApplyWindow::PrefsKeyAppear},
                           {Var::PLAYER_NAME, PersonolizedAdsCheck::NonPersonKey}};
         for (int skin = 1; skin < Var::COUNT_SKINS; ++skin) list.ints.push_back(Var::LOCK_SKIN + std::to_string(skin));
         return list;
@@ -141,7 +141,9 @@ std::uint32_t RoundRecorder::RacerHash() {
     // The opponents in the order they were made: the standings reorder the spawner's list.
     Runtime& runtime = Runtime::Current();
     for (const std::type_info* kind : {&typeid(EnemySpeedy), &typeid(EnemyAngry)}) {
-        for (Component* racer : runtime.ComponentsOfType(*kind)) mix(static_cast<const Ball*>(static_cast<const Enemy*>(racer)));
+        for (Component* racer : runtime.ComponentsOfType(*kind)) {
+            mix(static_cast<const Ball*>(static_cast<const Enemy*>(racer)));
+        }
     }
     return hash;
 }
@@ -158,8 +160,9 @@ void RoundRecorder::LateUpdate() {
     }
     if (ControllerLvl::isGame && raceBegan_ < 0) raceBegan_ = ticksSinceLoad_;
     ControllerEnemy* spawner = ControllerEnemy::instance.get();
-    bool arrived = spawner != nullptr && std::any_of(spawner->finishPlayers.begin(), spawner->finishPlayers.end(),
-                                                     [](const Ref<Ball>& racer) { return racer.get() == Player::instance.get(); });
+    bool arrived =
+        spawner != nullptr && std::any_of(spawner->finishPlayers.begin(), spawner->finishPlayers.end(),
+                                          [](const Ref<Ball>& racer) { return racer.get() == Player::instance.get(); });
     if (raceBegan_ >= 0 && !ControllerLvl::isGame && arrived) {
         NoteFinish();
         return;

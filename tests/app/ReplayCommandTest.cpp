@@ -31,10 +31,11 @@ std::string ReadText(const std::filesystem::path& file) {
 
 // The game binary with these arguments, its stdout and stderr kept.
 Finished Droprace(const TempDir& dir, const std::string& arguments) {
-    std::string command = std::string(DROPRACE_BINARY_DIR) + "/droprace " + arguments + " > '" + (dir / "stdout.txt").string() +
-                          "' 2> '" + (dir / "stderr.txt").string() + "'";
+    std::string command = std::string(DROPRACE_BINARY_DIR) + "/droprace " + arguments + " > '" +
+                          (dir / "stdout.txt").string() + "' 2> '" + (dir / "stderr.txt").string() + "'";
     int status = std::system(command.c_str());
-    return {status, WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(dir / "stdout.txt"), ReadText(dir / "stderr.txt")};
+    return {status, WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadText(dir / "stdout.txt"),
+            ReadText(dir / "stderr.txt")};
 }
 
 // A returning player's save at this round count.
@@ -54,16 +55,20 @@ std::vector<std::filesystem::path> RoundReplays(const std::filesystem::path& dat
     return found;
 }
 
-Replay Decoded(const std::filesystem::path& file) { return std::get<Replay>(replay_codec::Decode(*ReadReplayFile(file))); }
+Replay Decoded(const std::filesystem::path& file) {
+    return std::get<Replay>(replay_codec::Decode(*ReadReplayFile(file)));
+}
 
 void Write(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 // One bot round from a save at round count 3, kept for the tests that alter it.
 std::filesystem::path RecordedRound(const TempDir& dir) {
     SaveAt(dir / "data", 3);
-    Finished run = Droprace(dir, "--headless --autoplay --rounds 1 --seed 5 --data-dir '" + (dir / "data").string() + "'");
+    Finished run =
+        Droprace(dir, "--headless --autoplay --rounds 1 --seed 5 --data-dir '" + (dir / "data").string() + "'");
     EXPECT_EQ(run.exitCode, 0) << run.errors;
     return RoundReplays(dir / "data").at(0);
 }
@@ -91,7 +96,8 @@ TEST(ReplayCommand, EveryRecordedRoundPlaysBackTheSame) {
             SCOPED_TRACE(file.filename().string());
             Replay replay = Decoded(file);
             EXPECT_TRUE(replay.finished);
-            Finished played = Droprace(dir, "--headless --replay '" + file.string() + "' --data-dir '" + (dir / "none").string() + "'");
+            Finished played = Droprace(
+                dir, "--headless --replay '" + file.string() + "' --data-dir '" + (dir / "none").string() + "'");
             EXPECT_EQ(played.exitCode, 0) << played.errors;
             EXPECT_EQ(played.output, replay.roundLine + "\n");
             EXPECT_FALSE(std::filesystem::exists(dir / "none"));
@@ -134,11 +140,13 @@ TEST(ReplayCommand, AFileThatIsNoPlayableReplayIsRefused) {
         std::string said;
     };
     const Case cases[] = {
-        {"truncated", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 3)), "cut short"},
+        {"truncated", std::vector<std::uint8_t>(good.begin(), good.begin() + static_cast<long>(good.size() / 3)),
+         "cut short"},
         {"flipped", flipped, "checksum does not match"},
         {"future", future, "replay format version 9; this game plays version 1"},
         {"text", {'{', '}', '\n'}, "not a replay file"},
-        {"older", replay_codec::Encode(older), "recorded by Drop Race 0.9.0, whose physics may differ from this Drop Race 1.0.0"},
+        {"older", replay_codec::Encode(older),
+         "recorded by Drop Race 0.9.0, whose physics may differ from this Drop Race 1.0.0"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -13,7 +13,9 @@ public:
     int GetInt(std::string_view key, int defaultValue) override;
     std::string GetString(std::string_view key, std::string_view defaultValue) override;
     void SetInt(std::string_view key, int value) override { values_[std::string(key)] = value; }
-    void SetString(std::string_view key, std::string_view value) override { values_[std::string(key)] = std::string(value); }
+    void SetString(std::string_view key, std::string_view value) override {
+        values_[std::string(key)] = std::string(value);
+    }
     void DeleteKey(std::string_view key) override;
     bool HasKey(std::string_view key) override { return values_.find(key) != values_.end(); }
 

@@ -236,7 +236,8 @@ std::variant<Replay, DecodeError> Decode(const std::vector<std::uint8_t>& bytes)
     }
     std::uint32_t version = ReadLittle32(bytes.data() + 8);
     if (version != kFormatVersion) {
-        return DecodeError{fmt::format("replay format version {}; this game plays version {}", version, kFormatVersion)};
+        return DecodeError{
+            fmt::format("replay format version {}; this game plays version {}", version, kFormatVersion)};
     }
     std::uint64_t length = ReadLittle32(bytes.data() + 12);
     if (bytes.size() != kHeaderBytes + length + 4) {
@@ -244,7 +245,8 @@ std::variant<Replay, DecodeError> Decode(const std::vector<std::uint8_t>& bytes)
                                        bytes.size(), kHeaderBytes + length + 4)};
     }
     const std::uint8_t* body = bytes.data() + kHeaderBytes;
-    if (Crc32(body, length) != ReadLittle32(body + length)) return DecodeError{"the replay is damaged: its checksum does not match"};
+    if (Crc32(body, length) != ReadLittle32(body + length))
+        return DecodeError{"the replay is damaged: its checksum does not match"};
     Replay replay;
     ByteReader in(body, length);
     if (!ReadBody(in, replay)) return DecodeError{"the replay's fields do not read"};

@@ -48,23 +48,35 @@ std::optional<std::vector<std::uint8_t>> ReadReplayFile(const std::filesystem::p
 
 std::optional<std::filesystem::path> ReplayFolder::Keep(const Replay& replay, int countGame) {
     std::vector<std::uint8_t> bytes = replay_codec::Encode(replay);
-    std::string stem = fmt::format("{}-round{}", UtcStamp(), countGame);
-    std::string name = stem + kExtension;
-    std::error_code error;
-    for (int again = 2; std::filesystem::exists(folder_ / name, error); ++again) name = fmt::format("{}-{}{}", stem, again, kExtension);
-    std::optional<std::filesystem::path> written = Write(name, bytes);
+    std::optional<std::filesystem::path> written =
+        Write(FreeName(fmt::format("{}-round{}", UtcStamp(), countGame)), bytes);
     if (!written) return std::nullopt;
     if (replay.finished) KeepBest(replay, bytes);
-    Prune();
+    // Round files start with their UTC time; a best, a stuck round's or a crash's replay does not.
+    Prune([](const std::string& name) { return name[0] >= '0' && name[0] <= '9'; }, kKept);
     return written;
 }
 
 std::optional<std::filesystem::path> ReplayFolder::WriteForReport(const std::string& kind, const Replay& replay) {
-    return Write(fmt::format("{}-{}{}", kind, UtcStamp(), kExtension), replay_codec::Encode(replay));
+    std::optional<std::filesystem::path> written =
+        Write(FreeName(fmt::format("{}-{}", kind, UtcStamp())), replay_codec::Encode(replay));
+    std::string prefix = kind + "-";
+    Prune([&prefix](const std::string& name) { return name.rfind(prefix, 0) == 0; }, kKeptReports);
+    return written;
+}
+
+// Two files of one millisecond stay apart.
+std::string ReplayFolder::FreeName(const std::string& stem) const {
+    std::string name = stem + kExtension;
+    std::error_code error;
+    for (int again = 2; std::filesystem::exists(folder_ / name, error); ++again)
+        name = fmt::format("{}-{}{}", stem, again, kExtension);
+    return name;
 }
 
 // Written beside its name and renamed over it, so that a reader never meets half a file.
-std::optional<std::filesystem::path> ReplayFolder::Write(const std::string& name, const std::vector<std::uint8_t>& bytes) {
+std::optional<std::filesystem::path> ReplayFolder::Write(const std::string& name,
+                                                         const std::vector<std::uint8_t>& bytes) {
     std::error_code error;
     std::filesystem::create_directories(folder_, error);
     std::filesystem::path file = folder_ / name;
@@ -73,18 +85,24 @@ std::optional<std::filesystem::path> ReplayFolder::Write(const std::string& name
         std::ofstream out(part, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         if (!out.flush()) {
-            Log::Warning("replay", "cannot write the replay {}", file.string());
+            WarnOnce(fmt::format("cannot write the replay {}", file.string()));
             std::filesystem::remove(part, error);
             return std::nullopt;
         }
     }
     std::filesystem::rename(part, file, error);
     if (error) {
-        Log::Warning("replay", "cannot write the replay {}: {}", file.string(), error.message());
+        WarnOnce(fmt::format("cannot write the replay {}: {}", file.string(), error.message()));
         std::filesystem::remove(part, error);
         return std::nullopt;
     }
     return file;
+}
+
+// A folder that takes no files (a full disk, no rights) is said once; every later round tries again.
+void ReplayFolder::WarnOnce(const std::string& message) {
+    if (!warned_) Log::Warning("replay", "{} (said once; every later round tries again)", message);
+    warned_ = true;
 }
 
 void ReplayFolder::KeepBest(const Replay& replay, const std::vector<std::uint8_t>& bytes) {
@@ -97,17 +115,15 @@ void ReplayFolder::KeepBest(const Replay& replay, const std::vector<std::uint8_t
     Write(name, bytes);
 }
 
-// Round files are named by their UTC time, so the oldest sort first.
-void ReplayFolder::Prune() {
-    std::vector<std::filesystem::path> rounds;
+// The files are named by their UTC time after any prefix, so the oldest of a kind sort first.
+void ReplayFolder::Prune(const std::function<bool(const std::string&)>& ofKind, std::size_t kept) {
+    std::vector<std::filesystem::path> files;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
         std::string name = entry.path().filename().string();
-        // A best, a stuck round's or a crash's replay is kept apart from the rounds.
-        bool round = entry.path().extension() == kExtension && !name.empty() && name[0] >= '0' && name[0] <= '9';
-        if (round) rounds.push_back(entry.path());
+        if (entry.path().extension() == kExtension && !name.empty() && ofKind(name)) files.push_back(entry.path());
     }
-    if (rounds.size() <= kKept) return;
-    std::sort(rounds.begin(), rounds.end());
-    for (std::size_t i = 0; i + kKept < rounds.size(); ++i) std::filesystem::remove(rounds[i], error);
+    if (files.size() <= kept) return;
+    std::sort(files.begin(), files.end());
+    for (std::size_t i = 0; i + kept < files.size(); ++i) std::filesystem::remove(files[i], error);
 }

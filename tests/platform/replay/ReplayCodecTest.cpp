@@ -72,9 +72,10 @@ TEST(ReplayCodec, RefusesWhatIsNoWholeReplayWithItsReason) {
         std::vector<std::uint8_t> bytes;
         const char* said;
     };
-    for (const Case& c : {Case{"truncated", truncated, "cut short"}, Case{"bit flipped", flipped, "checksum does not match"},
-                          Case{"future version", future, "format version 2; this game plays version 1"},
-                          Case{"text", text, "not a replay file"}, Case{"empty", {}, "not a replay file"}}) {
+    for (const Case& c :
+         {Case{"truncated", truncated, "cut short"}, Case{"bit flipped", flipped, "checksum does not match"},
+          Case{"future version", future, "format version 2; this game plays version 1"},
+          Case{"text", text, "not a replay file"}, Case{"empty", {}, "not a replay file"}}) {
         SCOPED_TRACE(c.what);
         EXPECT_NE(ErrorOf(c.bytes).find(c.said), std::string::npos) << ErrorOf(c.bytes);
     }

@@ -22,13 +22,12 @@ Replay Round(int sizeLvl, int place, std::int64_t raceTicks) {
 
 std::set<std::string> Names(const std::filesystem::path& folder) {
     std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.insert(entry.path().filename().string());
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
     return names;
 }
 
-Replay Kept(const std::filesystem::path& file) {
-    return std::get<Replay>(replay_codec::Decode(*ReadReplayFile(file)));
-}
+Replay Kept(const std::filesystem::path& file) { return std::get<Replay>(replay_codec::Decode(*ReadReplayFile(file))); }
 
 }  // namespace
 
@@ -63,4 +62,21 @@ TEST(ReplayFolder, AHigherPlaceBeatsAFasterRace) {
     folder.Keep(Round(5, 0, 9000), 2);
     folder.Keep(Round(5, 1, 1000), 3);
     EXPECT_EQ(Kept(dir / "replays" / "best-size5.replay").place, 0);
+}
+
+TEST(ReplayFolder, KeepsTheNewestTenOfAReportsKindApartFromTheRounds) {
+    TempDir dir;
+    ReplayFolder folder(dir / "replays", "1.0.0", "build");
+    folder.Keep(Round(5, 0, 3000), 1);
+    Replay stuck = Round(24, -1, 0);
+    stuck.finished = false;
+    for (int i = 0; i < 12; ++i) ASSERT_TRUE(folder.WriteForReport("stuck", stuck));
+    int stuckKept = 0;
+    int rounds = 0;
+    for (const std::string& name : Names(dir / "replays")) {
+        stuckKept += name.rfind("stuck-", 0) == 0;
+        rounds += name[0] >= '0' && name[0] <= '9';
+    }
+    EXPECT_EQ(stuckKept, 10);
+    EXPECT_EQ(rounds, 1);
 }
