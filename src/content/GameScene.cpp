@@ -8,6 +8,7 @@
 #include "content/SoundClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/Camera.h"
+#include "platform/graphics/MeshRenderer.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/runtime/FramePace.h"
 #include "platform/runtime/Runtime.h"
@@ -18,6 +19,7 @@
 #include "race/ControllerLvl.h"
 #include "race/Name.h"
 #include "race/PlatformFade.h"
+#include "race/PlayerRing.h"
 #include "race/RacerFeedback.h"
 #include "race/Player.h"
 #include "race/Var.h"
@@ -96,6 +98,13 @@ Player* AddPlayer(VirtualJoystick* joystick) {
     Name* label = Instantiate<Name>(PlayerNameTemplate());
     label->player = ball;
     player->nameBall = label;
+    GameObject* ring = GameObject::Create("PlayerRing");
+    auto* drawn = ring->AddComponent<MeshRenderer>();
+    drawn->mesh = SceneMeshes::PlayerRing();
+    drawn->sharedMaterial = std::make_shared<Material>(Material{"player ring", palette::kPlayer});
+    auto* follow = ring->AddComponent<PlayerRing>();
+    follow->ball = &ball->transform();
+    follow->drop = 0.28f;
     auto* feedback = ball->AddComponent<RacerFeedback>();
     feedback->bitMesh = SceneMeshes::UnitBox();
     for (Color colour : {palette::kPlayer, palette::kWhite, palette::kStartGlow, palette::kEnemyLabels[1]}) {
@@ -105,7 +114,8 @@ Player* AddPlayer(VirtualJoystick* joystick) {
 }
 
 // The followed rig moves in x and y; the eye sits above and behind it, looking down through the
-// platforms already passed, which fade away. Any window shape frames the platform's width.
+// platforms already passed, which fade away. Any window shape frames the platform's width; a
+// landscape one sees as far down as it takes to show the next platforms over the banner.
 Camera* AddCamera(Player* player) {
     GameObject* rig = GameObject::Create("CameraRig");
     rig->AddComponent<CameraFollow>()->m_Player = &player->transform();
@@ -117,7 +127,7 @@ Camera* AddCamera(Player* player) {
     player->GetComponent<RacerFeedback>()->shake = eye->AddComponent<CameraShake>();
     auto* camera = eye->AddComponent<Camera>();
     camera->backgroundColor = palette::kSky;
-    camera->fieldOfView = 48.0f;
+    camera->fieldOfView = 64.0f;
     camera->minHorizontalFieldOfView = 42.0f;
     player->steeringCamera = camera;
     return camera;

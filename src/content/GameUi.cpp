@@ -60,16 +60,9 @@ Ref<GameObject> Hidden(GameObject& widget) {
 // Payouts fly into the purse from the results' coin, or from the middle of the screen.
 void AddPurse(ControllerUI& screen, RectTransform* layer, GameObject* results) {
     PurseBox purse = MakePurseBox("PanelMoney", &layer->transform());
-    auto* flight = purse.box->gameObject().AddComponent<CoinFlight>();
-    flight->coin = IconSprite(Icon::Coin);
-    flight->target = purse.coin->rectTransform();
-    flight->layer = layer;
     Transform* rewardCoin = results->transform().Find("Card/ScoreBox/Coin");
-    if (rewardCoin != nullptr) flight->source = rewardCoin->gameObject().GetComponent<RectTransform>();
-    Ref<CoinFlight> flying = flight;
-    screen.onCoinsAdded.AddListener([flying](int coins) {
-        if (flying) flying->Fly(coins);
-    });
+    AddCoinFlight(purse, layer, rewardCoin != nullptr ? rewardCoin->gameObject().GetComponent<RectTransform>() : nullptr);
+    screen.onCoinsAdded.AddListener(&CoinFlight::FlyOnTopmost);
     screen.scoreText = purse.amount;
     screen.panelMoney = Hidden(purse.box->gameObject());
 }

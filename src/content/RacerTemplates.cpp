@@ -41,7 +41,8 @@ GameObject* MakeLabel(Transform* parent, Color text, Color backing) {
     mesh->color = text;
     mesh->overlay = true;
     mesh->backing = backing;
-    mesh->minScreenShare = 0.036f;
+    // 13 px text on a phone 360 px across, and as much of any other screen.
+    mesh->minScreenShare = 0.05f;
     label->AddComponent<Name>();
     return label;
 }
@@ -63,7 +64,7 @@ Template PlayerNameTemplate() {
         mesh->backingRim = palette::kPlayerLabel;
         mesh->sortingOrder = 1;
         mesh->fontStyle = FontStyle::Bold;
-        mesh->minScreenShare = 0.045f;
+        mesh->minScreenShare = 0.056f;
         return label;
     });
 }
