@@ -382,6 +382,14 @@ TEST_P(SmallPhoneFeelTest, NamesReadAndCloseButtonsAreAFingersSize) {
     }
 
     ASSERT_NO_FATAL_FAILURE(RaceInWhite());
+    // The opponents far down the course, where a name is drawn at its least.
+    float across = -1.6f;
+    for (Ball* racer : FindObjectsOfType<Ball>()) {
+        if (racer == Player::instance.get()) continue;
+        racer->transform().SetPosition({across, -7.7f, 1.5f});
+        across += 1.6f;
+    }
+    game.RunFrames(1);
     RgbaImage race = Shot("names");
     // A name's backing is the one dark thing about its racer: its height is the height of a line
     // of the label's text, and a little more.
