@@ -102,9 +102,14 @@ Player* AddPlayer(VirtualJoystick* joystick) {
     auto* drawn = ring->AddComponent<MeshRenderer>();
     drawn->mesh = SceneMeshes::PlayerRing();
     drawn->sharedMaterial = std::make_shared<Material>(Material{"player ring", palette::kPlayer});
+    GameObject* edge = GameObject::Create("Edge", &ring->transform());
+    edge->transform().SetLocalPosition({0.0f, -0.01f, 0.0f});
+    auto* rim = edge->AddComponent<MeshRenderer>();
+    rim->mesh = SceneMeshes::PlayerRingEdge();
+    rim->sharedMaterial = std::make_shared<Material>(Material{"player ring edge", palette::kPlayerLabel});
     auto* follow = ring->AddComponent<PlayerRing>();
     follow->ball = &ball->transform();
-    follow->drop = 0.28f;
+    follow->drop = 0.275f;
     auto* feedback = ball->AddComponent<RacerFeedback>();
     feedback->bitMesh = SceneMeshes::UnitBox();
     for (Color colour : {palette::kPlayer, palette::kWhite, palette::kStartGlow, palette::kEnemyLabels[1]}) {
