@@ -358,8 +358,10 @@ TEST_P(SmallPhoneFeelTest, NamesReadAndCloseButtonsAreAFingersSize) {
     ASSERT_TRUE(game.Tap("ButtonDecline"));
     game.RunSeconds(0.3);
     measureClose("ButtonCloseConfirm");
+    EXPECT_EQ(game.Find("ConsentCard"), nullptr) << "one card at a time";
     ASSERT_TRUE(game.Tap("ButtonCloseConfirm"));
     game.RunFrames(2);
+    EXPECT_NE(game.Find("ConsentCard"), nullptr) << "back to the consent";
     ASSERT_TRUE(game.Tap("ButtonApply"));
     game.RunSeconds(1.2);
     ASSERT_TRUE(game.Tap("ButtonSettings"));
