@@ -8,7 +8,6 @@
 #include "content/SoundClips.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/Camera.h"
-#include "platform/graphics/MeshRenderer.h"
 #include "platform/input/VirtualJoystick.h"
 #include "platform/runtime/FramePace.h"
 #include "platform/runtime/Runtime.h"
@@ -19,7 +18,6 @@
 #include "race/ControllerLvl.h"
 #include "race/Name.h"
 #include "race/PlatformFade.h"
-#include "race/PlayerRing.h"
 #include "race/RacerFeedback.h"
 #include "race/Player.h"
 #include "race/Var.h"
@@ -98,18 +96,7 @@ Player* AddPlayer(VirtualJoystick* joystick) {
     Name* label = Instantiate<Name>(PlayerNameTemplate());
     label->player = ball;
     player->nameBall = label;
-    GameObject* ring = GameObject::Create("PlayerRing");
-    auto* drawn = ring->AddComponent<MeshRenderer>();
-    drawn->mesh = SceneMeshes::PlayerRing();
-    drawn->sharedMaterial = std::make_shared<Material>(Material{"player ring", palette::kPlayer});
-    GameObject* edge = GameObject::Create("Edge", &ring->transform());
-    edge->transform().SetLocalPosition({0.0f, -0.01f, 0.0f});
-    auto* rim = edge->AddComponent<MeshRenderer>();
-    rim->mesh = SceneMeshes::PlayerRingEdge();
-    rim->sharedMaterial = std::make_shared<Material>(Material{"player ring edge", palette::kPlayerLabel});
-    auto* follow = ring->AddComponent<PlayerRing>();
-    follow->ball = &ball->transform();
-    follow->drop = 0.275f;
+    MakePlayerRing(&ball->transform());
     auto* feedback = ball->AddComponent<RacerFeedback>();
     feedback->bitMesh = SceneMeshes::UnitBox();
     for (Color colour : {palette::kPlayer, palette::kWhite, palette::kStartGlow, palette::kEnemyLabels[1]}) {

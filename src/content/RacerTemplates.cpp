@@ -8,6 +8,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/TextMesh.h"
 #include "race/Name.h"
+#include "race/PlayerRing.h"
 
 GameObject* MakeRacerBall(const char* name, Transform* parent) {
     GameObject* ball = GameObject::Create(name, parent);
@@ -25,6 +26,22 @@ GameObject* MakeRacerBall(const char* name, Transform* parent) {
     // which the discrete step holds, and rolls as before.
     body->SetSweptSphereRadius(0.2f);
     return ball;
+}
+
+void MakePlayerRing(Transform* ball) {
+    GameObject* ring = GameObject::Create("PlayerRing");
+    auto* drawn = ring->AddComponent<MeshRenderer>();
+    drawn->mesh = SceneMeshes::PlayerRing();
+    drawn->sharedMaterial = std::make_shared<Material>(Material{"player ring", palette::kPlayer});
+    GameObject* edge = GameObject::Create("Edge", &ring->transform());
+    edge->transform().SetLocalPosition({0.0f, -0.01f, 0.0f});
+    auto* rim = edge->AddComponent<MeshRenderer>();
+    rim->mesh = SceneMeshes::PlayerRingEdge();
+    rim->sharedMaterial = std::make_shared<Material>(Material{"player ring edge", palette::kPlayerLabel});
+    auto* follow = ring->AddComponent<PlayerRing>();
+    follow->ball = ball;
+    // Its edge just clear of the ground the ball rolls on.
+    follow->drop = 0.275f;
 }
 
 Template EnemyTemplate() {
