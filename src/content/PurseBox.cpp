@@ -25,9 +25,9 @@ PurseBox MakePurseBox(const std::string& name, Transform* parent) {
     purse.coin->raycastTarget = false;
     purse.amount =
         ui::Label("ScoreText", inside, {{0.5f, 0.5f}, {50.0f, 0.0f}, {200.0f, 110.0f}}, "0", 64, palette::kInk);
-    // Beside the box, not on it, so that it may stand out over whatever lies under the purse.
-    purse.gain = ui::Label("Gain", parent, {kTopRight, {-60.0f, -50.0f - kSize.y}, {260.0f, 110.0f}, kTopRight}, "", 72,
-                           palette::kGold);
+    // Beside the box, not on it, where no card's controls reach: they all stand below the purse.
+    purse.gain = ui::Label("Gain", parent, {kTopRight, {-50.0f - kSize.x, -60.0f}, {260.0f, 110.0f}, kTopRight}, "", 72,
+                           palette::kGold, TextAnchor::MiddleRight);
     purse.gain->fontStyle = FontStyle::Bold;
     ui::Outline(purse.gain, palette::kInk, 0.1f);
     purse.gain->raycastTarget = false;

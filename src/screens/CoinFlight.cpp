@@ -75,7 +75,8 @@ void CoinFlight::FlyOnTopmost(int coins) {
     for (CoinFlight* flight : FindObjectsOfType<CoinFlight>()) {
         Canvas* canvas = Canvas::Of(flight->gameObject());
         int order = canvas != nullptr ? canvas->sortingOrder : 0;
-        if (topmost == nullptr || order > topOrder) {
+        // Of one canvas, the one made later: a panel made after a purse lies over it.
+        if (topmost == nullptr || order >= topOrder) {
             topmost = flight;
             topOrder = order;
         }

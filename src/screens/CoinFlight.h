@@ -23,7 +23,8 @@ public:
     Ref<Text> gain;
 
     void Fly(int coins);
-    // Flies on the purse drawn over the others: the active flight on the latest canvas.
+    // Flies on the purse drawn over the others: the active flight on the latest canvas, the one
+    // made last among those of one canvas.
     static void FlyOnTopmost(int coins);
 
 private:

@@ -110,6 +110,29 @@ protected:
         game.RunSeconds(5.2);
         ASSERT_TRUE(game.Tap("AdClose"));
     }
+    // Every coin in flight is drawn bright, over the dim of what is open, not under it.
+    void ExpectCoinsOverTheDim(const RgbaImage& shot) {
+        int coins = 0;
+        for (const auto& object : game.runtime().objects()) {
+            if (object->name != "FlyingCoin" || !object->activeInHierarchy() || object->pendingDestroy) continue;
+            Box coin = AreaOnScreen(*object->GetComponent<RectTransform>());
+            if (!coin.Inside(static_cast<float>(shot.width), static_cast<float>(shot.height))) continue;
+            ++coins;
+            // Off its middle, on the gold between its rim and its mark.
+            Pixel pixel = shot.At(static_cast<int>(coin.centreX() + coin.width() * 0.22f), static_cast<int>(coin.centreY()));
+            EXPECT_GT(pixel[0], 200) << "a coin at " << coin.centreX() << "," << coin.centreY() << " under the dim";
+        }
+        EXPECT_GE(coins, 3);
+    }
+    // The "+N" shown, and what it is shown over.
+    std::string ShownGain(const char* over) {
+        GameObject* gain = game.Find("Gain");
+        if (gain == nullptr) return "";
+        bool under = false;
+        for (Transform* t = gain->transform().parent(); t != nullptr; t = t->parent()) under = under || t->gameObject().name == over;
+        EXPECT_TRUE(under) << "the +N shown over " << over;
+        return game.Text("Gain");
+    }
     float Share() const { return static_cast<float>(std::min(GetParam().width, GetParam().height)) / 540.0f; }
 
     GameHarness game{7, SaveStart::Empty};
@@ -266,22 +289,12 @@ TEST_P(PortraitFeelTest, TheBonusAndTheCoinGiftArriveWithFlyingCoinsAndAPlus) {
     ASSERT_NO_FATAL_FAILURE(WatchVideo());
     game.RunSeconds(0.3);
     RgbaImage gift = Shot("gift_paying");
-    std::string gain = game.Text("Gain");
+    std::string gain = ShownGain("PanelGift");
     ASSERT_FALSE(gain.empty());
     EXPECT_EQ(gain[0], '+');
     int amount = std::stoi(gain.substr(1));
     EXPECT_TRUE(amount >= 50 && amount < 100) << gain;
-    // Every coin in flight is drawn bright, over the dialog's dim, not under it.
-    int coins = 0;
-    for (const auto& object : game.runtime().objects()) {
-        if (object->name != "FlyingCoin" || !object->activeInHierarchy() || object->pendingDestroy) continue;
-        Box coin = AreaOnScreen(*object->GetComponent<RectTransform>());
-        Pixel pixel = gift.At(static_cast<int>(coin.centreX() + coin.width() * 0.22f), static_cast<int>(coin.centreY()));
-        if (!coin.Inside(gift.width, gift.height)) continue;
-        ++coins;
-        EXPECT_GT(pixel[0], 200) << "a coin at " << coin.centreX() << "," << coin.centreY() << " under the dim";
-    }
-    EXPECT_GE(coins, 3);
+    ExpectCoinsOverTheDim(gift);
 }
 
 // A price the purse cannot pay wags, and the get-coins button lights up as it pulses.
@@ -311,6 +324,15 @@ TEST_P(PortraitFeelTest, APriceThePurseCannotPayShakesAndLightsTheGetCoinsButton
                          lit.At(static_cast<int>(plainFace.x), static_cast<int>(plainFace.y))),
               80)
         << "the get-coins button lights up";
+
+    // The video it offers pays into the shop's own purse, in sight.
+    game.RunSeconds(1.0);
+    ASSERT_TRUE(game.Tap("ButtonGetCoins"));
+    ASSERT_NO_FATAL_FAILURE(WatchVideo());
+    game.RunSeconds(0.3);
+    RgbaImage paid = Shot("shop_paid");
+    EXPECT_EQ(ShownGain("PanelSkins"), "+100");
+    ExpectCoinsOverTheDim(paid);
 }
 
 // Four white balls: only the player's sits on a ring in its label's gold.
