@@ -118,9 +118,15 @@ protected:
             Box coin = AreaOnScreen(*object->GetComponent<RectTransform>());
             if (!coin.Inside(static_cast<float>(shot.width), static_cast<float>(shot.height))) continue;
             ++coins;
-            // Off its middle, on the gold between its rim and its mark.
-            Pixel pixel = shot.At(static_cast<int>(coin.centreX() + coin.width() * 0.22f), static_cast<int>(coin.centreY()));
-            EXPECT_GT(pixel[0], 200) << "a coin at " << coin.centreX() << "," << coin.centreY() << " under the dim";
+            // Off its middle, on the gold between its rim and its mark, on one side at least: another
+            // coin may lie over it.
+            int brightest = 0;
+            for (Vec2 side : {Vec2{0.22f, 0.0f}, Vec2{-0.22f, 0.0f}, Vec2{0.0f, 0.22f}, Vec2{0.0f, -0.22f}}) {
+                Pixel pixel = shot.At(static_cast<int>(coin.centreX() + coin.width() * side.x),
+                                      static_cast<int>(coin.centreY() + coin.height() * side.y));
+                brightest = std::max(brightest, static_cast<int>(pixel[0]));
+            }
+            EXPECT_GT(brightest, 200) << "a coin at " << coin.centreX() << "," << coin.centreY() << " under the dim";
         }
         EXPECT_GE(coins, 3);
     }
@@ -139,13 +145,13 @@ protected:
     std::unique_ptr<GameWindow> window;
 };
 
-class PortraitFeelTest : public FeelTest {};
+class ScreenFeelTest : public FeelTest {};
 class SmallPhoneFeelTest : public FeelTest {};
 class LandscapeFeelTest : public FeelTest {};
 
 // The hand shows the drag it asks for; the platform numbers below stand over the banner, not
 // half under it; the results of the tutorial close up round their one row.
-TEST_P(PortraitFeelTest, TheTutorialHandDragsAndItsResultsHaveNoHole) {
+TEST_P(ScreenFeelTest, TheTutorialHandDragsAndItsResultsHaveNoHole) {
     game.LoadGame();
     game.RunSeconds(0.5);
     ASSERT_TRUE(game.Tap("ButtonApply"));
@@ -200,7 +206,7 @@ TEST_P(PortraitFeelTest, TheTutorialHandDragsAndItsResultsHaveNoHole) {
 
 // Nothing behind the settings card reads through it; the policy window it opens, and the decline
 // it asks about, stand alone, one card at a time, and the settings come back after.
-TEST_P(PortraitFeelTest, TheSettingsCardIsOpaqueAndThePolicyStandsAlone) {
+TEST_P(ScreenFeelTest, TheSettingsCardIsOpaqueAndThePolicyStandsAlone) {
     Returning(4, 640);
     ASSERT_TRUE(game.Tap("ButtonSettings"));
     game.RunSeconds(0.3);
@@ -254,7 +260,7 @@ TEST_P(PortraitFeelTest, TheSettingsCardIsOpaqueAndThePolicyStandsAlone) {
 
 // The five-fold payout, as the coin gift's, is seen arriving: coins fly into a purse that counts
 // up, under a "+N"; the five-fold button shows the video it costs.
-TEST_P(PortraitFeelTest, TheBonusAndTheCoinGiftArriveWithFlyingCoinsAndAPlus) {
+TEST_P(ScreenFeelTest, TheBonusAndTheCoinGiftArriveWithFlyingCoinsAndAPlus) {
     Returning(4, 20);
     ASSERT_TRUE(game.Tap("ButtonStart"));
     ASSERT_TRUE(game.RunUntil([] { return ControllerLvl::isGame; }, 10.0));
@@ -298,7 +304,7 @@ TEST_P(PortraitFeelTest, TheBonusAndTheCoinGiftArriveWithFlyingCoinsAndAPlus) {
 }
 
 // A price the purse cannot pay wags, and the get-coins button lights up as it pulses.
-TEST_P(PortraitFeelTest, APriceThePurseCannotPayShakesAndLightsTheGetCoinsButton) {
+TEST_P(ScreenFeelTest, APriceThePurseCannotPayShakesAndLightsTheGetCoinsButton) {
     Returning(4, 20);
     ASSERT_TRUE(game.Tap("ButtonSkins"));
     game.RunSeconds(0.3);
@@ -455,7 +461,7 @@ TEST_P(LandscapeFeelTest, TheNextPlatformShowsOverTheBanner) {
     EXPECT_GT(seen.y, window->Project(Player::instance->transform().position()).y) << "below the ball";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, PortraitFeelTest, ::testing::Values(Shape{540, 960}, Shape{360, 640}),
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFeelTest, ::testing::Values(Shape{540, 960}, Shape{360, 640}, Shape{1280, 720}),
                          [](const auto& info) { return fmt::format("w{}x{}", info.param.width, info.param.height); });
 INSTANTIATE_TEST_SUITE_P(Shapes, FeelTest, ::testing::Values(Shape{540, 960}, Shape{360, 640}, Shape{1280, 720}),
                          [](const auto& info) { return fmt::format("w{}x{}", info.param.width, info.param.height); });
