@@ -342,7 +342,7 @@ TEST_P(ScreenFeelTest, APriceThePurseCannotPayShakesAndLightsTheGetCoinsButton) 
 }
 
 // Four white balls: only the player's sits on a ring in its label's gold.
-TEST_P(FeelTest, ThePlayersBallAloneStandsOnAGoldRing) {
+TEST_P(ScreenFeelTest, ThePlayersBallAloneStandsOnAGoldRing) {
     Returning(4, 20);
     ASSERT_NO_FATAL_FAILURE(RaceInWhite());
     RgbaImage race = Shot("race_in_white");
@@ -462,8 +462,6 @@ TEST_P(LandscapeFeelTest, TheNextPlatformShowsOverTheBanner) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenFeelTest, ::testing::Values(Shape{540, 960}, Shape{360, 640}, Shape{1280, 720}),
-                         [](const auto& info) { return fmt::format("w{}x{}", info.param.width, info.param.height); });
-INSTANTIATE_TEST_SUITE_P(Shapes, FeelTest, ::testing::Values(Shape{540, 960}, Shape{360, 640}, Shape{1280, 720}),
                          [](const auto& info) { return fmt::format("w{}x{}", info.param.width, info.param.height); });
 INSTANTIATE_TEST_SUITE_P(Shapes, SmallPhoneFeelTest, ::testing::Values(Shape{360, 640}),
                          [](const auto& info) { return fmt::format("w{}x{}", info.param.width, info.param.height); });
