@@ -21,6 +21,7 @@
 #include "race/RacerFeedback.h"
 #include "race/Player.h"
 #include "race/Var.h"
+#include "replay/RoundRecorder.h"
 #include "shell/ControllerSound.h"
 #include "skins/ControllerSkin.h"
 
@@ -129,6 +130,7 @@ Camera* AddCamera(Player* player) {
 
 void BuildGameScene() {
     GameObject::Create("Var")->AddComponent<Var>();
+    GameObject::Create("RoundRecorder")->AddComponent<RoundRecorder>();
     AddCourse();
     auto* skins = GameObject::Create("ControllerSkin")->AddComponent<ControllerSkin>();
     skins->skinsData = MakeSkins();
