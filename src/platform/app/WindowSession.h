@@ -4,6 +4,7 @@
 #include "platform/app/StartTimeline.h"
 #include "platform/app/WindowFrame.h"
 #include "platform/app/WindowLoop.h"
+#include "platform/app/PlaybackControls.h"
 #include "platform/app/WindowPlacement.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Renderer.h"
@@ -46,6 +47,9 @@ private:
     void NoteWindowed();
     std::optional<WindowRunEnd> Finish(WindowRunEnd end);
     void NoteFrameShown(Uint64 stepStarted);
+    // The recorded frames due in this displayed one; true when one ran (and drew).
+    bool PlayRecorded();
+    void StepBack();
 
     AppContext& app_;
     const WindowRun& run_;
@@ -68,4 +72,5 @@ private:
     FrameTimes raceWork_;
     FrameTimes raceIntervals_;
     Uint64 lastShown_ = 0;
+    PlaybackControls playback_;
 };
