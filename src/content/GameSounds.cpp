@@ -14,10 +14,7 @@ const GameSounds& GameSounds::Get() {
 void GameSounds::Prepare() {
     AudioService* audio = Service<AudioService>();
     if (audio == nullptr) return;
-    const GameSounds& sounds = Get();
-    // The longest first.
-    for (const AudioClipPtr& clip : {sounds.music, sounds.click, sounds.tick, sounds.gift, sounds.drop, sounds.land,
-                                     sounds.bump, sounds.win, sounds.lose, sounds.beep, sounds.go}) {
-        audio->Prepare(clip);
-    }
+    // The short clips take a few milliseconds each at their first play; a thread apiece would hold
+    // more memory than they save time.
+    audio->Prepare(Get().music);
 }

@@ -18,6 +18,6 @@ struct GameSounds {
     AudioClipPtr go;
 
     static const GameSounds& Get();
-    // Asks the audio device to make every clip ahead, while the splash waits anyway.
+    // Asks the audio device to make the music ahead, while the splash waits anyway.
     static void Prepare();
 };

@@ -35,9 +35,9 @@ GameObject* AddSpinner(Transform* layer) {
     return &ring->gameObject();
 }
 
-// The Game scene's sounds are made while the splash waits for its ad, after its first pictures
-// are up, so that neither they nor the Game scene's first frame wait for the music.
-class SoundsAhead : public Component {
+// The Game scene's music is made while the splash waits for its ad, after its first pictures
+// are up, so that neither they nor the Game scene's first frame wait for it.
+class MusicAhead : public Component {
 public:
     void Start() override { StartCoroutine(Prepare()); }
 
@@ -57,7 +57,7 @@ private:
 void BuildStartScene() {
     GameObject::Create("ADS")->AddComponent<ADS>();
     GameObject::Create("CrashlyticsInit")->AddComponent<CrashlyticsInit>();
-    GameObject::Create("SoundsAhead")->AddComponent<SoundsAhead>();
+    GameObject::Create("MusicAhead")->AddComponent<MusicAhead>();
     GameObject* eye = GameObject::Create("Main Camera");
     eye->tag = "MainCamera";
     auto* camera = eye->AddComponent<Camera>();
