@@ -157,10 +157,13 @@ GameObject* BuildShopPanel(Transform* layer, ControllerSkin& shop, bool rightToL
     title->fontStyle = FontStyle::Bold;
     Ref<GameObject> panel = &dim->gameObject();
     Ref<ControllerSkin> owner = &shop;
-    consent_ui::CloseButton("ButtonCloseShop", inside, rightToLeft, [panel, owner] {
+    Button* close = consent_ui::CloseButton("ButtonCloseShop", inside, rightToLeft, [panel, owner] {
         if (panel) panel->SetActive(false);
         if (owner) owner->onClickClose();
     });
+    // The entries and the get-coins button join as the shop fills its list.
+    shop.keys->items.push_back(close);
+    shop.keys->rightToLeft = rightToLeft;
     AddList(shop, inside);
     AddGetCoins(shop, inside, rightToLeft);
     shop.itemSkin = Template("ItemSkin", [rightToLeft](Transform* parent) { return MakeEntry(parent, rightToLeft); });
