@@ -47,6 +47,26 @@ bool AnyMenuKey() {
     return false;
 }
 
+// The list a control lies in, if any.
+ScrollRect* ListOf(const PointerTarget& control) {
+    for (const Transform* t = control.transform().parent(); t != nullptr; t = t->parent()) {
+        if (auto* list = t->gameObject().GetComponent<ScrollRect>()) return list;
+    }
+    return nullptr;
+}
+
+// Where a control reads from: its centre, or for one scrolled out of its list's window, that
+// window's nearer edge, so that a list reads as one block in its own order.
+Vec2 ReadingPoint(const PointerTarget& control, const RectTransform& rect) {
+    Vec2 centre = rect.ScreenCenter();
+    ScrollRect* list = ListOf(control);
+    auto* window = list != nullptr ? list->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (window == nullptr) return centre;
+    std::array<Vec2, 4> corners = window->ScreenCorners();
+    centre.y = std::clamp(centre.y, corners[1].y, corners[0].y);
+    return centre;
+}
+
 }  // namespace
 
 KeyNavigation* KeyNavigation::TopMost() {
@@ -157,7 +177,7 @@ std::vector<int> KeyNavigation::ReadingOrder() const {
         if (!Usable(at)) continue;
         auto* rect = items[static_cast<size_t>(at)]->gameObject().GetComponent<RectTransform>();
         std::array<Vec2, 4> corners = rect->ScreenCorners();
-        placed.push_back({at, rect->ScreenCenter(), std::fabs(corners[0].y - corners[1].y)});
+        placed.push_back({at, ReadingPoint(*items[static_cast<size_t>(at)], *rect), std::fabs(corners[0].y - corners[1].y)});
     }
     std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) { return a.centre.y < b.centre.y; });
     std::vector<int> order;
@@ -203,13 +223,8 @@ void KeyNavigation::Move(int step, bool wrap) {
 
 void KeyNavigation::ScrollIntoView() const {
     PointerTarget* item = items[static_cast<size_t>(index_)].get();
-    auto* rect = item->gameObject().GetComponent<RectTransform>();
-    for (Transform* t = item->transform().parent(); t != nullptr && rect != nullptr; t = t->parent()) {
-        if (auto* list = t->gameObject().GetComponent<ScrollRect>()) {
-            list->ShowChild(*rect);
-            return;
-        }
-    }
+    ScrollRect* list = ListOf(*item);
+    if (list != nullptr) list->ShowChild(*item->gameObject().GetComponent<RectTransform>());
 }
 
 void KeyNavigation::ShowRing(bool shown) {
