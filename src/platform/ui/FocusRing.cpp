@@ -11,7 +11,7 @@
 namespace {
 
 constexpr float kGap = 6.0f;
-constexpr float kBand = 9.0f;
+constexpr float kBand = 10.0f;
 constexpr float kRim = 4.0f;
 constexpr Color kBandColor{0.16f, 0.30f, 0.80f, 1.0f};
 constexpr Color kRimColor{1.0f, 1.0f, 1.0f, 1.0f};
