@@ -13,7 +13,9 @@ namespace {
 constexpr float kGap = 6.0f;
 constexpr float kBand = 10.0f;
 constexpr float kRim = 4.0f;
-constexpr Color kBandColor{0.16f, 0.30f, 0.80f, 1.0f};
+// Deep enough that against any colour behind, the band or the white rim stands out at 3:1 or more:
+// the two are 10:1 apart, and the square root of that is above 3.
+constexpr Color kBandColor{0.10f, 0.20f, 0.62f, 1.0f};
 constexpr Color kRimColor{1.0f, 1.0f, 1.0f, 1.0f};
 const Vec2 kCentre{0.5f, 0.5f};
 
