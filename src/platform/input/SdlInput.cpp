@@ -119,6 +119,11 @@ void SdlInput::Handle(const SDL_Event& event) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
+            // A controller types nothing: any button ends an edit it began, and does nothing else.
+            if (InputField* field = events_.focusedInputField(); field != nullptr && event.type == SDL_CONTROLLERBUTTONDOWN) {
+                field->Submit();
+                break;
+            }
             for (const ButtonBinding& binding : kButtons) {
                 if (binding.button != event.cbutton.button) continue;
                 keys_.Set(binding.key, event.type == SDL_CONTROLLERBUTTONDOWN);

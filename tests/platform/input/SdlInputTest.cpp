@@ -305,6 +305,15 @@ TEST_F(SdlInputTest, EnterEditsTheFocusedFieldAndItsKeysAreItsOwn) {
     EXPECT_EQ(events.focusedInputField(), nullptr) << "the Enter that ended the edit did not start another";
     press(SDL_SCANCODE_SPACE);
     EXPECT_EQ(events.focusedInputField(), field) << "Space presses the focused control too";
+    SDL_Event button{};
+    button.type = SDL_CONTROLLERBUTTONDOWN;
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    Send(button);
+    button.type = SDL_CONTROLLERBUTTONUP;
+    Send(button);
+    frame();
+    EXPECT_EQ(events.focusedInputField(), nullptr) << "a game controller, which cannot type, ends the edit";
+    EXPECT_EQ(ended.size(), 2u);
 }
 
 }  // namespace
