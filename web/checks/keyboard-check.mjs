@@ -19,7 +19,6 @@ export async function checkKeyboard({ check, browserContext, openGame, probe, wa
     const menu = await probe(page);
     expect(menu.focus === 'ButtonStart', `the menu starts on ${menu.focus}`);
     await page.keyboard.press('Tab');
-    await page.keyboard.press('Tab');
     await waitFrames(page, 5);
     const tabbed = (await probe(page)).focus;
     expect(tabbed !== 'ButtonStart', 'Tab did not move the focus');
