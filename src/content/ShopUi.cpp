@@ -135,7 +135,8 @@ void AddList(ControllerSkin& shop, Transform* card) {
     content->sizeDelta = {0.0f, 0.0f};
     auto* layout = content->gameObject().AddComponent<VerticalLayout>();
     layout->spacing = 20.0f;
-    layout->padding = 14.0f;
+    // Room for the keys' focus ring round the first and the last entry.
+    layout->padding = 24.0f;
     list->content = content;
     shop.parentContentSkin = &content->gameObject();
 }

@@ -224,7 +224,11 @@ void KeyNavigation::Move(int step, bool wrap) {
 void KeyNavigation::ScrollIntoView() const {
     PointerTarget* item = items[static_cast<size_t>(index_)].get();
     ScrollRect* list = ListOf(*item);
-    if (list != nullptr) list->ShowChild(*item->gameObject().GetComponent<RectTransform>());
+    if (list == nullptr) return;
+    // The whole ring, which reaches out past the control.
+    Transform* rim = FocusRingOf(*item)->transform().Find("Rim");
+    auto* shown = rim != nullptr ? rim->gameObject().GetComponent<RectTransform>() : nullptr;
+    list->ShowChild(shown != nullptr ? *shown : *item->gameObject().GetComponent<RectTransform>());
 }
 
 void KeyNavigation::ShowRing(bool shown) {

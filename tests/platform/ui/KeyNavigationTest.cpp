@@ -99,17 +99,40 @@ TEST_F(KeyNavigationTest, KeysStepInReadingOrderOverControlsThatCannotBeUsed) {
     EXPECT_EQ(navigation->focused(), 2) << "a control that went away hands the focus to the main action";
     for (int i = 0; i < 3; ++i) Press(KeyCode::Down);
     EXPECT_EQ(navigation->focused(), 5);
-    EXPECT_NEAR(content->anchoredPosition.y, 580.0f, 0.01f) << "the list scrolled to show the last row";
+    EXPECT_NEAR(content->anchoredPosition.y, 600.0f, 0.01f) << "the list scrolled to show the last row and its ring";
 }
 
-TEST_F(KeyNavigationTest, RightToLeftTheLeftArrowStepsForward) {
-    navigation->rightToLeft = true;
-    Press(KeyCode::Left);
-    Press(KeyCode::Left);
-    EXPECT_EQ(navigation->focused(), 3);
-    Press(KeyCode::Right);
-    Press(KeyCode::Right);
-    EXPECT_EQ(navigation->focused(), 1);
+// The first two rows side by side: a row reads from where the texts start, and the arrow along
+// the text steps forward.
+TEST_F(KeyNavigationTest, ARowReadsTheWayTheTextsRun) {
+    for (int row = 0; row < 2; ++row) {
+        navigation->items[static_cast<size_t>(row)]->GetComponent<RectTransform>()->SetRect(
+            {0.5f, 1.0f}, {0.5f, 1.0f}, {row == 0 ? -200.0f : 200.0f, 0.0f}, {300.0f, 180.0f});
+    }
+    struct Case {
+        bool rightToLeft;
+        KeyCode forward;
+        int first;
+        int second;
+    };
+    for (const Case& c : {Case{false, KeyCode::Right, 0, 1}, Case{true, KeyCode::Left, 1, 0}}) {
+        SCOPED_TRACE(c.rightToLeft);
+        // A touch first, so that the first key only shows the ring again.
+        events.PointerDown(0, At({540.0f, 1800.0f}));
+        events.PointerUp(0, At({540.0f, 1800.0f}));
+        navigation->gameObject().SetActive(false);
+        navigation->rightToLeft = c.rightToLeft;
+        navigation->gameObject().SetActive(true);
+        Press(KeyCode::Up);
+        Press(KeyCode::Up);
+        EXPECT_EQ(navigation->focused(), c.second);
+        Press(KeyCode::Up);
+        EXPECT_EQ(navigation->focused(), c.first);
+        Press(c.forward);
+        EXPECT_EQ(navigation->focused(), c.second);
+        Press(c.forward);
+        EXPECT_EQ(navigation->focused(), 2);
+    }
 }
 
 TEST_F(KeyNavigationTest, AKeyPressedAndLetGoBetweenTwoFramesStillCounts) {
