@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A first launch played in the real window with keys alone, as xdotool types them: the consent
-# accepted by Enter, Start by Enter, the tutorial steered by the arrows to the finish, the reward
-# and the next round by Enter, then that round's Start.
+# accepted by Enter, Start by Enter, the tutorial steered by the arrows to the finish, the next
+# round by Enter on the results, then that round's Start.
 set -euo pipefail
 game=$1
 dir=$(mktemp -d)
@@ -43,12 +43,19 @@ hold() {
   xdotool keyup --window "$win" "$1"
 }
 
-# The first frames of a cold start may be slow: the consent window is up once it has been drawn.
-sleep 3
-key Return
-sleep 1.5
-key Return
-await EV_StartTutor 10
+# Enter, once a second until the event $1 comes, at most $2 times: a busy machine may draw the
+# first frames late, or take two quick presses in one frame.
+enter_until() {
+  for _ in $(seq 1 "$2"); do
+    sent "$1" && return 0
+    key Return
+    sleep 1
+  done
+  await "$1" 1
+}
+
+# Enter accepts the consent, the next one presses Start.
+enter_until EV_StartTutor 20
 # Round and round the platform in widening sweeps until the ball has dropped to the finish.
 for sweep in $(seq 1 40); do
   sent EV_FinishTutor && break
@@ -59,14 +66,7 @@ for sweep in $(seq 1 40); do
   done
 done
 await EV_FinishTutor 5
-# The results offer the next round on their main button; an interstitial may come before the
-# menu, and Enter closes it once it can be closed.
-sleep 2
-key Return
-await BTN_GameOver_NextGame 5
-for _ in $(seq 1 15); do
-  sent EV_StartGame1 && break
-  sleep 1
-  key Return
-done
-await EV_StartGame1 1
+# The results offer the next round on their main button; then an interstitial may come, which
+# Enter closes once it can be closed, and the menu's Start.
+enter_until BTN_GameOver_NextGame 10
+enter_until EV_StartGame1 20
