@@ -3,6 +3,10 @@
 # accepted by Enter, Start by Enter, the tutorial steered by the arrows to the finish, the next
 # round by Enter on the results, then that round's Start.
 set -euo pipefail
+# A display of its own, so that no other test's window takes the keys.
+if [ -z "${KEYBOARD_ROUND_DISPLAY:-}" ]; then
+  exec env KEYBOARD_ROUND_DISPLAY=own xvfb-run -a -s "-screen 0 1280x1024x24" bash "$0" "$@"
+fi
 game=$1
 dir=$(mktemp -d)
 pid=""

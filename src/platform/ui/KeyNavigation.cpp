@@ -109,45 +109,47 @@ void KeyNavigation::Update() {
     EventSystem* events = Service<EventSystem>();
     if (events == nullptr) return;
     FocusUsable();
-    bool active = (events->keysInUse() || AnyMenuKey()) && TopMost() == this;
-    if (!active) {
+    if (!(events->keysInUse() || AnyMenuKey()) || TopMost() != this) {
         ShowRing(false);
         IgnoreHeldKeys();
         return;
     }
-    KeyState& keys = Runtime::Current().keys();
     // While a field is edited its keys are its own.
-    if (events->focusedInputField() == nullptr) {
-        if (Input::GetKeyDown(KeyCode::Escape) && onBack) {
-            keys.TakePress(KeyCode::Escape);
-            onBack();
-            return;
-        }
-        int step = 0;
-        bool wrap = false;
-        if (Input::GetKeyDown(KeyCode::Tab)) {
-            step = Input::GetKey(KeyCode::Shift) ? -1 : 1;
-            wrap = true;
-        }
-        double now = Time::timeAsDouble();
-        int direction = HeldDirection();
-        if (direction != 0 && (direction != direction_ || now >= repeatAt_)) {
-            step = direction;
-            repeatAt_ = now + (direction != direction_ ? kFirstRepeat : kRepeat);
-        }
-        direction_ = direction;
-        // The first key only shows where the focus is.
-        if (step != 0 && events->keysInUse()) Move(step, wrap);
-        if (step != 0) events->UseKeys();
-        if (Input::GetKeyDown(KeyCode::Submit)) {
-            keys.TakePress(KeyCode::Submit);
-            events->UseKeys();
-            if (index_ >= 0) events->PressWithKeys(*items[static_cast<size_t>(index_)]);
-        }
-    }
+    if (events->focusedInputField() == nullptr) TakeKeys(*events);
+    // What a key pressed may have closed this screen.
     if (!isActiveAndEnabled()) return;
     FocusUsable();
     ShowRing(events->keysInUse());
+}
+
+void KeyNavigation::TakeKeys(EventSystem& events) {
+    KeyState& keys = Runtime::Current().keys();
+    if (Input::GetKeyDown(KeyCode::Escape) && onBack) {
+        keys.TakePress(KeyCode::Escape);
+        onBack();
+        return;
+    }
+    int step = 0;
+    bool wrap = false;
+    if (Input::GetKeyDown(KeyCode::Tab)) {
+        step = Input::GetKey(KeyCode::Shift) ? -1 : 1;
+        wrap = true;
+    }
+    double now = Time::timeAsDouble();
+    int direction = HeldDirection();
+    if (direction != 0 && (direction != direction_ || now >= repeatAt_)) {
+        step = direction;
+        repeatAt_ = now + (direction != direction_ ? kFirstRepeat : kRepeat);
+    }
+    direction_ = direction;
+    // The first key only shows where the focus is.
+    if (step != 0 && events.keysInUse()) Move(step, wrap);
+    if (step != 0) events.UseKeys();
+    if (Input::GetKeyDown(KeyCode::Submit)) {
+        keys.TakePress(KeyCode::Submit);
+        events.UseKeys();
+        if (index_ >= 0) events.PressWithKeys(*items[static_cast<size_t>(index_)]);
+    }
 }
 
 // Down and the arrow along the text step forward; Up and the one against it step back.

@@ -6,6 +6,7 @@
 #include "platform/runtime/Component.h"
 #include "platform/runtime/Ref.h"
 
+class EventSystem;
 class PointerTarget;
 
 // The keys and a game controller's pad on one screen or dialog: a focus ring that Tab and
@@ -40,6 +41,7 @@ public:
     void Update() override;
 
 private:
+    void TakeKeys(EventSystem& events);
     void IgnoreHeldKeys();
     int HeldDirection() const;
     bool Usable(int index) const;
