@@ -5,11 +5,14 @@
 
 #include "platform/runtime/Input.h"
 #include "support/GameHarness.h"
+#include "texts/Localizator.h"
 
 namespace {
 
 class KeysTest : public RoundFixture {
 protected:
+    void TearDown() override { Localizator::activeLanguage = Language::EN; }
+
     // Tab by Tab from the focus the screen opens with, back round to it; then Shift+Tab once.
     void ExpectTabOrder(const std::vector<std::string>& order) {
         ASSERT_FALSE(order.empty());
@@ -122,6 +125,20 @@ TEST_F(KeysTest, EveryScreenHasItsOrderItsMainActionAndItsBackKey) {
         game.RunFrames(2);
         EXPECT_TRUE(screen.backDid()) << "the back key";
     }
+}
+
+// Arabic: the menu's rows read from the right, the way its texts run.
+TEST_F(KeysTest, InArabicTheMenuReadsFromTheRight) {
+    // The language is chosen once per process; the table is switched after that choice.
+    Localizator::GetTextValue("Common.Yes", false);
+    Localizator::activeLanguage = Language::AR;
+    Launch(3, 1000);
+    ExpectTabOrder({"ButtonStart", "ButtonRate", "ButtonGiftNew", "ButtonSkins", "ButtonSettings", "InputName",
+                    "ButtonStart"});
+    game.PressKey(KeyCode::Down);
+    game.PressKey(KeyCode::Left);
+    game.PressKey(KeyCode::Left);
+    EXPECT_EQ(game.Focused(), "ButtonGiftNew") << "Left steps forward";
 }
 
 }  // namespace
