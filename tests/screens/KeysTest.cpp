@@ -58,7 +58,7 @@ TEST_F(KeysTest, AFirstLaunchIsPlayedWithKeysAlone) {
 // Each screen of a returning player: its focus order, and what Enter on its main action and the
 // back key do there.
 TEST_F(KeysTest, EveryScreenHasItsOrderItsMainActionAndItsBackKey) {
-    auto tap = [this](std::initializer_list<const char*> controls) {
+    auto tap = [this](std::vector<const char*> controls) {
         return [this, controls] {
             for (const char* control : controls) {
                 ASSERT_TRUE(game.Tap(control)) << control;
