@@ -10,12 +10,34 @@
 #include "content/UiSprites.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Options.h"
+#include "texts/PrivacyPolicyLookWindow.h"
 
 namespace {
+
+// The policy window opened from the settings stands alone: the settings step aside while it is
+// up and come back when it goes.
+class StepAsideForPolicy : public Component {
+public:
+    Ref<GameObject> card;
+    Ref<GameObject> backdrop;
+
+    void StepAside() { Show(false); }
+    void Update() override {
+        if (card && !card->activeSelf() && FindObjectOfType<PrivacyPolicyLookWindow>() == nullptr) Show(true);
+    }
+
+private:
+    void Show(bool shown) {
+        for (const Ref<GameObject>* part : {&card, &backdrop}) {
+            if (*part) (*part)->SetActive(shown);
+        }
+    }
+};
 
 // One switch row: its name where the texts start, then a sliding switch that shows the state.
 Image* AddSwitchRow(const char* name, const char* key, Transform* card, float height, bool rightToLeft,
@@ -69,8 +91,16 @@ GameObject* BuildSettingsPanel(Transform* layer, const std::function<void()>& op
     options->imgMusic = AddSwitchRow("ButtonMusic", "Common.Music", inside, 0.52f, rightToLeft, [switches] {
         if (switches) switches->OnClickMusic();
     });
+    auto* aside = root->gameObject().AddComponent<StepAsideForPolicy>();
+    aside->card = &card->gameObject();
+    aside->backdrop = &dim->gameObject();
+    Ref<StepAsideForPolicy> stepper = aside;
     Button* privacy = consent_ui::TextButton("ButtonPrivacy", inside, {{0.5f, 0.345f}, {}, {620.0f, 140.0f}},
-                                             palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton", openPrivacy);
+                                             palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton",
+                                             [stepper, openPrivacy] {
+                                                 if (stepper) stepper->StepAside();
+                                                 if (openPrivacy) openPrivacy();
+                                             });
     Button* done = ui::LabelledButton("ButtonCloseSettings", inside, {{0.5f, 0.0f}, {0.0f, 110.0f}, {440.0f, 140.0f}},
                                       palette::kAction, "Common.Close", close);
     auto rowOf = [](Image* picture) { return picture->transform().parent()->gameObject().GetComponent<Button>(); };

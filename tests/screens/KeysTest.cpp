@@ -127,6 +127,23 @@ TEST_F(KeysTest, EveryScreenHasItsOrderItsMainActionAndItsBackKey) {
     }
 }
 
+// A window over a screen gives the focus back where it was when it closes.
+TEST_F(KeysTest, ThePolicyWindowGivesTheFocusBackToTheSettings) {
+    Launch(3, 1000);
+    ASSERT_TRUE(game.Tap("ButtonSettings"));
+    game.RunSeconds(0.5);
+    for (int i = 0; i < 4; ++i) game.PressKey(KeyCode::Tab);
+    ASSERT_EQ(game.Focused(), "ButtonPrivacy");
+    game.PressKey(KeyCode::Submit);
+    game.RunFrames(2);
+    ASSERT_EQ(game.Focused(), "ButtonCloseLook");
+    game.PressKey(KeyCode::Submit);
+    game.RunFrames(2);
+    EXPECT_FALSE(Shown("PrivacyPolicyLookWindow"));
+    EXPECT_EQ(game.Focused(), "ButtonPrivacy");
+    EXPECT_TRUE(game.FocusRingShown());
+}
+
 // Arabic: the menu's rows read from the right, the way its texts run.
 TEST_F(KeysTest, InArabicTheMenuReadsFromTheRight) {
     // The language is chosen once per process; the table is switched after that choice.

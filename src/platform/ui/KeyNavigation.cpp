@@ -148,7 +148,7 @@ void KeyNavigation::TakeKeys(EventSystem& events) {
     if (Input::GetKeyDown(KeyCode::Submit)) {
         keys.TakePress(KeyCode::Submit);
         events.UseKeys();
-        if (index_ >= 0) events.PressWithKeys(*items[static_cast<size_t>(index_)]);
+        if (Usable(index_)) events.PressWithKeys(*items[static_cast<size_t>(index_)]);
     }
 }
 
@@ -200,11 +200,13 @@ std::vector<int> KeyNavigation::ReadingOrder() const {
     return order;
 }
 
-// A focused control that went away hands the focus back to the main action.
+// A focused control that went away hands the focus back to the main action; while none is
+// usable (the screen stepped aside for another) the focus stays where it was.
 void KeyNavigation::FocusUsable() {
     if (Usable(index_)) return;
-    index_ = -1;
     std::vector<int> order = ReadingOrder();
+    if (order.empty()) return;
+    index_ = -1;
     for (int at : order) {
         if (items[static_cast<size_t>(at)] == mainAction) index_ = at;
     }
@@ -234,7 +236,7 @@ void KeyNavigation::ScrollIntoView() const {
 }
 
 void KeyNavigation::ShowRing(bool shown) {
-    int wanted = shown ? index_ : -1;
+    int wanted = shown && Usable(index_) ? index_ : -1;
     if (wanted == shown_) return;
     if (shown_ >= 0 && shown_ < static_cast<int>(items.size())) {
         if (PointerTarget* before = items[static_cast<size_t>(shown_)].get()) FocusRingOf(*before)->SetActive(false);

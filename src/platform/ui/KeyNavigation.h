@@ -29,7 +29,7 @@ public:
     // What Escape or the pad's B do here, when this navigation takes the keys; nothing when unset.
     std::function<void()> onBack;
 
-    // The focused control's index; -1 when none is usable.
+    // The focused control's index; -1 while none has been usable.
     int focused() const { return index_; }
     bool ringShown() const { return shown_ >= 0; }
 
