@@ -158,13 +158,13 @@ std::shared_ptr<Ref<GameObject>> AddMenu(ControllerUI& screen, Transform* layer)
 
 // The menu's controls for the keys, from the start button. Escape does nothing on the menu.
 void AddMenuKeys(ControllerUI& screen, PointerTarget* promotion) {
-    auto control = [](const Ref<GameObject>& widget) { return widget ? widget->GetComponent<Button>() : nullptr; };
+    auto control = [](GameObject* widget) { return widget != nullptr ? widget->GetComponent<PointerTarget>() : nullptr; };
     Transform* name = screen.panelUserName ? screen.panelUserName->transform().Find("NamePill/InputName") : nullptr;
-    Button* start = control(screen.buttonStart);
+    GameObject* giftNew = screen.buttonGiftNew ? &screen.buttonGiftNew->gameObject() : nullptr;
+    PointerTarget* start = control(screen.buttonStart.get());
     AddScreenKeys(screen.gameObject(),
-                  {promotion, control(screen.buttonSettings), name != nullptr ? name->gameObject().GetComponent<InputField>() : nullptr,
-                   start, control(screen.buttonSkins), screen.buttonGiftNew ? screen.buttonGiftNew->GetComponent<Button>() : nullptr,
-                   control(screen.buttonRate)},
+                  {promotion, control(screen.buttonSettings.get()), control(name != nullptr ? &name->gameObject() : nullptr),
+                   start, control(screen.buttonSkins.get()), control(giftNew), control(screen.buttonRate.get())},
                   start, Localizator::ReadsRightToLeft());
 }
 
