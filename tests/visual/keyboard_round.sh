@@ -74,3 +74,7 @@ await EV_FinishTutor 5
 # Enter closes once it can be closed, and the menu's Start.
 enter_until BTN_GameOver_NextGame 10
 enter_until EV_StartGame1 20
+# The tutorial played by keys plays back the same from its replay.
+replay=$(ls "$dir"/replays/*-round0.replay 2>/dev/null | head -1)
+[ -n "$replay" ] || { echo "no replay of the tutorial"; ls -R "$dir"; exit 1; }
+"$game" --headless --replay "$replay" >"$dir/replayed" 2>&1 || { echo "the tutorial's replay differs"; cat "$dir/replayed"; exit 1; }
