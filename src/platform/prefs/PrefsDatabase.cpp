@@ -31,7 +31,7 @@ Result Failure(int rc, std::string message) {
     return {{}, nullptr, damaged ? PrefsOpenStatus::Damaged : PrefsOpenStatus::Unavailable, std::move(message)};
 }
 
-Result Failure(int rc, sqlite3* db) { return Failure(rc, db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc)); }
+Result Failure(int rc, sqlite3* db) { return Failure(rc, SqliteError(db, rc)); }
 
 Result Damaged(std::string reason) { return {{}, nullptr, PrefsOpenStatus::Damaged, std::move(reason)}; }
 
@@ -101,9 +101,10 @@ PrefsSchema::Check Migrate(sqlite3* db, const std::filesystem::path& file, const
 // What the schema check found, once an empty file has its table and a foreign one the game's own.
 PrefsSchema::Check Settle(sqlite3* db, const std::filesystem::path& file, bool writable) {
     PrefsSchema::Check check = PrefsSchema::Inspect(db, writable);
-    if (check.verdict == PrefsSchema::Verdict::Empty && writable) {
+    if (check.verdict == PrefsSchema::Verdict::Empty) {
+        if (!writable) return {PrefsSchema::Verdict::Failed, "the file is empty and cannot be written", SQLITE_READONLY};
         int rc = sqlite3_exec(db, prefs_sql::kCreateTable, nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) return {PrefsSchema::Verdict::Failed, sqlite3_errmsg(db), rc};
+        if (rc != SQLITE_OK) return {PrefsSchema::Verdict::Failed, SqliteError(db, rc), rc};
     }
     if (check.verdict == PrefsSchema::Verdict::Foreign) {
         if (writable) return Migrate(db, file, check);

@@ -8,7 +8,7 @@ namespace {
 
 using Result = PrefsMigration::Result;
 
-Result Failed(sqlite3* db, int rc) { return {PrefsMigration::Outcome::Failed, 0, {}, sqlite3_errmsg(db), rc}; }
+Result Failed(sqlite3* db, int rc) { return {PrefsMigration::Outcome::Failed, 0, {}, SqliteError(db, rc), rc}; }
 
 }  // namespace
 

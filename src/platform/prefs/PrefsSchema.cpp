@@ -40,7 +40,7 @@ struct Columns {
 
 constexpr const char* kProbeKey = "prefs.schema-probe";
 
-PrefsSchema::Check Failed(sqlite3* db, int rc) { return {PrefsSchema::Verdict::Failed, sqlite3_errmsg(db), rc}; }
+PrefsSchema::Check Failed(sqlite3* db, int rc) { return {PrefsSchema::Verdict::Failed, SqliteError(db, rc), rc}; }
 PrefsSchema::Check Unusable(std::string reason) { return {PrefsSchema::Verdict::Unusable, std::move(reason), SQLITE_OK}; }
 PrefsSchema::Check Foreign(std::string reason) { return {PrefsSchema::Verdict::Foreign, std::move(reason), SQLITE_OK}; }
 PrefsSchema::Check Passed(PrefsSchema::Verdict verdict) { return {verdict, "", SQLITE_OK}; }

@@ -1,9 +1,9 @@
 #include "platform/prefs/PrefsWriter.h"
 
 #include "platform/prefs/PrefsSql.h"
+#include "platform/prefs/SqliteQuery.h"
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
 
@@ -87,8 +87,7 @@ std::string PrefsWriter::Error() const { return lastError_; }
 void PrefsWriter::Failed(int rc) {
     lastRc_ = rc;
     lastSystemError_ = sqlite3_system_errno(db_);
-    lastError_ = sqlite3_errmsg(db_);
-    if ((rc & 0xff) == SQLITE_IOERR && lastSystemError_ != 0) lastError_ += ": " + std::string(std::strerror(lastSystemError_));
+    lastError_ = SqliteError(db_, rc);
 }
 
 int PrefsWriter::Step(Query query, std::string_view first, std::string_view second, const PrefsValue* value) {

@@ -1,5 +1,6 @@
 #include "platform/runtime/Log.h"
 
+#include "platform/runtime/LogText.h"
 #include "platform/runtime/StackTrace.h"
 
 #include <cstdio>
@@ -28,9 +29,8 @@ const char* LevelName(LogLevel level) {
     return "?";
 }
 
-}  // namespace
-
-void Log::Write(LogLevel level, std::string_view tag, std::string_view message) {
+// message is escaped already: a stack trace keeps its lines.
+void WriteLine(LogLevel level, std::string_view tag, std::string_view message) {
     LogState& state = State();
     std::lock_guard<std::mutex> lock(state.mutex);
     if (level == LogLevel::Debug && !state.debugEnabled && !state.sink) return;
@@ -44,9 +44,15 @@ void Log::Write(LogLevel level, std::string_view tag, std::string_view message) 
     std::clearerr(stderr);
 }
 
+}  // namespace
+
+void Log::Write(LogLevel level, std::string_view tag, std::string_view message) {
+    WriteLine(level, tag, LogText(message));
+}
+
 void Log::ErrorWithTrace(std::string_view tag, std::string_view message) {
     // The caller's stack, without this function.
-    Write(LogLevel::Error, tag, std::string(message) + StackTrace::Capture(1));
+    WriteLine(LogLevel::Error, tag, LogText(message) + StackTrace::Capture(1));
 }
 
 void Log::SetSink(Sink sink) {
