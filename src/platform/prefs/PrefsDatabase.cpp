@@ -132,13 +132,17 @@ Result Validate(SqliteDb db, bool writable, const std::filesystem::path& file) {
         if (check.verdict == Verdict::Unusable) return Damaged(check.reason);
         return Failure(check.rc, check.reason);
     }
+    // The file of a table that takes no writes is left exactly as it was.
+    if (check.verdict == Verdict::IgnoresWrites) {
+        sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+        return {{}, std::move(db), PrefsOpenStatus::ReadOnly, check.reason};
+    }
     rc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
         Result failed = Failure(rc, db.get());
         sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         return failed;
     }
-    if (check.verdict == Verdict::IgnoresWrites) return {{}, std::move(db), PrefsOpenStatus::ReadOnly, check.reason};
     return {{}, std::move(db), writable ? PrefsOpenStatus::Ok : PrefsOpenStatus::ReadOnly,
             writable ? "" : "the file is read-only"};
 }
