@@ -36,8 +36,6 @@ std::string LogText(std::string_view text) {
         if (length == 0) {
             line += fmt::format("\\x{:02X}", static_cast<unsigned char>(text[0]));
             length = 1;
-        } else if (c == '\\') {
-            line += "\\\\";
         } else if (c == '\n') {
             line += "\\n";
         } else if (c == '\t') {

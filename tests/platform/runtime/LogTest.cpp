@@ -64,7 +64,7 @@ TEST(Log, EveryLineShowsControlsEscapesAndBadBytesEscaped) {
         {"\xc0\xaf", "\\xC0\\xAF"},
         {"\xed\xa0\x80", "\\xED\\xA0\\x80"},
         {"\xe2\x82", "\\xE2\\x82"},
-        {"back\\slash", "back\\\\slash"},
+        {"back\\slash", "back\\slash"},
         {"Zoë 日本 🎱 سلام", "Zoë 日本 🎱 سلام"},
     };
     for (const Case& c : cases) {
