@@ -16,6 +16,8 @@ namespace {
 
 using Result = PrefsDatabase::Result;
 
+constexpr const char* kReadOnlyFile = "the file is read-only";
+
 // A save of the size the game makes is checked whole at start; only another tool's rows make one
 // larger, and that is checked by the rows the game reads, so that it starts as fast as any.
 constexpr sqlite3_int64 kCheckedWholeBytes = 1 << 20;
@@ -28,12 +30,12 @@ constexpr const char* kBoundedLog = "PRAGMA wal_autocheckpoint = 1; PRAGMA journ
 Result Failure(int rc, std::string message) {
     int primary = rc & 0xff;
     bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
-    return {{}, nullptr, damaged ? PrefsOpenStatus::Damaged : PrefsOpenStatus::Unavailable, std::move(message)};
+    return {{}, nullptr, damaged ? PrefsOpenStatus::Damaged : PrefsOpenStatus::Unavailable, std::move(message), false};
 }
 
 Result Failure(int rc, sqlite3* db) { return Failure(rc, SqliteError(db, rc)); }
 
-Result Damaged(std::string reason) { return {{}, nullptr, PrefsOpenStatus::Damaged, std::move(reason)}; }
+Result Damaged(std::string reason) { return {{}, nullptr, PrefsOpenStatus::Damaged, std::move(reason), false}; }
 
 // Changing the journal takes the whole file, and SQLite does not wait for that lock as it waits
 // for others: while another game on the save is writing, the change is tried again until the
@@ -55,11 +57,10 @@ int UseDurableJournal(sqlite3* db, const std::filesystem::path& file, PrefsJourn
     bool wal = journal == PrefsJournal::WriteAheadLog;
     std::string mode;
     int rc = SetJournalMode(db, wal, lockWait, mode);
-    if (!wal && (rc != SQLITE_OK || mode != "delete")) return rc != SQLITE_OK ? rc : SQLITE_CANTOPEN;
-    if (wal && (rc != SQLITE_OK || mode != "wal")) {
-        Log::Warning("prefs", "{}: no write-ahead log ({}); using the rollback journal", file.string(),
-                     rc != SQLITE_OK ? sqlite3_errmsg(db) : mode);
-    }
+    // A file that cannot change its journal (a full disk, a lock) cannot be written either.
+    if (rc != SQLITE_OK) return rc;
+    if (!wal && mode != "delete") return SQLITE_CANTOPEN;
+    if (wal && mode != "wal") Log::Warning("prefs", "{}: no write-ahead log ({}); using the rollback journal", file.string(), mode);
     if (mode == "wal" && (rc = sqlite3_exec(db, kBoundedLog, nullptr, nullptr, nullptr)) != SQLITE_OK) return rc;
     return sqlite3_exec(db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
 }
@@ -135,7 +136,7 @@ Result Validate(SqliteDb db, bool writable, const std::filesystem::path& file) {
     // The file of a table that takes no writes is left exactly as it was.
     if (check.verdict == Verdict::IgnoresWrites) {
         sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-        return {{}, std::move(db), PrefsOpenStatus::ReadOnly, check.reason};
+        return {{}, std::move(db), PrefsOpenStatus::ReadOnly, check.reason, false};
     }
     rc = sqlite3_exec(db.get(), "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) {
@@ -143,8 +144,7 @@ Result Validate(SqliteDb db, bool writable, const std::filesystem::path& file) {
         sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         return failed;
     }
-    return {{}, std::move(db), writable ? PrefsOpenStatus::Ok : PrefsOpenStatus::ReadOnly,
-            writable ? "" : "the file is read-only"};
+    return {{}, std::move(db), writable ? PrefsOpenStatus::Ok : PrefsOpenStatus::ReadOnly, writable ? "" : kReadOnlyFile};
 }
 
 SqliteDb Connect(const std::string& name, const char* vfs, int flags, std::chrono::milliseconds lockWait, int& rc) {
@@ -203,6 +203,9 @@ Result PrefsDatabase::OpenFile(const std::filesystem::path& file, std::chrono::m
     Result readOnly = Open(file, Access::ReadOnly, lockWait, journal);
     if (readOnly.status == PrefsOpenStatus::Unavailable) readOnly = Open(file, Access::Immutable, lockWait, journal);
     if (readOnly.status == PrefsOpenStatus::Unavailable) return result;
-    if (readOnly.status == PrefsOpenStatus::ReadOnly) readOnly.reason = result.reason;
+    if (readOnly.status == PrefsOpenStatus::ReadOnly && readOnly.reason == kReadOnlyFile) {
+        readOnly.reason = result.reason;
+        readOnly.writableLater = true;
+    }
     return readOnly;
 }

@@ -28,6 +28,9 @@ public:
         SqliteDb db;
         PrefsOpenStatus status = PrefsOpenStatus::Unavailable;
         std::string reason;
+        // ReadOnly only for now: the file could not be opened to write (a full disk, a lock), though
+        // nothing in it refuses writes, so a later try may succeed.
+        bool writableLater = false;
     };
 
     // lockWait: how long a lock held by another process is waited out before giving up.

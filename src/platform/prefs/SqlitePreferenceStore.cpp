@@ -3,6 +3,7 @@
 #include "platform/prefs/KeptFile.h"
 #include "platform/runtime/Log.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
@@ -35,10 +36,14 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const std::filesyst
     PrefsDatabase::Result opened = OpenKeepingDamage(file, lockWait, durability.journal);
     PrefsOpenStatus status = opened.status;
     std::string reason = opened.reason;
-    std::unique_ptr<SqlitePreferenceStore> store(new SqlitePreferenceStore(
-        file, std::move(opened), status == PrefsOpenStatus::Ok, lockWait, std::move(durability.afterWrite)));
+    std::unique_ptr<SqlitePreferenceStore> store(
+        new SqlitePreferenceStore(file, std::move(opened), std::move(durability), lockWait));
     bool usable = store->reader_ && (status == PrefsOpenStatus::ReadOnly || store->writer_);
-    if (usable && status == PrefsOpenStatus::ReadOnly) {
+    if (usable && store->writableLater_) {
+        Log::Error(kTag, "{} can be read but not written for now ({}): the game plays with its progress and saves "
+                         "what changes once the file takes writes again",
+                   file.string(), reason);
+    } else if (usable && status == PrefsOpenStatus::ReadOnly) {
         Log::Error(kTag, "{} can be read but not written ({}): the game plays with its progress, but what changes "
                          "lasts only for this run",
                    file.string(), reason);
@@ -51,18 +56,24 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const std::filesyst
     return store;
 }
 
-SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, PrefsDatabase::Result opened, bool writable,
-                                             std::chrono::milliseconds lockWait, std::function<void()> afterWrite)
+SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, PrefsDatabase::Result opened,
+                                             PrefsDurability durability, std::chrono::milliseconds lockWait)
     : file_(std::move(file)),
       name_(std::move(opened.name)),
       db_(std::move(opened.db)),
       lockWait_(lockWait),
-      afterWrite_(std::move(afterWrite)) {
+      durability_(std::move(durability)),
+      writableLater_(opened.writableLater) {
     if (db_) reader_ = PrefsReader::Create(db_.get());
-    if (db_ && writable) writer_ = PrefsWriter::Create(db_.get());
+    if (db_ && opened.status == PrefsOpenStatus::Ok) writer_ = PrefsWriter::Create(db_.get());
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
+    if (!writer_ && writableLater_) TakeWritesAgain();
+    bool unsaved = std::any_of(entries_.begin(), entries_.end(), [](const auto& entry) { return entry.second.unsaved; });
+    if (!writer_ && writableLater_ && unsaved) {
+        Log::Error(kTag, "{} still cannot be written; what changed in this run is lost", file_.string());
+    }
     if (!failing_ || TrySave(lockWait_)) return;
     Log::Error(kTag, "{} still takes no writes ({}); what changed since the first failure is lost", file_.string(),
                writer_->Error());
@@ -180,12 +191,30 @@ bool SqlitePreferenceStore::TrySave(std::chrono::milliseconds lockWait) {
     return WriteUnsaved(std::chrono::milliseconds{0});
 }
 
+// The rows read so far stay as they are: they came from the same file.
+void SqlitePreferenceStore::TakeWritesAgain() {
+    PrefsDatabase::Result opened = PrefsDatabase::OpenFile(file_, std::chrono::milliseconds{0}, durability_.journal);
+    if (opened.status != PrefsOpenStatus::Ok) return;
+    std::unique_ptr<PrefsReader> reader = PrefsReader::Create(opened.db.get());
+    std::unique_ptr<PrefsWriter> writer = PrefsWriter::Create(opened.db.get());
+    if (!reader || !writer) return;
+    writer_.reset();
+    reader_.reset();
+    db_ = std::move(opened.db);
+    name_ = std::move(opened.name);
+    reader_ = std::move(reader);
+    writer_ = std::move(writer);
+    writableLater_ = false;
+    failing_ = true;
+}
+
 // Once the file has failed, a later try does not wait for locks: the game must not stall on
 // every write while the fault lasts.
 void SqlitePreferenceStore::Save() {
+    if (!writer_ && writableLater_) TakeWritesAgain();
     if (!writer_) return;
     bool saved = TrySave(failing_ ? std::chrono::milliseconds{0} : lockWait_);
-    if (saved && afterWrite_) afterWrite_();
+    if (saved && durability_.afterWrite) durability_.afterWrite();
     if (saved && failing_) {
         Log::Warning(kTag, "{} takes writes again; everything of this run is saved", file_.string());
     } else if (!saved && !failing_) {

@@ -57,13 +57,14 @@ private:
         bool reported = false;
     };
 
-    SqlitePreferenceStore(std::filesystem::path file, PrefsDatabase::Result opened, bool writable,
-                          std::chrono::milliseconds lockWait, std::function<void()> afterWrite);
+    SqlitePreferenceStore(std::filesystem::path file, PrefsDatabase::Result opened, PrefsDurability durability,
+                          std::chrono::milliseconds lockWait);
     Entry& Load(std::string_view key);
     const PrefsValue* Find(std::string_view key, std::string_view wantedType);
     void Put(std::string_view key, std::optional<PrefsValue> value);
     bool WriteUnsaved(std::chrono::milliseconds lockWait);
     bool TrySave(std::chrono::milliseconds lockWait);
+    void TakeWritesAgain();
     void Save();
 
     std::filesystem::path file_;
@@ -77,7 +78,9 @@ private:
     std::unique_ptr<PrefsWriter> writer_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::chrono::milliseconds lockWait_;
-    std::function<void()> afterWrite_;
+    PrefsDurability durability_;
+    // The file could only be read at start, for now: each write tries to open it to write again.
+    bool writableLater_ = false;
     bool failing_ = false;
     bool readFailureReported_ = false;
 };

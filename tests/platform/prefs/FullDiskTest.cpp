@@ -40,6 +40,12 @@ public:
         close(fd);
     }
 
+    // Leaves no room at all.
+    void TakeAll() {
+        TakeTheRest();
+        if (!volume_) Limit(4096);
+    }
+
     void GiveBack() {
         if (volume_) std::filesystem::remove(folder_ / "filler");
         if (!volume_) Limit(RLIM_INFINITY);
@@ -98,6 +104,33 @@ TEST(SqlitePreferenceStore, FullDiskKeepsEveryWriteThatHasRoomAndSavesTheRestOnc
             store->GetString("note", "").size() != 40000 || store->GetString("playerName", "") != "Ann") {
             found += "not everything saved once room was back; ";
         }
+        if (log.lines().size() != 2) found += "more lines than the failure and the recovery; ";
+        return found;
+    });
+    EXPECT_EQ(failures, "");
+}
+
+// A game that starts on a full disk plays with the progress it reads, and saves everything once
+// room comes back.
+TEST(SqlitePreferenceStore, GameStartedOnAFullDiskSavesOnceRoomIsBack) {
+    TempDir dir;
+    std::string failures = InChild([&] {
+        Room room(dir.path());
+        SqlitePreferenceStore::Open(dir.path())->SetInt("countGame", 5);
+        room.TakeAll();
+        std::string found;
+        LogCapture log;
+        {
+            std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
+            if (store->GetInt("countGame", 0) != 5) found += "the progress not read; ";
+            store->SetInt("countGame", 6);
+            if (log.Count({"error [prefs]", "can be read but not written for now"}) != 1) found += "not said; ";
+            room.GiveBack();
+            store->SetInt("allMoney", 40);
+            if (log.Count({"warning [prefs]", "takes writes again"}) != 1) found += "the return of room not said; ";
+        }
+        std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
+        if (store->GetInt("countGame", 0) != 6 || store->GetInt("allMoney", 0) != 40) found += "not saved; ";
         if (log.lines().size() != 2) found += "more lines than the failure and the recovery; ";
         return found;
     });
