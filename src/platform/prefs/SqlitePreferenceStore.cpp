@@ -154,7 +154,7 @@ const PrefsValue* SqlitePreferenceStore::Find(std::string_view key, std::string_
 void SqlitePreferenceStore::Put(std::string_view key, std::optional<PrefsValue> value) {
     Entry& entry = Load(key);
     // Only a row the file holds is set aside, once: an unsaved value is this run's own.
-    std::string_view type = value ? value->type : entry.value ? entry.value->type : "";
+    std::string type = value ? value->type : entry.value ? entry.value->type : "";
     if (!entry.unsaved && (entry.tooLong || (entry.value && !Readable(*entry.value, type)))) entry.moveAside = true;
     entry.value = std::move(value);
     entry.tooLong = false;
