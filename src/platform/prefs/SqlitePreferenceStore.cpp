@@ -50,8 +50,10 @@ std::unique_ptr<PreferenceStore> SqlitePreferenceStore::Open(const std::filesyst
     } else if (!usable) {
         Log::Error(kTag, "cannot use {} ({}); it is left as it is and preferences last only for this run",
                    file.string(), status == PrefsOpenStatus::Ok || status == PrefsOpenStatus::ReadOnly ? "no statements" : reason);
+        // Nothing of the file was read, so nothing of this run may ever be written over it.
         store->reader_.reset();
         store->writer_.reset();
+        store->writableLater_ = false;
     }
     return store;
 }
@@ -69,8 +71,8 @@ SqlitePreferenceStore::SqlitePreferenceStore(std::filesystem::path file, PrefsDa
 }
 
 SqlitePreferenceStore::~SqlitePreferenceStore() {
-    if (!writer_ && writableLater_) TakeWritesAgain();
     bool unsaved = std::any_of(entries_.begin(), entries_.end(), [](const auto& entry) { return entry.second.unsaved; });
+    if (!writer_ && writableLater_ && unsaved) TakeWritesAgain();
     if (!writer_ && writableLater_ && unsaved) {
         Log::Error(kTag, "{} still cannot be written; what changed in this run is lost", file_.string());
     }
