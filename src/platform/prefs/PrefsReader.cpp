@@ -49,7 +49,10 @@ std::unique_ptr<PrefsReader> PrefsReader::Create(sqlite3* db) {
     return reader;
 }
 
-PrefsReader::Read PrefsReader::Failed() { return {Found::Failed, {}, 0, sqlite3_errmsg(db_)}; }
+PrefsReader::Read PrefsReader::Failed() {
+    int primary = sqlite3_errcode(db_) & 0xff;
+    return {Found::Failed, {}, 0, sqlite3_errmsg(db_), primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB};
+}
 
 PrefsReader::Read PrefsReader::Get(std::string_view key) {
     sqlite3_int64 rowid = 0;
@@ -73,10 +76,10 @@ PrefsReader::Read PrefsReader::Get(std::string_view key) {
         }
         auto bytes = static_cast<std::size_t>(sqlite3_blob_bytes(blob));
         sqlite3_blob_close(blob);
-        if (bytes > kMaxValueBytes) return {Found::TooLong, {}, bytes, {}};
+        if (bytes > kMaxValueBytes) return {Found::TooLong, {}, bytes, {}, false};
     }
     Done done{read_.get()};
     sqlite3_bind_int64(read_.get(), 1, rowid);
     if (sqlite3_step(read_.get()) != SQLITE_ROW) return Failed();
-    return {Found::Row, ValueOf(read_.get()), 0, {}};
+    return {Found::Row, ValueOf(read_.get()), 0, {}, false};
 }

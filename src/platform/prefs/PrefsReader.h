@@ -22,9 +22,10 @@ public:
         Found found = Found::Absent;
         // Row: the type and value as the file holds them.
         PrefsValue row;
-        // TooLong: the value's size; Failed: SQLite's reason.
+        // TooLong: the value's size; Failed: SQLite's reason, and whether it found the file damaged.
         std::size_t bytes = 0;
         std::string error;
+        bool damaged = false;
     };
 
     // Null when the statements cannot be prepared on db, which stays the caller's.

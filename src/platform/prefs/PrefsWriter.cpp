@@ -80,6 +80,8 @@ bool PrefsWriter::OutOfSpace() const {
            (primary == SQLITE_IOERR && (lastSystemError_ == ENOSPC || lastSystemError_ == EFBIG));
 }
 
+bool PrefsWriter::FoundDamage() const { return (lastRc_ & 0xff) == SQLITE_CORRUPT || (lastRc_ & 0xff) == SQLITE_NOTADB; }
+
 void PrefsWriter::EmptyLog() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr); }
 
 std::string PrefsWriter::Error() const { return lastError_; }

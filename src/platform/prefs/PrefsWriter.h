@@ -27,6 +27,8 @@ public:
     void Rollback();
     // The last failure met no room for the file: a full disk or the process's file size limit.
     bool OutOfSpace() const;
+    // The last failure found the file damaged.
+    bool FoundDamage() const;
     // Folds the log into the file and empties it, giving its room back.
     void EmptyLog();
     // The last failure's reason, for the log.

@@ -130,7 +130,12 @@ SqlitePreferenceStore::Entry& SqlitePreferenceStore::Load(std::string_view key) 
             break;
         case PrefsReader::Found::Absent: break;
     }
-    return entries_.emplace(std::string(key), std::move(entry)).first->second;
+    Entry& loaded = entries_.emplace(std::string(key), std::move(entry)).first->second;
+    if (read.damaged) {
+        ReplaceDamagedFile(read.error);
+        Save();
+    }
+    return loaded;
 }
 
 // The row of key when the game can read it as the type; a row that is not what this store writes
@@ -193,21 +198,51 @@ bool SqlitePreferenceStore::TrySave(std::chrono::milliseconds lockWait) {
     return WriteUnsaved(std::chrono::milliseconds{0});
 }
 
-// The rows read so far stay as they are: they came from the same file.
-void SqlitePreferenceStore::TakeWritesAgain() {
-    PrefsDatabase::Result opened = PrefsDatabase::OpenFile(file_, std::chrono::milliseconds{0}, durability_.journal);
-    if (opened.status != PrefsOpenStatus::Ok) return;
+// Moves the store onto a connection opened to write; the old one's statements go before it does.
+bool SqlitePreferenceStore::UseConnection(PrefsDatabase::Result opened) {
+    if (opened.status != PrefsOpenStatus::Ok) return false;
     std::unique_ptr<PrefsReader> reader = PrefsReader::Create(opened.db.get());
     std::unique_ptr<PrefsWriter> writer = PrefsWriter::Create(opened.db.get());
-    if (!reader || !writer) return;
+    if (!reader || !writer) return false;
     writer_.reset();
     reader_.reset();
     db_ = std::move(opened.db);
     name_ = std::move(opened.name);
     reader_ = std::move(reader);
     writer_ = std::move(writer);
+    return true;
+}
+
+// The rows read so far stay as they are: they came from the same file.
+void SqlitePreferenceStore::TakeWritesAgain() {
+    if (!UseConnection(PrefsDatabase::OpenFile(file_, std::chrono::milliseconds{0}, durability_.journal))) return;
     writableLater_ = false;
     failing_ = true;
+}
+
+// Damage the check at start leaves out (a large file is read only where the game asks) shows when
+// a row is read or written: the file is kept aside as a damaged one is at start, and a fresh one
+// is to take every value of the run so far, read or written, so that nothing read is lost.
+void SqlitePreferenceStore::ReplaceDamagedFile(const std::string& reason) {
+    writer_.reset();
+    reader_.reset();
+    db_.reset();
+    name_ = SqliteFileName();
+    writableLater_ = false;
+    std::optional<std::filesystem::path> kept = KeptFile::MoveAside(file_, "damaged");
+    if (!kept) {
+        Log::Error(kTag, "{} is damaged ({}) and could not be moved aside; preferences last only for this run",
+                   file_.string(), reason);
+        return;
+    }
+    Log::Warning(kTag, "{} is damaged ({}); moved it to {} and saving what was read from it in a fresh one",
+                 file_.string(), reason, kept->string());
+    if (!UseConnection(PrefsDatabase::OpenFile(file_, lockWait_, durability_.journal))) return;
+    for (auto& [key, entry] : entries_) {
+        entry.unsaved = entry.unsaved || entry.value.has_value();
+        entry.moveAside = false;
+        entry.tooLong = false;
+    }
 }
 
 // Once the file has failed, a later try does not wait for locks: the game must not stall on
@@ -216,6 +251,11 @@ void SqlitePreferenceStore::Save() {
     if (!writer_ && writableLater_) TakeWritesAgain();
     if (!writer_) return;
     bool saved = TrySave(failing_ ? std::chrono::milliseconds{0} : lockWait_);
+    if (!saved && writer_->FoundDamage()) {
+        ReplaceDamagedFile(writer_->Error());
+        saved = writer_ && TrySave(lockWait_);
+        if (!writer_) return;
+    }
     if (saved && durability_.afterWrite) durability_.afterWrite();
     if (saved && failing_) {
         Log::Warning(kTag, "{} takes writes again; everything of this run is saved", file_.string());

@@ -64,7 +64,9 @@ private:
     void Put(std::string_view key, std::optional<PrefsValue> value);
     bool WriteUnsaved(std::chrono::milliseconds lockWait);
     bool TrySave(std::chrono::milliseconds lockWait);
+    bool UseConnection(PrefsDatabase::Result opened);
     void TakeWritesAgain();
+    void ReplaceDamagedFile(const std::string& reason);
     void Save();
 
     std::filesystem::path file_;
