@@ -56,8 +56,8 @@ void AddHeader(Transform* body) {
     // language reads; the scheduler binds it.
     Vec2 end{Localizator::ReadsRightToLeft() ? 0.0f : 1.0f, 0.5f};
     float inward = end.x == 0.0f ? 1.0f : -1.0f;
-    RingedButton close = MakeRingedButton("closeBtn", &header->transform(), {end, {10.0f * inward, 0.0f}, {110.0f, 110.0f}, end},
-                                          palette::kQuietFace, 55.0f);
+    RingedButton close = MakeRingedButton("closeBtn", &header->transform(), {end, {10.0f * inward, 0.0f}, {ui::kLeastTouch, ui::kLeastTouch}, end},
+                                          palette::kQuietFace, ui::kLeastTouch * 0.5f);
     ui::Label("Text", &close.face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {90.0f, 90.0f}}, "\u00d7", 80, palette::kInk);
 }
 
