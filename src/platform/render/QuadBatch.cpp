@@ -82,10 +82,13 @@ void QuadBatch::AddRect(GLuint texture, const ScreenRect& rect) {
         quad[i].shape[0] = half.x;
         quad[i].shape[1] = half.y;
         quad[i].shape[2] = radius;
+        // Negative: a ring that wide, told apart from the distance fields' 1.
+        quad[i].shape[3] = -std::max(rect.ringWidth, 0.0f);
     }
     bool textured = rect.texture.isValid();
-    QuadKind kind = radius > 0.0f ? (textured ? QuadKind::RoundedTextured : QuadKind::RoundedColor)
-                                  : (textured ? QuadKind::Textured : QuadKind::Color);
+    bool shaped = radius > 0.0f || rect.ringWidth > 0.0f;
+    QuadKind kind = shaped ? (textured ? QuadKind::RoundedTextured : QuadKind::RoundedColor)
+                           : (textured ? QuadKind::Textured : QuadKind::Color);
     Add(texture, kind, quad);
 }
 

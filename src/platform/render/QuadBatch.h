@@ -12,7 +12,7 @@
 #include <vector>
 
 // What a quad's pixels do, each kind drawn by its own program: a plain colour, colour times
-// texture, either with rounded corners, a distance field's glyph.
+// texture, either with rounded corners or as a ring, a distance field's glyph.
 enum class QuadKind { Color, Textured, RoundedColor, RoundedTextured, Glyph };
 constexpr int kQuadKinds = 5;
 

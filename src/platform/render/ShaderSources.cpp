@@ -89,7 +89,8 @@ void main() {
 // of the screen is plain rectangles (the backdrop, a full-screen ad). GLYPH reads a distance
 // field's edge, moved outward by vShape.z for outlines; otherwise the colour is multiplied by the
 // texture with TEXTURED, and ROUNDED rounds the corners by vShape.z of the rectangle of half
-// size vShape.xy round vLocal.
+// size vShape.xy round vLocal, keeping only a ring -vShape.w wide inside its edge when that is
+// below 0.
 const char* const kQuadFragment = R"(
 precision highp float;
 in vec2 vUv;
@@ -114,7 +115,9 @@ void main() {
     float radius = vShape.z;
     vec2 q = abs(vLocal) - vShape.xy + radius;
     float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-    color.a *= clamp(0.5 - outside / max(fwidth(outside), 0.001), 0.0, 1.0);
+    float pixel = max(fwidth(outside), 0.001);
+    color.a *= clamp(0.5 - outside / pixel, 0.0, 1.0);
+    if (vShape.w < 0.0) color.a *= clamp(0.5 + (outside - vShape.w) / pixel, 0.0, 1.0);
 #endif
     fragColor = color;
 }

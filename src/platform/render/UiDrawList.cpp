@@ -91,7 +91,7 @@ void UiDrawList::AddRect(ScreenRect rect, const std::optional<UiBox>& clip) {
             bounds = {min, max};
         }
     }
-    items_.push_back({rect.texture, rect.cornerRadius > 0.0f, bounds, rect});
+    items_.push_back({rect.texture, rect.cornerRadius > 0.0f || rect.ringWidth > 0.0f, bounds, rect});
 }
 
 void UiDrawList::AddGlyphs(TextureHandle page, std::vector<ColoredGlyphQuad> quads, const Mat4& planeToScreen,

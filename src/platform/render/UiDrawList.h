@@ -52,7 +52,7 @@ private:
     // Models carry no texture: they batch with nothing.
     struct Item {
         TextureHandle texture;
-        // Rounded rects take another program than square ones.
+        // Rounded rects and rings take another program than square ones.
         bool rounded = false;
         UiBox bounds;
         std::variant<ScreenRect, Glyphs, Model> draw;
