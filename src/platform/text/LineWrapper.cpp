@@ -5,13 +5,37 @@
 #include <unicode/uchar.h>
 
 #include <algorithm>
+#include <string_view>
+
+namespace {
+
+// Katakana letters and the prolonged sound mark, not the middle dot that parts katakana words.
+bool IsKatakanaLetter(UChar32 c) {
+    return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9D);
+}
+
+// Japanese breaks between phrases where ICU has the phrase rules and the dictionary, as on the
+// desktop; the browser's cut data has neither and keeps the plain rules.
+icu::BreakIterator* CreateLineBreaks(const icu::Locale& locale, UErrorCode& status) {
+    if (std::string_view(locale.getLanguage()) == "ja") {
+        icu::Locale phrase = locale;
+        UErrorCode phraseStatus = U_ZERO_ERROR;
+        phrase.setKeywordValue("lw", "phrase", phraseStatus);
+        icu::BreakIterator* breaks = icu::BreakIterator::createLineInstance(phrase, phraseStatus);
+        if (U_SUCCESS(phraseStatus) && phraseStatus != U_USING_DEFAULT_WARNING) return breaks;
+        delete breaks;
+    }
+    return icu::BreakIterator::createLineInstance(locale, status);
+}
+
+}  // namespace
 
 LineWrapper::LineWrapper(const std::string& language) {
     UErrorCode status = U_ZERO_ERROR;
     icu::Locale locale = icu::Locale::forLanguageTag(language, status);
     if (U_FAILURE(status)) locale = icu::Locale::getRoot();
     status = U_ZERO_ERROR;
-    lineBreaks_.reset(icu::BreakIterator::createLineInstance(locale, status));
+    lineBreaks_.reset(CreateLineBreaks(locale, status));
     characterBreaks_.reset(icu::BreakIterator::createCharacterInstance(locale, status));
     if (U_FAILURE(status)) {
         Log::Error("text", "ICU line breaking is unavailable ({}); texts are not wrapped", u_errorName(status));
@@ -57,6 +81,7 @@ void LineWrapper::WrapParagraph(const Measure& measure, TextSpan paragraph, std:
     for (int32_t at = lineBreaks_->following(paragraph.begin); at != icu::BreakIterator::DONE;
          at = lineBreaks_->following(at)) {
         at = std::min(at, paragraph.end);
+        if (at < paragraph.end && InsideKatakanaWord(measure.text, at)) continue;
         if (!measure.Fits(start, at) && fitting > start) {
             lines.push_back({start, measure.TrimEnd(start, fitting)});
             start = fitting;
@@ -82,6 +107,10 @@ int32_t LineWrapper::CutWord(const Measure& measure, int32_t begin, int32_t end,
         if (at == end) break;
     }
     return start;
+}
+
+bool LineWrapper::InsideKatakanaWord(const StyledText& text, int32_t at) {
+    return IsKatakanaLetter(text.plain.char32At(at - 1)) && IsKatakanaLetter(text.plain.char32At(at));
 }
 
 int32_t LineWrapper::Measure::TrimEnd(int32_t begin, int32_t end) const {

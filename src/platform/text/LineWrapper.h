@@ -15,7 +15,9 @@ struct TextSpan {
 };
 
 // Breaks paragraphs into lines that fit a width, at the places ICU allows for the language:
-// spaces in Latin, word boundaries in Thai, between characters in CJK.
+// spaces in Latin, word boundaries in Thai, between phrases in Japanese (between characters
+// where ICU lacks the phrase data, but never inside a katakana word), between characters in
+// Chinese.
 class LineWrapper {
 public:
     explicit LineWrapper(const std::string& language);
@@ -38,6 +40,7 @@ private:
 
     void WrapParagraph(const Measure& measure, TextSpan paragraph, std::vector<TextSpan>& lines);
     int32_t CutWord(const Measure& measure, int32_t begin, int32_t end, std::vector<TextSpan>& lines);
+    static bool InsideKatakanaWord(const StyledText& text, int32_t at);
 
     std::unique_ptr<icu::BreakIterator> lineBreaks_;
     std::unique_ptr<icu::BreakIterator> characterBreaks_;
