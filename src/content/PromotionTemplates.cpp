@@ -51,7 +51,6 @@ void AddHeader(Transform* body) {
     Text* caption = ui::Label("headerText", &header->transform(), {{0.5f, 0.5f}, {}, {620.0f, 120.0f}}, "", 60,
                               palette::kInk);
     caption->fontStyle = FontStyle::Bold;
-    caption->minSize = 30;
     // An ink cross on a quiet disc, as on the game's other cards, at the end of the line as the
     // language reads; the scheduler binds it.
     Vec2 end{Localizator::ReadsRightToLeft() ? 0.0f : 1.0f, 0.5f};

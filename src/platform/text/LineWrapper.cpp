@@ -56,26 +56,32 @@ std::vector<TextSpan> LineWrapper::Paragraphs(const StyledText& text) {
     return paragraphs;
 }
 
-std::vector<TextSpan> LineWrapper::Wrap(const StyledText& text, const std::vector<float>& advances,
-                                        float maxWidth) {
+WrappedLines LineWrapper::Wrap(const StyledText& text, const std::vector<float>& advances, float maxWidth) {
     Measure measure{text, std::vector<float>(advances.size() + 1, 0.0f), maxWidth};
     for (size_t i = 0; i < advances.size(); ++i) measure.prefix[i + 1] = measure.prefix[i] + advances[i];
-    std::vector<TextSpan> lines;
+    WrappedLines wrapped;
     if (lineBreaks_) {
         lineBreaks_->setText(text.plain);
         characterBreaks_->setText(text.plain);
     }
     for (TextSpan paragraph : Paragraphs(text)) {
         if (lineBreaks_) {
-            WrapParagraph(measure, paragraph, lines);
+            WrapParagraph(measure, paragraph, wrapped);
         } else {
-            lines.push_back({paragraph.begin, measure.TrimEnd(paragraph.begin, paragraph.end)});
+            wrapped.lines.push_back({paragraph.begin, measure.TrimEnd(paragraph.begin, paragraph.end)});
         }
     }
-    return lines;
+    return wrapped;
 }
 
-void LineWrapper::WrapParagraph(const Measure& measure, TextSpan paragraph, std::vector<TextSpan>& lines) {
+int32_t LineWrapper::CharacterBefore(const StyledText& text, int32_t at) {
+    if (at <= 0) return 0;
+    if (!characterBreaks_) return at - 1;
+    characterBreaks_->setText(text.plain);
+    return std::max(0, characterBreaks_->preceding(at));
+}
+
+void LineWrapper::WrapParagraph(const Measure& measure, TextSpan paragraph, WrappedLines& wrapped) {
     int32_t start = paragraph.begin;
     int32_t fitting = start;
     for (int32_t at = lineBreaks_->following(paragraph.begin); at != icu::BreakIterator::DONE;
@@ -83,24 +89,25 @@ void LineWrapper::WrapParagraph(const Measure& measure, TextSpan paragraph, std:
         at = std::min(at, paragraph.end);
         if (at < paragraph.end && InsideKatakanaWord(measure.text, at)) continue;
         if (!measure.Fits(start, at) && fitting > start) {
-            lines.push_back({start, measure.TrimEnd(start, fitting)});
+            wrapped.lines.push_back({start, measure.TrimEnd(start, fitting)});
             start = fitting;
         }
-        if (!measure.Fits(start, at)) start = CutWord(measure, start, at, lines);
+        if (!measure.Fits(start, at)) start = CutWord(measure, start, at, wrapped);
         fitting = at;
         if (at == paragraph.end) break;
     }
-    lines.push_back({start, measure.TrimEnd(start, paragraph.end)});
+    wrapped.lines.push_back({start, measure.TrimEnd(start, paragraph.end)});
 }
 
-int32_t LineWrapper::CutWord(const Measure& measure, int32_t begin, int32_t end, std::vector<TextSpan>& lines) {
+int32_t LineWrapper::CutWord(const Measure& measure, int32_t begin, int32_t end, WrappedLines& wrapped) {
     int32_t start = begin;
     int32_t fitting = begin;
     for (int32_t at = characterBreaks_->following(begin); at != icu::BreakIterator::DONE && at <= end;
          at = characterBreaks_->following(at)) {
         // A line holds at least one character, however narrow the width.
         if (!measure.Fits(start, at) && fitting > start) {
-            lines.push_back({start, fitting});
+            wrapped.lines.push_back({start, fitting});
+            wrapped.cutAWord = true;
             start = fitting;
         }
         fitting = at;
