@@ -126,15 +126,14 @@ std::string TextLayout::Ellipsized(const StyledText& text, const std::vector<Tex
 LineMetrics TextLayout::BlockMetrics(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx) {
     FontLibrary& fonts = shaper_.Fonts();
     LineMetrics block = fonts.Metrics(sizePx);
-    FaceId primary = fonts.PrimaryFace();
     float scale = sizePx / GlyphAtlas::kBaseSize;
     float spread = static_cast<float>(GlyphAtlas::kSpread);
     for (TextSpan span : lines) {
         for (const ShapedGlyph& glyph : shaper_.ShapeLine(text, span.begin, span.end, sizePx)->glyphs) {
-            if (glyph.face == primary) continue;
             // Another script's face takes room for what its glyphs really draw, not for the
             // tallest glyph it has: its lines would otherwise stand half as tall again, and text
-            // fitted to a label would come out smaller than Latin text of the same size.
+            // fitted to a label would come out smaller than Latin text of the same size. The
+            // primary face's measures hold its letters, but not marks stacked on them.
             const AtlasGlyph& field = atlas_.Glyph(glyph.face, glyph.glyph);
             if (field.page < 0) continue;
             float top = glyph.offset.y + (field.bearing.y + spread) * scale;
