@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
+#include "platform/text/TextShaper.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -179,6 +181,7 @@ protected:
     void Settings();
     void MenuAndBanner();
     void Promotion();
+    void RichestPurse();
     void Shop();
     void BeginnerReward();
     void Gifts();
@@ -270,6 +273,22 @@ void ScreenShapesTest::MenuAndBanner() {
     for (const char* control : {"ButtonSkins", "ButtonRate", "ButtonStart", "ButtonGiftNew"}) {
         EXPECT_LT(BoxOf(control).bottom, banner.top) << control;
     }
+    RichestPurse();
+}
+
+// The largest purse there can be reads whole on one line of its box, at a size that reads.
+void ScreenShapesTest::RichestPurse() {
+    int before = Var::allMoney;
+    ControllerUI::instance->UpdateScoreInfo(std::numeric_limits<int>::max() - before);
+    // Counted up, and the coins that fly to it landed.
+    game.RunSeconds(3.0);
+    Look("menu_richest_purse");
+    Text* amount = game.Find("ScoreText")->GetComponent<Text>();
+    EXPECT_EQ(amount->text, "2147483647");
+    TextShaper shaper(window->fonts());
+    EXPECT_LE(shaper.Shape(amount->text, static_cast<float>(amount->minSize))->advance, amount->rectTransform()->rect().width);
+    ControllerUI::instance->UpdateScoreInfo(before - std::numeric_limits<int>::max());
+    game.RunSeconds(1.2);
 }
 
 // The promotion's icon on the menu once its picture came, and the panel it opens.
