@@ -3,6 +3,7 @@
 #include "platform/runtime/Log.h"
 
 #include <unicode/uchar.h>
+#include <unicode/uscript.h>
 
 #include <algorithm>
 #include <string_view>
@@ -14,15 +15,30 @@ bool IsKatakanaLetter(UChar32 c) {
     return (c >= 0x30A1 && c <= 0x30FA) || c == 0x30FC || (c >= 0x31F0 && c <= 0x31FF) || (c >= 0xFF66 && c <= 0xFF9D);
 }
 
+enum class Kana { Hiragana, Katakana, Kanji, None };
+
+Kana KanaOf(UChar32 c) {
+    if (c >= 0x3041 && c <= 0x309F) return Kana::Hiragana;
+    if (IsKatakanaLetter(c)) return Kana::Katakana;
+    UErrorCode status = U_ZERO_ERROR;
+    return uscript_getScript(c, &status) == USCRIPT_HAN ? Kana::Kanji : Kana::None;
+}
+
+bool IsJapanese(const icu::Locale& locale) { return std::string_view(locale.getLanguage()) == "ja"; }
+
 // Japanese breaks between phrases where ICU has the phrase rules and the dictionary, as on the
-// desktop; the browser's cut data has neither and keeps the plain rules.
-icu::BreakIterator* CreateLineBreaks(const icu::Locale& locale, UErrorCode& status) {
-    if (std::string_view(locale.getLanguage()) == "ja") {
+// desktop, unless the language tag asks for other rules; phrases tells which was made.
+icu::BreakIterator* CreateLineBreaks(const icu::Locale& locale, UErrorCode& status, bool& phrases) {
+    char asked[16] = {};
+    UErrorCode keywordStatus = U_ZERO_ERROR;
+    phrases = false;
+    if (IsJapanese(locale) && locale.getKeywordValue("lw", asked, sizeof asked, keywordStatus) == 0) {
         icu::Locale phrase = locale;
         UErrorCode phraseStatus = U_ZERO_ERROR;
         phrase.setKeywordValue("lw", "phrase", phraseStatus);
         icu::BreakIterator* breaks = icu::BreakIterator::createLineInstance(phrase, phraseStatus);
-        if (U_SUCCESS(phraseStatus) && phraseStatus != U_USING_DEFAULT_WARNING) return breaks;
+        phrases = U_SUCCESS(phraseStatus) && phraseStatus != U_USING_DEFAULT_WARNING;
+        if (phrases) return breaks;
         delete breaks;
     }
     return icu::BreakIterator::createLineInstance(locale, status);
@@ -35,7 +51,9 @@ LineWrapper::LineWrapper(const std::string& language) {
     icu::Locale locale = icu::Locale::forLanguageTag(language, status);
     if (U_FAILURE(status)) locale = icu::Locale::getRoot();
     status = U_ZERO_ERROR;
-    lineBreaks_.reset(CreateLineBreaks(locale, status));
+    bool phrases = false;
+    lineBreaks_.reset(CreateLineBreaks(locale, status, phrases));
+    phrasesByScript_ = IsJapanese(locale) && !phrases;
     characterBreaks_.reset(icu::BreakIterator::createCharacterInstance(locale, status));
     if (U_FAILURE(status)) {
         Log::Error("text", "ICU line breaking is unavailable ({}); texts are not wrapped", u_errorName(status));
@@ -87,7 +105,9 @@ void LineWrapper::WrapParagraph(const Measure& measure, TextSpan paragraph, Wrap
     for (int32_t at = lineBreaks_->following(paragraph.begin); at != icu::BreakIterator::DONE;
          at = lineBreaks_->following(at)) {
         at = std::min(at, paragraph.end);
-        if (at < paragraph.end && InsideKatakanaWord(measure.text, at)) continue;
+        if (at < paragraph.end && (InsideKatakanaWord(measure.text, at) || (phrasesByScript_ && InsidePhrase(measure.text, at)))) {
+            continue;
+        }
         if (!measure.Fits(start, at) && fitting > start) {
             wrapped.lines.push_back({start, measure.TrimEnd(start, fitting)});
             start = fitting;
@@ -118,6 +138,19 @@ int32_t LineWrapper::CutWord(const Measure& measure, int32_t begin, int32_t end,
 
 bool LineWrapper::InsideKatakanaWord(const StyledText& text, int32_t at) {
     return IsKatakanaLetter(text.plain.char32At(at - 1)) && IsKatakanaLetter(text.plain.char32At(at));
+}
+
+// Without the dictionary a Japanese phrase runs from its kanji or katakana through the kana that
+// follow them: a line breaks where kana meet the next word's kanji or katakana, and where ICU
+// allows a break beside anything else (punctuation, Latin, digits).
+bool LineWrapper::InsidePhrase(const StyledText& text, int32_t at) {
+    Kana before = KanaOf(text.plain.char32At(at - 1));
+    UChar32 next = text.plain.char32At(at);
+    Kana after = KanaOf(next);
+    // The prolonged sound mark lengthens the kana before it, hiragana too.
+    if (next == 0x30FC) return true;
+    if (before == Kana::None || after == Kana::None) return false;
+    return !(before == Kana::Hiragana && after != Kana::Hiragana);
 }
 
 int32_t LineWrapper::Measure::TrimEnd(int32_t begin, int32_t end) const {

@@ -21,9 +21,8 @@ struct WrappedLines {
 };
 
 // Breaks paragraphs into lines that fit a width, at the places ICU allows for the language:
-// spaces in Latin, word boundaries in Thai, between phrases in Japanese (between characters
-// where ICU lacks the phrase data, but never inside a katakana word), between characters in
-// Chinese.
+// spaces in Latin, word boundaries in Thai, between phrases in Japanese (told by the scripts
+// where ICU lacks the phrase data), never inside a katakana word, between characters in Chinese.
 class LineWrapper {
 public:
     explicit LineWrapper(const std::string& language);
@@ -49,7 +48,10 @@ private:
     void WrapParagraph(const Measure& measure, TextSpan paragraph, WrappedLines& wrapped);
     int32_t CutWord(const Measure& measure, int32_t begin, int32_t end, WrappedLines& wrapped);
     static bool InsideKatakanaWord(const StyledText& text, int32_t at);
+    static bool InsidePhrase(const StyledText& text, int32_t at);
 
     std::unique_ptr<icu::BreakIterator> lineBreaks_;
     std::unique_ptr<icu::BreakIterator> characterBreaks_;
+    // Japanese without ICU's phrase rules (the browser's cut data): phrases kept by their scripts.
+    bool phrasesByScript_ = false;
 };

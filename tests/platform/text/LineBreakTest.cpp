@@ -25,8 +25,8 @@ std::vector<std::string> LinesOf(const std::string& language, const std::string&
 
 }  // namespace
 
-// Japanese breaks between phrases, never inside a word; a katakana word stays whole in any
-// language; Thai breaks between words, and a word the dictionary splits stays whole when the
+// Japanese breaks between phrases, never inside a word, with ICU's phrase rules or, without
+// them, by its scripts; a katakana word stays whole in any language; Thai breaks between words, and a word the dictionary splits stays whole when the
 // text joins it.
 TEST(LineBreakTest, LinesBreakBetweenPhrasesAndWordsOnly) {
     struct Case {
@@ -40,6 +40,11 @@ TEST(LineBreakTest, LinesBreakBetweenPhrasesAndWordsOnly) {
         {"ja", "いいえ、結構です", "いいえ、結構で", {"いいえ、", "結構です"}},
         {"ja", "プライバシーポリシーを読み、同意します", "プライバシーポリシーを読み", {"プライバシーポリシーを", "読み、同意します"}},
         {"ja", "個人に合わせた広告を許可する", "個人に合わせた広", {"個人に合わせた", "広告を許可する"}},
+        // Without ICU's phrase rules, as in the browser: phrases told by their scripts.
+        {"ja-u-lw-normal", "長押しして動かそう", "長押しして動", {"長押しして", "動かそう"}},
+        {"ja-u-lw-normal", "いいえ、結構です", "いいえ、結構で", {"いいえ、", "結構です"}},
+        {"ja-u-lw-normal", "個人に合わせた広告を許可する", "個人に合わせた広", {"個人に合わせた", "広告を許可する"}},
+        {"ja-u-lw-normal", "はい、すごーい", "はい、すご", {"はい、", "すごーい"}},
         {"zh-Hans", "ほかのプレイヤーを追い越そう", "ほかのプレイ", {"ほかの", "プレイヤーを", "追い越そう"}},
         {"th", "นโยบายความ\u2060เป็น\u2060ส่วน\u2060ตัว", "นโยบายความเป็นส่วน", {"นโยบาย", "ความ\u2060เป็น\u2060ส่วน\u2060ตัว"}},
         {"th", "อนุญาตโฆษณาที่ปรับให้เหมาะกับคุณ", "อนุญาตโฆษณาที่ปรับ", {"อนุญาตโฆษณาที่ปรับ", "ให้เหมาะกับคุณ"}},
