@@ -18,7 +18,7 @@ TextLayoutResult TextLayout::Layout(std::string_view utf8, const TextLayoutSetti
     float sizePx = settings.bestFit ? BestFit(text, settings) : settings.fontSize;
     std::vector<TextSpan> lines = Lines(text, sizePx, settings).lines;
     // What does not fit even at the smallest size ends in an ellipsis on the last line that does.
-    if (settings.bestFit && Overflows(text, lines, sizePx, settings)) {
+    if (settings.bestFit && settings.ellipsis && Overflows(text, lines, sizePx, settings)) {
         TextLayoutSettings fixed = settings;
         fixed.bestFit = false;
         fixed.fontSize = sizePx;

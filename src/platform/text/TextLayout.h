@@ -23,9 +23,11 @@ struct TextLayoutSettings {
     // A multiple of the font's own line height.
     float lineSpacing = 1.0f;
     // Shrinks the font, not below minFontSize, until the text fits the rect with every word whole;
-    // what still does not fit there ends in an ellipsis on the last line the rect holds.
+    // what still does not fit there ends in an ellipsis on the last line the rect holds, unless
+    // ellipsis is off (a text being typed shows all of itself).
     bool bestFit = false;
     float minFontSize = 10.0f;
+    bool ellipsis = true;
 };
 
 // A glyph to draw: where, in pixels from the rect's top-left corner with y down, and which part

@@ -62,3 +62,17 @@ TEST_F(BestFitTest, ALabelWrapsThenShrinksToItsFloorThenEndsInAnEllipsis) {
         EXPECT_EQ(ends, c.ellipsis) << shown;
     }
 }
+
+// Text being typed shows all of itself: at the floor it runs on rather than end in an ellipsis.
+TEST_F(BestFitTest, ATypedTextNeverEndsInAnEllipsis) {
+    const std::string typed = "WWWWWWWWWWWWWWWW";
+    TextLayoutSettings settings;
+    settings.fontSize = 50.0f;
+    settings.minFontSize = 40.0f;
+    settings.bestFit = true;
+    settings.ellipsis = false;
+    settings.rectSize = {Width("WWWW", 40.0f), LinesTall(1, 50.0f)};
+    TextLayoutResult result = layout.Layout(typed, settings);
+    EXPECT_EQ(result.source, typed);
+    EXPECT_FLOAT_EQ(result.fontSize, 40.0f);
+}
