@@ -91,7 +91,7 @@ Button* TextButton(const std::string& name, Transform* parent, const ui::Place& 
                    const std::string& key, std::function<void()> onClick) {
     Image* image = ui::Panel(name, parent, place, face, RoundedPanelSprite(place.size.y * 0.3f));
     Vec2 inside{place.size.x - 48.0f, place.size.y - 24.0f};
-    Label("Text", &image->transform(), {{0.5f, 0.5f}, {}, inside}, key, 50, ink);
+    Label("Text", &image->transform(), {{0.5f, 0.5f}, {}, inside}, key, kTextButtonFontSize, ink);
     auto* button = image->gameObject().AddComponent<Button>();
     button->onClick.AddListener(std::move(onClick));
     return button;
