@@ -105,9 +105,7 @@ void LineWrapper::WrapParagraph(const Measure& measure, TextSpan paragraph, Wrap
     for (int32_t at = lineBreaks_->following(paragraph.begin); at != icu::BreakIterator::DONE;
          at = lineBreaks_->following(at)) {
         at = std::min(at, paragraph.end);
-        if (at < paragraph.end && (InsideKatakanaWord(measure.text, at) || (phrasesByScript_ && InsidePhrase(measure.text, at)))) {
-            continue;
-        }
+        if (at < paragraph.end && !KeepsBreak(measure.text, at)) continue;
         if (!measure.Fits(start, at) && fitting > start) {
             wrapped.lines.push_back({start, measure.TrimEnd(start, fitting)});
             start = fitting;
@@ -134,6 +132,10 @@ int32_t LineWrapper::CutWord(const Measure& measure, int32_t begin, int32_t end,
         if (at == end) break;
     }
     return start;
+}
+
+bool LineWrapper::KeepsBreak(const StyledText& text, int32_t at) const {
+    return !InsideKatakanaWord(text, at) && !(phrasesByScript_ && InsidePhrase(text, at));
 }
 
 bool LineWrapper::InsideKatakanaWord(const StyledText& text, int32_t at) {

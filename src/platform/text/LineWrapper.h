@@ -47,6 +47,9 @@ private:
 
     void WrapParagraph(const Measure& measure, TextSpan paragraph, WrappedLines& wrapped);
     int32_t CutWord(const Measure& measure, int32_t begin, int32_t end, WrappedLines& wrapped);
+    // Whether a break ICU allows at `at` stands: not inside a katakana word, nor, without ICU's
+    // phrase rules, inside a Japanese phrase.
+    bool KeepsBreak(const StyledText& text, int32_t at) const;
     static bool InsideKatakanaWord(const StyledText& text, int32_t at);
     static bool InsidePhrase(const StyledText& text, int32_t at);
 
