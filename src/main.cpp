@@ -12,7 +12,9 @@
 #include "autoplay/AutoPlayer.h"
 #include "content/AppIcon.h"
 #include "content/GameBackends.h"
+#include "ReplayRun.h"
 #include "content/Scenes.h"
+#include "platform/analytics/BuildId.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/app/AppContext.h"
 #include "platform/app/HeadlessLoop.h"
@@ -22,11 +24,13 @@
 #include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttpService.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/replay/ReplayFolder.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/InstanceLock.h"
 #include "platform/system/SystemService.h"
+#include "replay/ForcedFault.h"
 
 namespace {
 
@@ -41,6 +45,8 @@ struct Options {
     bool verbose = false;
     std::optional<std::string> screenshot;
     double screenshotAt = 0.0;
+    std::optional<std::string> replay;
+    std::optional<int> faultAtScore;
 };
 
 Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir, BuildSettings settings,
@@ -54,6 +60,7 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     }
     backends.http = std::make_unique<CurlHttpService>();
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir, DROPRACE_VERSION);
+    backends.replays = std::make_unique<ReplayFolder>(dataDir / "replays", DROPRACE_VERSION, ProgramBuildId());
     return backends;
 }
 
@@ -107,6 +114,10 @@ int main(int argc, char** argv) {
     cli.add_option("--screenshot", options.screenshot, "save a PNG of the window at the --at game time, then quit")
         ->excludes(headless);
     cli.add_option("--at", options.screenshotAt, "game seconds at which --screenshot is taken")->check(option_checks::Seconds());
+    cli.add_option("--replay", options.replay, "play back a replay file (replays/ in the data dir): as it happened, or with --headless as fast as it goes")
+        ->excludes("--autoplay");
+    // For the tests of crash reports only: not in --help.
+    cli.add_option("--fault-at-score", options.faultAtScore)->group("");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -114,6 +125,11 @@ int main(int argc, char** argv) {
         return cli.exit(error) == 0 ? 0 : 2;
     }
     Log::SetDebugEnabled(options.verbose);
+    // A replay brings its own saved values: it reads and writes nothing of a data dir and takes no lock.
+    if (options.replay) {
+        return PlayReplay({*options.replay, options.headless, options.lang, options.faultAtScore, options.screenshot,
+                           options.screenshotAt, started});
+    }
 
     std::optional<std::filesystem::path> settingsFile;
     if (options.settings) settingsFile = *options.settings;
@@ -136,6 +152,7 @@ int main(int argc, char** argv) {
     AppContext app(DesktopBackends(options, dataDir, std::move(*settings), seed), seed);
     RegisterScenes(app.runtime().scenes());
     RegisterResources(app.runtime().resources());
+    if (options.faultAtScore) ForcedFault::Spawn(*options.faultAtScore);
     SystemService& system = *app.backends().system;
     // Set when a bot round does not end; the bot logs it and quits.
     bool stuck = false;

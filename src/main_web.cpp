@@ -13,6 +13,7 @@
 #include "platform/audio/SdlAudio.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/replay/ReplayFolder.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
@@ -39,6 +40,8 @@ Backends BrowserBackends(const QueryString& query, std::uint32_t seed) {
     backends.prefs = SqlitePreferenceStore::Open(dataDir, {PrefsJournal::Rollback, [] { BrowserPage::SaveSoon(); }});
     backends.audio = std::make_unique<SdlAudio>();
     backends.http = std::make_unique<BrowserHttpService>();
+    // A page's WebAssembly carries no build id.
+    backends.replays = std::make_unique<ReplayFolder>(dataDir / "replays", DROPRACE_VERSION, "");
     return backends;
 }
 

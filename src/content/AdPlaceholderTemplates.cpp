@@ -50,7 +50,7 @@ void AddTopRow(AdPlaceholder& ad, Transform* layer) {
     ad.caption = ui::Label("Caption", layer, {{0.0f, 1.0f}, {210.0f, -60.0f}, {520.0f, 80.0f}, {0.0f, 1.0f}}, "", 44,
                            palette::kWhite, TextAnchor::MiddleLeft);
     Ref<AdPlaceholder> owner = &ad;
-    ad.closeButton = &ui::CloseButton("AdClose", layer, {{1.0f, 1.0f}, {-50.0f, -50.0f}, {130.0f, 130.0f}, {1.0f, 1.0f}}, [owner] {
+    ad.closeButton = &ui::CloseButton("AdClose", layer, {{1.0f, 1.0f}, {-50.0f, -50.0f}, {ui::kLeastTouch, ui::kLeastTouch}, {1.0f, 1.0f}}, [owner] {
         if (owner) owner->Close();
     })->gameObject();
 }

@@ -99,11 +99,12 @@ Button* TextButton(const std::string& name, Transform* parent, const ui::Place& 
 
 Button* CloseButton(const std::string& name, Transform* card, bool rightToLeft, std::function<void()> onClick) {
     Vec2 corner{rightToLeft ? 0.0f : 1.0f, 1.0f};
-    Vec2 inset{rightToLeft ? 24.0f : -24.0f, -24.0f};
-    constexpr float kSide = 100.0f;
+    Vec2 inset{rightToLeft ? 16.0f : -16.0f, -16.0f};
+    // Drawn as large as a finger's area, so that it is seen as the control it is.
+    constexpr float kSide = ui::kLeastTouch;
     RingedButton close =
         MakeRingedButton(name, card, {corner, inset, {kSide, kSide}, corner}, palette::kQuietFace, kSide * 0.5f);
-    ui::Label("Text", &close.face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {80.0f, 80.0f}}, "\u00d7", 72,
+    ui::Label("Text", &close.face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {110.0f, 110.0f}}, "\u00d7", 96,
               palette::kInk);
     close.button->onClick.AddListener(std::move(onClick));
     return close.button;

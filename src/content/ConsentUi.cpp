@@ -28,19 +28,23 @@ Image* Dim(const std::string& name, Transform* layer) {
 }
 
 // The policy view and its decline confirmation share one window. The confirmation opened from
-// the consent window goes back there; opened from the view, it goes back to the view.
+// the consent window goes back there; opened from the view, it goes back to the view. One card
+// shows at a time: the consent window's card steps aside for the confirmation.
 class PolicyWindowFaces : public Component {
 public:
     Ref<GameObject> view;
     Ref<GameObject> confirm;
+    Ref<GameObject> consentCard;
 
     void OpenView() { Show(true, false); }
     void OpenConfirm() {
         confirmOnly = !view || !view->activeInHierarchy();
+        if (confirmOnly && consentCard) consentCard->SetActive(false);
         Show(false, true);
     }
     void Back() {
         if (confirmOnly) {
+            if (consentCard) consentCard->SetActive(true);
             gameObject().SetActive(false);
         } else {
             Show(true, false);
@@ -146,6 +150,7 @@ std::function<void()> BuildConsentUi(Camera* camera) {
     auto policy = std::make_shared<Ref<PolicyWindowFaces>>();
     GameObject* consent = BuildApplyWindow(&layer->transform(), rightToLeft, policy);
     *policy = BuildPolicyWindow(&layer->transform(), rightToLeft);
+    (*policy)->consentCard = &consent->transform().Find("ConsentCardFrame")->gameObject();
     canvas->gameObject().AddComponent<PrivacyWindowControl>()->PrivacyWindow = consent;
     return [policy] {
         if (*policy) (*policy)->OpenView();

@@ -21,6 +21,7 @@
 #include "race/RacerFeedback.h"
 #include "race/Player.h"
 #include "race/Var.h"
+#include "replay/RoundRecorder.h"
 #include "shell/ControllerSound.h"
 #include "skins/ControllerSkin.h"
 
@@ -96,6 +97,7 @@ Player* AddPlayer(VirtualJoystick* joystick) {
     Name* label = Instantiate<Name>(PlayerNameTemplate());
     label->player = ball;
     player->nameBall = label;
+    MakePlayerRing(&ball->transform());
     auto* feedback = ball->AddComponent<RacerFeedback>();
     feedback->bitMesh = SceneMeshes::UnitBox();
     for (Color colour : {palette::kPlayer, palette::kWhite, palette::kStartGlow, palette::kEnemyLabels[1]}) {
@@ -105,7 +107,8 @@ Player* AddPlayer(VirtualJoystick* joystick) {
 }
 
 // The followed rig moves in x and y; the eye sits above and behind it, looking down through the
-// platforms already passed, which fade away. Any window shape frames the platform's width.
+// platforms already passed, which fade away. Any window shape frames the platform's width; a
+// landscape one sees as far down as it takes to show the next platforms over the banner.
 Camera* AddCamera(Player* player) {
     GameObject* rig = GameObject::Create("CameraRig");
     rig->AddComponent<CameraFollow>()->m_Player = &player->transform();
@@ -117,7 +120,7 @@ Camera* AddCamera(Player* player) {
     player->GetComponent<RacerFeedback>()->shake = eye->AddComponent<CameraShake>();
     auto* camera = eye->AddComponent<Camera>();
     camera->backgroundColor = palette::kSky;
-    camera->fieldOfView = 48.0f;
+    camera->fieldOfView = 64.0f;
     camera->minHorizontalFieldOfView = 42.0f;
     player->steeringCamera = camera;
     return camera;
@@ -127,6 +130,7 @@ Camera* AddCamera(Player* player) {
 
 void BuildGameScene() {
     GameObject::Create("Var")->AddComponent<Var>();
+    GameObject::Create("RoundRecorder")->AddComponent<RoundRecorder>();
     AddCourse();
     auto* skins = GameObject::Create("ControllerSkin")->AddComponent<ControllerSkin>();
     skins->skinsData = MakeSkins();

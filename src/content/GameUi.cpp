@@ -1,6 +1,5 @@
 #include "content/GameUi.h"
 
-#include <cmath>
 #include <functional>
 
 #include "content/ConsentUi.h"
@@ -27,6 +26,8 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WidgetTweens.h"
+#include "race/MarkersClearOfBanner.h"
 #include "screens/CoinFlight.h"
 #include "screens/ControllerUI.h"
 #include "screens/GiftNew.h"
@@ -59,36 +60,20 @@ Ref<GameObject> Hidden(GameObject& widget) {
 // Payouts fly into the purse from the results' coin, or from the middle of the screen.
 void AddPurse(ControllerUI& screen, RectTransform* layer, GameObject* results) {
     PurseBox purse = MakePurseBox("PanelMoney", &layer->transform());
-    auto* flight = purse.box->gameObject().AddComponent<CoinFlight>();
-    flight->coin = IconSprite(Icon::Coin);
-    flight->target = purse.coin->rectTransform();
-    flight->layer = layer;
     Transform* rewardCoin = results->transform().Find("Card/ScoreBox/Coin");
-    if (rewardCoin != nullptr) flight->source = rewardCoin->gameObject().GetComponent<RectTransform>();
-    Ref<CoinFlight> flying = flight;
-    screen.onCoinsAdded.AddListener([flying](int coins) {
-        if (flying) flying->Fly(coins);
-    });
+    AddCoinFlight(purse, layer, rewardCoin != nullptr ? rewardCoin->gameObject().GetComponent<RectTransform>() : nullptr);
+    screen.onCoinsAdded.AddListener(&CoinFlight::FlyOnTopmost);
     screen.scoreText = purse.amount;
     screen.panelMoney = Hidden(purse.box->gameObject());
 }
 
-// A refused character wags the name panel from side to side and flushes it red for a moment; no
-// random shake, so that a seeded game never depends on what was typed.
+// A refused character wags the name panel from side to side and flushes it red for a moment.
 void ShowRefusal(const Ref<Image>& panel) {
     if (!panel) return;
-    Tweens::Kill(panel.get(), true);
     Image* face = panel.get();
-    Transform* placed = &face->transform();
-    Vec3 rest = placed->localPosition();
-    Tweens::To<float>([] { return 0.0f; },
-                      [placed, rest](float t) {
-                          float swing = std::sin(t * 6.0f * 3.14159265f) * 24.0f * (1.0f - t);
-                          placed->SetLocalPosition(rest + Vec3{swing, 0.0f, 0.0f});
-                      },
-                      1.0f, 0.35f)
-        .SetEase(Ease::Linear)
-        .SetTarget(face);
+    Tweens::Kill(face, true);
+    Tweens::Kill(&face->gameObject(), true);
+    WidgetTweens::Wag(*face->rectTransform(), 24.0f, 0.35f);
     Tweens::To<Color>([face] { return face->color; }, [face](Color c) { face->color = c; }, kRefused, 0.12f)
         .SetLoops(2, LoopType::Yoyo)
         .SetTarget(face);
@@ -182,6 +167,9 @@ void BuildGameUi(GameObject* joystick, Camera* camera, ControllerSkin& skins) {
     layer->FillParent();
     auto* screen = canvas->gameObject().AddComponent<ControllerUI>();
     screen->Joystick = joystick;
+    auto* markers = canvas->gameObject().AddComponent<MarkersClearOfBanner>();
+    markers->canvas = canvas;
+    markers->bannerHeight = ui::kBannerHeight;
     // First, so that every control of the menu is in front of it.
     AddPromotionIcon(&layer->transform());
     std::function<void()> openPrivacy = BuildConsentUi(camera);

@@ -118,8 +118,11 @@ GameObject* MakeGift(bool rightToLeft) {
 
     RectTransform* reward = ui::Widget("StepReward", parts.card, {});
     reward->FillParent();
-    Shape("CoinBig", &reward->transform(), {kCentre, {0.0f, 90.0f}, {300.0f, 300.0f}}, palette::kWhite,
-          IconSprite(Icon::Coin));
+    Image* coin = Shape("CoinBig", &reward->transform(), {kCentre, {0.0f, 90.0f}, {300.0f, 300.0f}}, palette::kWhite,
+                        IconSprite(Icon::Coin));
+    // The purse the results show lies under this dialog: the coins fly into its own.
+    AddCoinFlight(purse, parts.layer->gameObject().GetComponent<RectTransform>(),
+                  coin->rectTransform());
     gift.textCoin = ui::Label("TextCoin", &reward->transform(), {kCentre, {0.0f, -190.0f}, {500.0f, 170.0f}}, "", 140,
                               palette::kInk);
     gift.textCoin->fontStyle = FontStyle::Bold;

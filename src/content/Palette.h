@@ -26,7 +26,8 @@ constexpr Color kEnemyLabels[] = {{1.0f, 0.55f, 0.55f, 1.0f}, {0.50f, 0.82f, 1.0
 // The screens: deep buttons under white labels, on soft white cards over a dimmed course.
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kInk{0.14f, 0.15f, 0.22f, 1.0f};
-constexpr Color kCard{1.0f, 1.0f, 1.0f, 0.96f};
+// Opaque: nothing behind a card reads through it.
+constexpr Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kDim{0.08f, 0.09f, 0.16f, 0.6f};
 constexpr Color kStart{0.04f, 0.42f, 0.17f, 1.0f};
 // The start label pulses between this and white.

@@ -48,7 +48,7 @@ GameObject* MakeIcon(Transform* parent) {
 
 void AddHeader(Transform* body) {
     constexpr Vec2 kHeader{820.0f, 170.0f};
-    constexpr float kClose = 110.0f;
+    constexpr float kClose = ui::kLeastTouch;
     constexpr float kCloseInset = 10.0f;
     RectTransform* header = ui::Widget("Header", body, {{0.5f, 1.0f}, {0.0f, -110.0f}, kHeader});
     // Centred over the picture and clear of the close button on either side; two lines at the

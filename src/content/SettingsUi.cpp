@@ -10,11 +10,13 @@
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/runtime/Input.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shell/Options.h"
+#include "texts/PrivacyPolicyLookWindow.h"
 
 namespace {
 
@@ -23,6 +25,26 @@ class CloseOnEscape : public Component {
 public:
     void Update() override {
         if (Input::GetKey(KeyCode::Escape)) gameObject().SetActive(false);
+    }
+};
+
+// The policy window opened from the settings stands alone: the settings step aside while it is
+// up and come back when it goes.
+class StepAsideForPolicy : public Component {
+public:
+    Ref<GameObject> card;
+    Ref<GameObject> backdrop;
+
+    void StepAside() { Show(false); }
+    void Update() override {
+        if (card && !card->activeSelf() && FindObjectOfType<PrivacyPolicyLookWindow>() == nullptr) Show(true);
+    }
+
+private:
+    void Show(bool shown) {
+        for (const Ref<GameObject>* part : {&card, &backdrop}) {
+            if (*part) (*part)->SetActive(shown);
+        }
     }
 };
 
@@ -80,9 +102,17 @@ GameObject* BuildSettingsPanel(Transform* layer, const std::function<void()>& op
     options->imgMusic = AddSwitchRow("ButtonMusic", "Common.Music", inside, 0.52f, rightToLeft, [switches] {
         if (switches) switches->OnClickMusic();
     });
+    auto* aside = root->gameObject().AddComponent<StepAsideForPolicy>();
+    aside->card = &card->gameObject();
+    aside->backdrop = &dim->gameObject();
+    Ref<StepAsideForPolicy> stepper = aside;
     // Tall enough for the policy's name on two lines at a size that reads beside the rows'.
     Button* privacy = consent_ui::TextButton("ButtonPrivacy", inside, {{0.5f, 0.335f}, {}, {620.0f, 160.0f}},
-                                             palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton", openPrivacy);
+                                             palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton",
+                                             [stepper, openPrivacy] {
+                                                 if (stepper) stepper->StepAside();
+                                                 if (openPrivacy) openPrivacy();
+                                             });
     ui::LabelSize(privacy->transform().Find("Text")->gameObject().GetComponent<Text>(), consent_ui::kTextButtonFontSize,
                   kRowFontSize);
     ui::LabelledButton("ButtonCloseSettings", inside, {{0.5f, 0.0f}, {0.0f, 110.0f}, {440.0f, 140.0f}}, palette::kAction,

@@ -80,7 +80,7 @@ void AddButtons(DialogRating& dialog, Transform* card, bool rightToLeft) {
     send.SetActive(false);
     dialog.ButtonSend = &send;
     Vec2 corner{end.x, 1.0f};
-    ui::CloseButton("ButtonCloseRate", card, {corner, {-inward * 30.0f, -30.0f}, {110.0f, 110.0f}, corner},
+    ui::CloseButton("ButtonCloseRate", card, {corner, {-inward * 24.0f, -24.0f}, {ui::kLeastTouch, ui::kLeastTouch}, corner},
                     call(&DialogRating::Hide));
 }
 

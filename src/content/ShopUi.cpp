@@ -166,7 +166,10 @@ GameObject* BuildShopPanel(Transform* layer, ControllerSkin& shop, bool rightToL
     shop.itemSkin = Template("ItemSkin", [rightToLeft](Transform* parent) { return MakeEntry(parent, rightToLeft); });
     shop.goldButton = palette::kGold;
     shop.defaultButton = palette::kWhite;
-    MakeMirroredPurse(&dim->transform());
+    // The coins a video pays fly from the get-coins button into the shop's own purse.
+    PurseBox purse = MakeMirroredPurse(&dim->transform());
+    Transform* coinsFace = shop.btnGetCoins->transform().Find("Face");
+    AddCoinFlight(purse, dim->rectTransform(), coinsFace->gameObject().GetComponent<RectTransform>());
     dim->gameObject().SetActive(false);
     return &dim->gameObject();
 }

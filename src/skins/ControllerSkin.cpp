@@ -16,6 +16,8 @@ namespace {
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.2f;
 constexpr int kPulseHalves = 6;
+// The face lights up with each pulse, so that the pulse is seen from across the shop.
+constexpr Color kPulseLight{1.0f, 0.93f, 0.72f, 1.0f};
 }  // namespace
 
 void ControllerSkin::Awake() {
@@ -49,6 +51,14 @@ void ControllerSkin::NoHaveMoney() {
     Tweens::Kill(btnGetCoins.get());
     button.SetLocalScale({1.0f, 1.0f, 1.0f});
     Tweens::Scale(button, kPulseScale, kPulseSeconds).SetEase(Ease::InOutSine).SetLoops(kPulseHalves, LoopType::Yoyo);
+    auto* control = btnGetCoins->GetComponent<Button>();
+    Graphic* face = control != nullptr ? control->targetGraphic.get() : nullptr;
+    if (face == nullptr) return;
+    Tweens::Kill(face, true);
+    Tweens::To<Color>([face] { return face->color; }, [face](Color c) { face->color = c; }, kPulseLight, kPulseSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(kPulseHalves, LoopType::Yoyo)
+        .SetTarget(face);
 }
 
 void ControllerSkin::OnClickGetCoins() {

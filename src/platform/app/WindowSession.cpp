@@ -3,6 +3,7 @@
 #include "platform/app/AppContext.h"
 #include "platform/audio/AudioService.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/runtime/FrameFeed.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
 #include "platform/system/RelocationTables.h"
@@ -92,12 +93,16 @@ std::optional<WindowRunEnd> WindowSession::Step(const std::function<bool()>& don
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         HandleWindowEvent(event);
-        input_.Handle(event);
+        if (run_.feed != nullptr) {
+            playback_.Handle(event);
+        } else {
+            input_.Handle(event);
+        }
     }
     Uint64 now = SDL_GetPerformanceCounter();
     double step = std::min(kMaxStep, static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency()));
     last_ = now;
-    if (quit_) return Finish(WindowRunEnd::Quit);
+    if (quit_ || playback_.quit()) return Finish(WindowRunEnd::Quit);
     FitToDrawable();
     NoteWindowed();
     // The time spent held is not game time; the held picture is only redrawn.
@@ -110,8 +115,12 @@ std::optional<WindowRunEnd> WindowSession::Step(const std::function<bool()>& don
         return std::nullopt;
     }
     exposed_ = false;
-    input_.EndEvents(FindObjectOfType<VirtualJoystick>());
-    app_.runtime().Frame(static_cast<float>(step));
+    if (run_.feed != nullptr) {
+        if (!PlayRecorded()) frame_.Draw();
+    } else {
+        input_.EndEvents(FindObjectOfType<VirtualJoystick>());
+        app_.runtime().Frame(static_cast<float>(step));
+    }
 
     if (run_.screenshotPath && Time::timeAsDouble() >= run_.screenshotAt) {
         return renderer_->SaveScreenshotPng(*run_.screenshotPath) ? WindowRunEnd::ScreenshotSaved
@@ -120,6 +129,44 @@ std::optional<WindowRunEnd> WindowSession::Step(const std::function<bool()>& don
     window_->SwapBuffers();
     timeline_.FrameShown(app_.runtime().scenes());
     return std::nullopt;
+}
+
+// A step back plays the recording again from its start to the frame before, drawing none of it.
+void WindowSession::StepBack() {
+    FrameFeed& feed = *run_.feed;
+    std::int64_t target = std::max<std::int64_t>(0, feed.played() - 1);
+    feed.Restart();
+    app_.runtime().RemoveSystem(&frame_);
+    for (std::int64_t i = 0; i < target; ++i) {
+        std::optional<double> seconds = feed.NextFrame();
+        if (!seconds) break;
+        app_.runtime().Frame(static_cast<float>(*seconds));
+        if (!feed.FrameDone()) break;
+    }
+    app_.runtime().AddSystem(&frame_);
+}
+
+bool WindowSession::PlayRecorded() {
+    if (playback_.TakeStepBack()) {
+        StepBack();
+        return false;
+    }
+    bool ran = false;
+    for (int frames = playback_.FramesThisStep(); frames > 0; --frames) {
+        std::optional<double> seconds = run_.feed->NextFrame();
+        if (!seconds) {
+            playback_.End();
+            break;
+        }
+        app_.runtime().Frame(static_cast<float>(*seconds));
+        ran = true;
+        if (!run_.feed->FrameDone()) {
+            Log::Warning("replay", "the round no longer plays as recorded from here");
+            playback_.End();
+            break;
+        }
+    }
+    return ran;
 }
 
 std::optional<WindowRunEnd> WindowSession::Finish(WindowRunEnd end) {

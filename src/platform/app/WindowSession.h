@@ -3,6 +3,7 @@
 #include "platform/app/StartTimeline.h"
 #include "platform/app/WindowFrame.h"
 #include "platform/app/WindowLoop.h"
+#include "platform/app/PlaybackControls.h"
 #include "platform/app/WindowPlacement.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Renderer.h"
@@ -44,6 +45,9 @@ private:
     void FitToDrawable();
     void NoteWindowed();
     std::optional<WindowRunEnd> Finish(WindowRunEnd end);
+    // The recorded frames due in this displayed one; true when one ran (and drew).
+    bool PlayRecorded();
+    void StepBack();
 
     AppContext& app_;
     const WindowRun& run_;
@@ -61,4 +65,5 @@ private:
     // The size and place to open at next time.
     WindowPlacement placement_;
     Uint64 last_ = 0;
+    PlaybackControls playback_;
 };
