@@ -24,6 +24,10 @@ Kana KanaOf(UChar32 c) {
     return uscript_getScript(c, &status) == USCRIPT_HAN ? Kana::Kanji : Kana::None;
 }
 
+bool IsHangul(UChar32 c) {
+    return (c >= 0xAC00 && c <= 0xD7A3) || (c >= 0x1100 && c <= 0x11FF) || (c >= 0x3130 && c <= 0x318F);
+}
+
 bool IsJapanese(const icu::Locale& locale) { return std::string_view(locale.getLanguage()) == "ja"; }
 
 // Japanese breaks between phrases where ICU has the phrase rules and the dictionary, as on the
@@ -54,6 +58,7 @@ LineWrapper::LineWrapper(const std::string& language) {
     bool phrases = false;
     lineBreaks_.reset(CreateLineBreaks(locale, status, phrases));
     phrasesByScript_ = IsJapanese(locale) && !phrases;
+    hangulWords_ = std::string_view(locale.getLanguage()) == "ko";
     characterBreaks_.reset(icu::BreakIterator::createCharacterInstance(locale, status));
     if (U_FAILURE(status)) {
         Log::Error("text", "ICU line breaking is unavailable ({}); texts are not wrapped", u_errorName(status));
@@ -135,7 +140,9 @@ int32_t LineWrapper::CutWord(const Measure& measure, int32_t begin, int32_t end,
 }
 
 bool LineWrapper::KeepsBreak(const StyledText& text, int32_t at) const {
-    return !InsideKatakanaWord(text, at) && !(phrasesByScript_ && InsidePhrase(text, at));
+    if (InsideKatakanaWord(text, at)) return false;
+    if (hangulWords_ && IsHangul(text.plain.char32At(at - 1)) && IsHangul(text.plain.char32At(at))) return false;
+    return !(phrasesByScript_ && InsidePhrase(text, at));
 }
 
 bool LineWrapper::InsideKatakanaWord(const StyledText& text, int32_t at) {

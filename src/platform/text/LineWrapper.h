@@ -21,8 +21,9 @@ struct WrappedLines {
 };
 
 // Breaks paragraphs into lines that fit a width, at the places ICU allows for the language:
-// spaces in Latin, word boundaries in Thai, between phrases in Japanese (told by the scripts
-// where ICU lacks the phrase data), never inside a katakana word, between characters in Chinese.
+// spaces in Latin and Korean, word boundaries in Thai, between phrases in Japanese (told by the
+// scripts where ICU lacks the phrase data), never inside a katakana word, between characters in
+// Chinese.
 class LineWrapper {
 public:
     explicit LineWrapper(const std::string& language);
@@ -47,8 +48,8 @@ private:
 
     void WrapParagraph(const Measure& measure, TextSpan paragraph, WrappedLines& wrapped);
     int32_t CutWord(const Measure& measure, int32_t begin, int32_t end, WrappedLines& wrapped);
-    // Whether a break ICU allows at `at` stands: not inside a katakana word, nor, without ICU's
-    // phrase rules, inside a Japanese phrase.
+    // Whether a break ICU allows at `at` stands: not inside a katakana word, nor a Korean word
+    // (which ICU breaks between syllables), nor, without ICU's phrase rules, a Japanese phrase.
     bool KeepsBreak(const StyledText& text, int32_t at) const;
     static bool InsideKatakanaWord(const StyledText& text, int32_t at);
     static bool InsidePhrase(const StyledText& text, int32_t at);
@@ -57,4 +58,6 @@ private:
     std::unique_ptr<icu::BreakIterator> characterBreaks_;
     // Japanese without ICU's phrase rules (the browser's cut data): phrases kept by their scripts.
     bool phrasesByScript_ = false;
+    // Korean: lines break between words, at the spaces.
+    bool hangulWords_ = false;
 };

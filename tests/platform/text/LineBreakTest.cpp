@@ -25,7 +25,7 @@ std::vector<std::string> LinesOf(const std::string& language, const std::string&
 
 }  // namespace
 
-// Japanese breaks between phrases, never inside a word, with ICU's phrase rules or, without
+// Japanese breaks between phrases, Korean between words, never inside a word, with ICU's phrase rules or, without
 // them, by its scripts; a katakana word stays whole in any language; Thai breaks between words, and a word the dictionary splits stays whole when the
 // text joins it.
 TEST(LineBreakTest, LinesBreakBetweenPhrasesAndWordsOnly) {
@@ -48,6 +48,7 @@ TEST(LineBreakTest, LinesBreakBetweenPhrasesAndWordsOnly) {
         {"zh-Hans", "ほかのプレイヤーを追い越そう", "ほかのプレイ", {"ほかの", "プレイヤーを", "追い越そう"}},
         {"th", "นโยบายความ\u2060เป็น\u2060ส่วน\u2060ตัว", "นโยบายความเป็นส่วน", {"นโยบาย", "ความ\u2060เป็น\u2060ส่วน\u2060ตัว"}},
         {"th", "อนุญาตโฆษณาที่ปรับให้เหมาะกับคุณ", "อนุญาตโฆษณาที่ปรับ", {"อนุญาตโฆษณาที่ปรับ", "ให้เหมาะกับคุณ"}},
+        {"ko", "현행 이용약관에 동의해야 합니다", "현행 이용약관에 동의", {"현행 이용약관에", "동의해야 합니다"}},
         {"en", "Advertising is loading", "Advertising is load", {"Advertising is", "loading"}},
     };
     for (const Case& c : cases) {
