@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <csignal>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -99,6 +100,9 @@ std::optional<int> RunInWindow(AppContext& app, const Options& options, const st
 
 int main(int argc, char** argv) {
     auto started = std::chrono::steady_clock::now();
+    // Past a file size limit (ulimit -f) a write then fails with EFBIG, which the save meets as a
+    // full disk, instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options options;
     CLI::App cli{"Drop Race: steer your ball down the turning platforms, first to the finish."};
     cli.set_version_flag("--version", "droprace " DROPRACE_VERSION);
@@ -107,7 +111,8 @@ int main(int argc, char** argv) {
     cli.add_option("--rounds", options.rounds, "rounds the bot plays before the game quits")
         ->check(option_checks::WholeNumber(1, INT_MAX));
     cli.add_option("--seed", options.seed, "seed of the random draws")->check(option_checks::WholeNumber(0, UINT32_MAX));
-    cli.add_option("--data-dir", options.dataDir, "folder of the save file and the event log");
+    cli.add_option("--data-dir", options.dataDir, "folder of the save file and the event log")
+        ->check(option_checks::NonEmptyPath());
     cli.add_option("--lang", options.lang, "language code instead of the system's, e.g. de or pt-BR");
     cli.add_option("--settings", options.settings, "JSON file overriding the build settings");
     cli.add_flag("--verbose", options.verbose, "also print debug lines");
@@ -139,14 +144,12 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> dataOverride;
     if (options.dataDir) dataOverride = *options.dataDir;
     std::filesystem::path dataDir = DataDir::Resolve(dataOverride);
-    std::optional<InstanceLock> windowLock;
-    if (!options.headless) {
-        windowLock.emplace(dataDir);
-        if (windowLock->heldElsewhere()) {
-            Log::Error("app", "another game window{} already plays on {}; close it first, or give this one its own --data-dir",
-                       windowLock->holder() ? fmt::format(" (process {})", *windowLock->holder()) : "", dataDir.string());
-            return 1;
-        }
+    // Two games on one save would each write over what the other earned: the second one stops.
+    InstanceLock gameLock(dataDir);
+    if (gameLock.heldElsewhere()) {
+        Log::Error("app", "another game{} already plays on {}; close it first, or give this one its own --data-dir",
+                   gameLock.holder() ? " (" + *gameLock.holder() + ")" : "", dataDir.string());
+        return 1;
     }
     std::uint32_t seed = options.seed.value_or(std::random_device{}());
     AppContext app(DesktopBackends(options, dataDir, std::move(*settings), seed), seed);

@@ -21,7 +21,10 @@
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/BrowserPage.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/KeyNavigation.h"
+#include "platform/ui/PointerTarget.h"
 #include "platform/ui/RectTransform.h"
+#include "race/ControllerLvl.h"
 #include "race/Var.h"
 #include "texts/PrivacyPolicyApplyWindow.h"
 
@@ -66,7 +69,8 @@ nlohmann::json ControlCentres() {
 }
 
 // What the page's checks read: the frame and game time, the saved purse, rounds and name, the
-// ball, and what stands between the player and the start menu.
+// ball, whether a round is on, the control the keys would press, and what stands between the
+// player and the start menu.
 std::string Probe() {
     nlohmann::json state;
     state["frame"] = Time::frameCount();
@@ -80,6 +84,10 @@ std::string Probe() {
     state["ad"] = ad;
     state["menu"] = !consent && !ad && Active("ButtonStart") != nullptr;
     state["controls"] = ControlCentres();
+    state["race"] = ControllerLvl::isGame;
+    KeyNavigation* keys = KeyNavigation::TopMost();
+    PointerTarget* focused = keys != nullptr && keys->focused() >= 0 ? keys->items[static_cast<size_t>(keys->focused())].get() : nullptr;
+    state["focus"] = focused != nullptr ? focused->gameObject().name : "";
     if (GameObject* ball = FindWithTag("Player")) {
         Vec3 position = ball->transform().position();
         state["ball"] = {position.x, position.y, position.z};

@@ -13,6 +13,7 @@
 #include "platform/runtime/Settings.h"
 #include "platform/system/SystemService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -113,6 +114,7 @@ Button* CloseButton(const std::string& name, Transform* card, bool rightToLeft, 
 GameObject* PersonalAdsRow(Transform* parent, const ui::Place& place, bool rightToLeft) {
     // Tapping anywhere on the row flips the switch, so the label is part of the control.
     Image* row = ui::Panel("TogglePersonalAds", parent, place, {1.0f, 1.0f, 1.0f, 0.0f});
+    AddFocusRing(row->transform(), place.size, 40.0f);
     constexpr Vec2 kTrack{150.0f, 84.0f};
     Vec2 side{rightToLeft ? 0.0f : 1.0f, 0.5f};
     Image* track = ui::Panel("Track", &row->transform(), {side, {}, kTrack, side}, palette::kQuiet,

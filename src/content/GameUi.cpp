@@ -12,6 +12,7 @@
 #include "content/PromotionTemplates.h"
 #include "content/PurseBox.h"
 #include "content/ResultsUi.h"
+#include "content/ScreenKeys.h"
 #include "content/SettingsUi.h"
 #include "content/ShellUi.h"
 #include "content/ShopUi.h"
@@ -22,6 +23,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -88,6 +90,7 @@ void AddNamePanel(ControllerUI& screen, Transform* layer) {
     Image* panel = ui::Panel("NamePill", &holder->transform(), {{0.5f, 0.0f}, {0.0f, kNameCentre}, {720.0f, 150.0f}}, palette::kRound,
                              RoundedPanelSprite(75.0f));
     Image* box = ui::Panel("InputName", &panel->transform(), {{0.5f, 0.5f}, {}, {720.0f, 150.0f}}, {1.0f, 1.0f, 1.0f, 0.0f});
+    AddFocusRing(box->transform(), {720.0f, 150.0f}, 75.0f);
     auto* field = box->gameObject().AddComponent<InputField>();
     field->textComponent = ui::Label("Text", &box->transform(), {{0.5f, 0.5f}, {-30.0f, 0.0f}, {560.0f, 110.0f}}, "", 64,
                                      palette::kInk);
@@ -155,6 +158,18 @@ std::shared_ptr<Ref<GameObject>> AddMenu(ControllerUI& screen, Transform* layer)
     return settings;
 }
 
+// The menu's controls for the keys, from the start button. Escape does nothing on the menu.
+void AddMenuKeys(ControllerUI& screen, PointerTarget* promotion) {
+    auto control = [](GameObject* widget) { return widget != nullptr ? widget->GetComponent<PointerTarget>() : nullptr; };
+    Transform* name = screen.panelUserName ? screen.panelUserName->transform().Find("NamePill/InputName") : nullptr;
+    GameObject* giftNew = screen.buttonGiftNew ? &screen.buttonGiftNew->gameObject() : nullptr;
+    PointerTarget* start = control(screen.buttonStart.get());
+    AddScreenKeys(screen.gameObject(),
+                  {promotion, control(screen.buttonSettings.get()), control(name != nullptr ? &name->gameObject() : nullptr),
+                   start, control(screen.buttonSkins.get()), control(giftNew), control(screen.buttonRate.get())},
+                  start, Localizator::ReadsRightToLeft());
+}
+
 }  // namespace
 
 void BuildGameUi(GameObject* joystick, Camera* camera, ControllerSkin& skins) {
@@ -171,7 +186,7 @@ void BuildGameUi(GameObject* joystick, Camera* camera, ControllerSkin& skins) {
     markers->canvas = canvas;
     markers->bannerHeight = ui::kBannerHeight;
     // First, so that every control of the menu is in front of it.
-    AddPromotionIcon(&layer->transform());
+    PointerTarget* promotion = AddPromotionIcon(&layer->transform());
     std::function<void()> openPrivacy = BuildConsentUi(camera);
     std::shared_ptr<Ref<GameObject>> settings = AddMenu(*screen, &layer->transform());
     BuildRaceHud(&layer->transform());
@@ -188,4 +203,5 @@ void BuildGameUi(GameObject* joystick, Camera* camera, ControllerSkin& skins) {
     screen->dialRate = RatingDialogTemplate();
     screen->background = BuildBackdrop();
     BuildMessageBar();
+    AddMenuKeys(*screen, promotion);
 }

@@ -5,6 +5,7 @@
 #include "content/FitToCanvas.h"
 #include "content/OverlayParts.h"
 #include "content/Palette.h"
+#include "content/ScreenKeys.h"
 #include "content/UiParts.h"
 #include "content/UiSprites.h"
 #include "platform/graphics/Shapes.h"
@@ -104,18 +105,19 @@ void AddButtons(PanelEndGame& panel, Transform* card, bool rightToLeft) {
         };
     };
     Place main{{0.5f, 0.0f}, {0.0f, 300.0f}, {620.0f, 180.0f}};
-    panel.buttonGet =
-        &ui::LabelledButton("ButtonGet", card, main, palette::kAction, "", call(&PanelEndGame::onClickGetScore))->gameObject();
-    GameObject& bonus =
-        ui::LabelledButton("ButtonGetx5", card, main, palette::kBonusDeep, "", call(&PanelEndGame::onClickGetScoreX5))->gameObject();
-    AddVideoIcon(bonus, rightToLeft);
-    bonus.SetActive(false);
-    panel.buttonGetx5 = &bonus;
-    GameObject& decline = ui::LabelledButton("ButtonNo", card, {{0.5f, 0.0f}, {0.0f, 105.0f}, {620.0f, 140.0f}},
-                                             palette::kQuietDeep, "Common.No", call(&PanelEndGame::onClickBtnNo))
-                              ->gameObject();
-    decline.SetActive(false);
-    panel.buttonNo = &decline;
+    Button* get = ui::LabelledButton("ButtonGet", card, main, palette::kAction, "", call(&PanelEndGame::onClickGetScore));
+    panel.buttonGet = &get->gameObject();
+    Button* bonus =
+        ui::LabelledButton("ButtonGetx5", card, main, palette::kBonusDeep, "", call(&PanelEndGame::onClickGetScoreX5));
+    AddVideoIcon(bonus->gameObject(), rightToLeft);
+    bonus->gameObject().SetActive(false);
+    panel.buttonGetx5 = &bonus->gameObject();
+    Button* decline = ui::LabelledButton("ButtonNo", card, {{0.5f, 0.0f}, {0.0f, 105.0f}, {620.0f, 140.0f}},
+                                         palette::kQuietDeep, "Common.No", call(&PanelEndGame::onClickBtnNo));
+    decline->gameObject().SetActive(false);
+    panel.buttonNo = &decline->gameObject();
+    // The back key is the round's own here: it leaves the round.
+    AddScreenKeys(panel.gameObject(), {get, bonus, decline}, get, rightToLeft);
     Text* hint = ui::KeyLabel("TextTutor", card, {{0.5f, 0.0f}, {0.0f, 200.0f}, {760.0f, 180.0f}}, "Tutor.Target2", false,
                               52, palette::kWhite);
     hint->gameObject().SetActive(false);

@@ -5,11 +5,11 @@
 
 #include "content/ConsentParts.h"
 #include "content/Palette.h"
+#include "content/ScreenKeys.h"
 #include "content/UiParts.h"
 #include "content/UiSprites.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Input.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -19,14 +19,6 @@
 #include "texts/PrivacyPolicyLookWindow.h"
 
 namespace {
-
-// Escape closes the panel it sits on, as a tap outside its card does.
-class CloseOnEscape : public Component {
-public:
-    void Update() override {
-        if (Input::GetKey(KeyCode::Escape)) gameObject().SetActive(false);
-    }
-};
 
 // The policy window opened from the settings stands alone: the settings step aside while it is
 // up and come back when it goes.
@@ -115,9 +107,12 @@ GameObject* BuildSettingsPanel(Transform* layer, const std::function<void()>& op
                                              });
     ui::LabelSize(privacy->transform().Find("Text")->gameObject().GetComponent<Text>(), consent_ui::kTextButtonFontSize,
                   kRowFontSize);
-    ui::LabelledButton("ButtonCloseSettings", inside, {{0.5f, 0.0f}, {0.0f, 110.0f}, {440.0f, 140.0f}}, palette::kAction,
-                       "Common.Close", close);
-    root->gameObject().AddComponent<CloseOnEscape>();
+    Button* done = ui::LabelledButton("ButtonCloseSettings", inside, {{0.5f, 0.0f}, {0.0f, 110.0f}, {440.0f, 140.0f}},
+                                      palette::kAction, "Common.Close", close);
+    auto rowOf = [](Image* picture) { return picture->transform().parent()->gameObject().GetComponent<Button>(); };
+    // Escape closes the panel, as a tap outside its card does.
+    AddScreenKeys(root->gameObject(), {rowOf(options->imgSound.get()), rowOf(options->imgMusic.get()), privacy, done}, done,
+                  rightToLeft, close);
     root->gameObject().SetActive(false);
     return &root->gameObject();
 }

@@ -35,6 +35,8 @@ void ControllerSkin::Start() {
         item->gameObject().name = "ItemSkin" + std::to_string(index);
         item->LoadInfo(static_cast<int>(index), skinsData[index]->Icon(), skinsData[index]->Price());
         if (keys) keys->items.push_back(item->GetComponent<Button>());
+        // The keys start on the first skin.
+        if (keys && !keys->mainAction) keys->mainAction = item->GetComponent<Button>();
     }
     if (keys && btnGetCoins) keys->items.push_back(btnGetCoins->GetComponent<Button>());
 }

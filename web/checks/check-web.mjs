@@ -8,6 +8,7 @@ import { createRequire } from 'node:module';
 import { join, resolve } from 'node:path';
 import { brotliCompressSync, constants } from 'node:zlib';
 import { serve } from '../serve.mjs';
+import { checkKeyboard } from './keyboard-check.mjs';
 
 const require = createRequire(join(resolve(process.env.NODE_PATH || '.'), 'x'));
 const { chromium } = require('playwright-core');
@@ -335,6 +336,8 @@ await check('once opened, the game starts offline', async () => {
   noErrors(page);
   await context.close();
 });
+
+await checkKeyboard({ check, browserContext: phone, openGame, probe, waitFrames, expect, noErrors });
 
 await browser.close();
 server.close();

@@ -81,6 +81,8 @@ void QuadBatch::AddRect(GLuint texture, const ScreenRect& rect) {
         quad[i].shape[0] = half.x;
         quad[i].shape[1] = half.y;
         quad[i].shape[2] = radius;
+        // Negative: a ring that wide, told apart from the distance fields' 1.
+        quad[i].shape[3] = -std::max(rect.ringWidth, 0.0f);
     }
     Add(texture, quad);
 }

@@ -81,8 +81,8 @@ void main() {
 }
 )";
 
-// vShape: half size and corner radius of the rectangle round vLocal, then 1 for a distance field;
-// a distance field's z moves its edge outward instead, for outlines.
+// vShape: half size and corner radius of the rectangle round vLocal, then 1 for a distance field
+// or minus the width of a ring; a distance field's z moves its edge outward instead, for outlines.
 const char* const kQuadFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
@@ -104,10 +104,12 @@ void main() {
         color *= texel;
     }
     float radius = vShape.w > 0.5 ? 0.0 : vShape.z;
-    if (radius > 0.0) {
+    if (radius > 0.0 || vShape.w < 0.0) {
         vec2 q = abs(vLocal) - vShape.xy + radius;
         float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-        color.a *= clamp(0.5 - outside / max(fwidth(outside), 0.001), 0.0, 1.0);
+        float pixel = max(fwidth(outside), 0.001);
+        color.a *= clamp(0.5 - outside / pixel, 0.0, 1.0);
+        if (vShape.w < 0.0) color.a *= clamp(0.5 + (outside - vShape.w) / pixel, 0.0, 1.0);
     }
     fragColor = color;
 }

@@ -56,6 +56,7 @@ void Runtime::Frame(float deltaSeconds) {
     for (RuntimeSystem* system : systems_) system->Draw();
     routines_.RunEndOfFrame();
     FlushDestroys();
+    keys_.EndFrame();
     inFrame_ = false;
 }
 
@@ -297,4 +298,8 @@ float Time::time() { return static_cast<float>(TicksToSeconds(Runtime::Current()
 double Time::timeAsDouble() { return TicksToSeconds(Runtime::Current().clock().ticks); }
 std::int64_t Time::frameCount() { return Runtime::Current().clock().frameCount; }
 
-bool Input::GetKey(KeyCode key) { return Runtime::Current().keys().Held(key); }
+bool Input::GetKey(KeyCode key) {
+    const KeyState& keys = Runtime::Current().keys();
+    return keys.Held(key) || keys.Pressed(key);
+}
+bool Input::GetKeyDown(KeyCode key) { return Runtime::Current().keys().Pressed(key); }
