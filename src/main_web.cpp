@@ -39,7 +39,8 @@ Backends BrowserBackends(const QueryString& query, std::uint32_t seed) {
     BuildSettings settings;
     settings.fontFolder = kFontFolder;
     std::filesystem::path dataDir = BrowserPage::SaveDir();
-    Backends backends = GameBackends(std::move(settings), dataDir, query.Text("lang"), query.Has("autoplay"), seed);
+    // The packed faces are cut to the game's texts and complete ones arrive late: no language is ruled out.
+    Backends backends = GameBackends(std::move(settings), dataDir, query.Text("lang"), query.Has("autoplay"), false, seed);
     backends.prefs = SqlitePreferenceStore::Open(dataDir, {PrefsJournal::Rollback, [] { BrowserPage::SaveSoon(); }});
     backends.audio = std::make_unique<SdlAudio>();
     backends.http = std::make_unique<BrowserHttpService>();

@@ -5,7 +5,7 @@
 #include "content/PlatformTemplates.h"
 #include "content/RacerTemplates.h"
 #include "content/SkinContent.h"
-#include "content/SoundClips.h"
+#include "content/GameSounds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/VirtualJoystick.h"
@@ -61,31 +61,20 @@ Ref<AudioSource> AddSource(GameObject* host, AudioClipPtr clip, bool loop) {
 }
 
 void AddSound() {
-    // Made once per process, and only if played: the music alone takes a noticeable moment.
-    static const AudioClipPtr click = SoundClips::Click();
-    static const AudioClipPtr music = SoundClips::Music();
-    static const AudioClipPtr tick = SoundClips::Tick();
-    static const AudioClipPtr gift = SoundClips::Gift();
-    static const AudioClipPtr drop = SoundClips::Drop();
-    static const AudioClipPtr land = SoundClips::Land();
-    static const AudioClipPtr bump = SoundClips::Bump();
-    static const AudioClipPtr win = SoundClips::Win();
-    static const AudioClipPtr lose = SoundClips::Lose();
-    static const AudioClipPtr beep = SoundClips::Beep();
-    static const AudioClipPtr go = SoundClips::Go();
+    const GameSounds& clips = GameSounds::Get();
     GameObject* host = GameObject::Create("ControllerSound");
     auto* sound = host->AddComponent<ControllerSound>();
-    sound->click = AddSource(host, click, false);
-    sound->fon = AddSource(host, music, true);
-    sound->tick = AddSource(host, tick, false);
-    sound->gift = AddSource(host, gift, false);
-    sound->drop = AddSource(host, drop, false);
-    sound->land = AddSource(host, land, false);
-    sound->bump = AddSource(host, bump, false);
-    sound->win = AddSource(host, win, false);
-    sound->lose = AddSource(host, lose, false);
-    sound->beep = AddSource(host, beep, false);
-    sound->go = AddSource(host, go, false);
+    sound->click = AddSource(host, clips.click, false);
+    sound->fon = AddSource(host, clips.music, true);
+    sound->tick = AddSource(host, clips.tick, false);
+    sound->gift = AddSource(host, clips.gift, false);
+    sound->drop = AddSource(host, clips.drop, false);
+    sound->land = AddSource(host, clips.land, false);
+    sound->bump = AddSource(host, clips.bump, false);
+    sound->win = AddSource(host, clips.win, false);
+    sound->lose = AddSource(host, clips.lose, false);
+    sound->beep = AddSource(host, clips.beep, false);
+    sound->go = AddSource(host, clips.go, false);
 }
 
 Player* AddPlayer(VirtualJoystick* joystick) {

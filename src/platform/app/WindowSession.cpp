@@ -17,23 +17,8 @@ namespace {
 // A long stall (a breakpoint, a dragged window) must not become one huge physics step.
 constexpr double kMaxStep = 0.1;
 
-// The tag the text stack takes: it tells the CJK faces apart and picks the line breaking.
 std::string TextLanguage(SystemService* system) {
-    switch (system != nullptr ? system->Language() : SystemLanguage::Unknown) {
-        case SystemLanguage::Japanese:
-            return "ja";
-        case SystemLanguage::Korean:
-            return "ko";
-        case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified:
-            return "zh-Hans";
-        case SystemLanguage::ChineseTraditional:
-            return "zh-Hant";
-        case SystemLanguage::Thai:
-            return "th";
-        default:
-            return "en";
-    }
+    return TextLanguageTag(system != nullptr ? system->Language() : SystemLanguage::Unknown);
 }
 
 // The window as it was last kept, over the run's own options.
@@ -80,6 +65,10 @@ WindowSession::WindowSession(AppContext& app, const WindowRun& run, std::unique_
 }
 
 WindowSession::~WindowSession() {
+    if (raceWork_.count() > 0) {
+        Log::Debug("app", "race frames' work: {}", raceWork_.Summary());
+        Log::Debug("app", "race frames shown one after another: {}", raceIntervals_.Summary());
+    }
     app_.runtime().RemoveSystem(&frame_);
     if (run_.placementFile) {
         placement_.fullscreen = window_->IsFullscreen();
@@ -89,6 +78,7 @@ WindowSession::~WindowSession() {
 
 std::optional<WindowRunEnd> WindowSession::Step(const std::function<bool()>& done) {
     if (done()) return Finish(WindowRunEnd::Quit);
+    Uint64 stepStarted = SDL_GetPerformanceCounter();
     bool wasHeld = held();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -107,6 +97,8 @@ std::optional<WindowRunEnd> WindowSession::Step(const std::function<bool()>& don
     NoteWindowed();
     // The time spent held is not game time; the held picture is only redrawn.
     if (held() || wasHeld) {
+        // Time held is no frame's.
+        lastShown_ = 0;
         if (exposed_) {
             frame_.Draw();
             window_->SwapBuffers();
@@ -128,7 +120,20 @@ std::optional<WindowRunEnd> WindowSession::Step(const std::function<bool()>& don
     }
     window_->SwapBuffers();
     timeline_.FrameShown(app_.runtime().scenes());
+    NoteFrameShown(stepStarted);
     return std::nullopt;
+}
+
+void WindowSession::NoteFrameShown(Uint64 stepStarted) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    auto milliseconds = [](Uint64 ticks) {
+        return static_cast<double>(ticks) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    if (!app_.pace().restAllowed) {
+        raceWork_.Add(milliseconds(now - stepStarted));
+        if (lastShown_ != 0) raceIntervals_.Add(milliseconds(now - lastShown_));
+    }
+    lastShown_ = now;
 }
 
 // A step back plays the recording again from its start to the frame before, drawing none of it.
