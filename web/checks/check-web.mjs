@@ -72,7 +72,10 @@ async function openGame(context, query = '') {
   const page = await context.newPage();
   page.errors = [];
   page.on('pageerror', (error) => page.errors.push(error.message));
-  page.on('console', (message) => { if (message.type() === 'error') page.errors.push(message.text()); });
+  // The game's own error lines count too: they come as plain console lines.
+  page.on('console', (message) => {
+    if (message.type() === 'error' || message.text().startsWith('error [')) page.errors.push(message.text());
+  });
   await page.goto(origin + query);
   await page.waitForFunction(() => window.Module && Module.probe && Module.probe().frame > 10, null, { timeout: 60000 });
   return page;
@@ -117,8 +120,9 @@ await check('download size (wasm + js + data, brotli)', async () => {
   return `${mb.toFixed(2)} MB: ${parts.join(', ')}`;
 });
 
+// Japanese too: the page's cut ICU data must hold its line rules, or its texts are not wrapped.
 for (const [language, query, locale] of [['en', '?seed=3', 'en-US'], ['ar', '?lang=ar&seed=3', 'en-US'],
-                                         ['ar from the browser', '?seed=3', 'ar-EG']]) {
+                                         ['ar from the browser', '?seed=3', 'ar-EG'], ['ja', '?lang=ja&seed=3', 'en-US']]) {
   await check(`start menu in ${language} shows without page errors`, async () => {
     const context = await phone({ locale });
     const page = await openMenu(context, query);
