@@ -33,7 +33,7 @@
 #include "support/GameHarness.h"
 #include "support/GameWindow.h"
 #include "support/LocalHttpServer.h"
-#include "support/SamplePictures.h"
+#include "support/SamplePromotion.h"
 #include "support/ConsentLanguageTags.h"
 #include "support/ScreenCheck.h"
 #include "texts/Localizator.h"
@@ -61,8 +61,6 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name << " " << c.width << "x" << c.height; }
 
-constexpr const char* kPromotionKey = "0f8fad5b-d9cb-469f-a165-70867728950e";
-
 // The bytes of a pixel apart, summed over the three colours.
 int Difference(const std::array<std::uint8_t, 4>& a, const std::array<std::uint8_t, 4>& b) {
     return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
@@ -83,15 +81,8 @@ protected:
         PrivacyLocalizator::activeLanguage = GetParam().consent;
         window = std::make_unique<GameWindow>(game, GetParam().width, GetParam().height, GetParam().language);
         if (!window->open()) GTEST_SKIP() << "no display with OpenGL ES 3.0 (run under xvfb-run)";
-        std::string record = fmt::format(R"({{"caption":"Tower Drop","image":"{}/icon.png","url":"https://example.com/tower"}})",
-                                         promotion.base());
-        promotion.Serve(fmt::format("/api/startscreen/{}/eng/", kPromotionKey), LocalHttpServer::Json(record));
-        LocalHttpServer::Reply picture = LocalHttpServer::Json(SamplePictures::PromotionIconPng(128));
-        picture.contentType = "image/png";
-        promotion.Serve("/icon.png", picture);
         BuildSettings settings;
-        settings.promoBaseUrl = promotion.base() + "/";
-        settings.promoAppKey = kPromotionKey;
+        ServeSamplePromotion(promotion, settings);
         for (AdFill* fill : {&settings.adNetworkABannerFill, &settings.adNetworkARewardedFill}) *fill = {0.0f, 1.0f};
         for (AdFill* fill : {&settings.adNetworkAInterstitialFill, &settings.adNetworkBInterstitialFill}) *fill = {0.0f, 0.0f};
         game.SetSettings(settings);
