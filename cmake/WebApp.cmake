@@ -31,7 +31,8 @@ set_target_properties(droprace PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
 configure_file(${CMAKE_SOURCE_DIR}/web/link.rsp.in ${CMAKE_BINARY_DIR}/link.rsp @ONLY)
 target_link_options(droprace PRIVATE "@${CMAKE_BINARY_DIR}/link.rsp")
 set_property(TARGET droprace APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/link.rsp
-  ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_BINARY_DIR}/fonts/stamp)
+  ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/web/save.js ${CMAKE_SOURCE_DIR}/web/one-tab.js
+  ${CMAKE_SOURCE_DIR}/web/render-scale.js ${CMAKE_BINARY_DIR}/fonts/stamp)
 
 file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
 # Launchers cut their own shape out of these.
