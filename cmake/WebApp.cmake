@@ -45,3 +45,10 @@ add_custom_target(web_page ALL
 add_custom_command(TARGET droprace POST_BUILD
   COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
     -P ${CMAKE_SOURCE_DIR}/web/write-sw.cmake)
+
+# Brotli and gzip copies beside the files, for the server to send as they are.
+find_program(NODE_EXECUTABLE node REQUIRED)
+add_custom_target(web_precompressed ALL
+  COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/precompress.mjs ${site}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/precompress.mjs VERBATIM)
+add_dependencies(web_precompressed droprace web_page web_fonts)

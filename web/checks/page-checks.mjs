@@ -1,14 +1,16 @@
-// What a player on a phone meets: the download, the start menu in three languages, the privacy
+// What a player on a phone meets: the download and a second visit's, the start menu in three languages, the privacy
 // policy, the frame rate, touch steering, the name field and keyboard, a turned phone, a hidden
 // tab, the save across a reload and the offline start.
 import { readFileSync } from 'node:fs';
+import { request } from 'node:http';
 import { join } from 'node:path';
-import { brotliCompressSync, constants } from 'node:zlib';
-import { expect, gameRuns, nextRound, noErrors, openGame, openMenu, origin, phone, probe, reachMenu, saved, screens,
+import { brotliDecompressSync, gunzipSync } from 'node:zlib';
+import { browser, expect, gameRuns, nextRound, noErrors, openGame, openMenu, origin, phone, PHONE, probe, reachMenu, saved, screens,
          site, tapControl, waitFrames, watchErrors } from './harness.mjs';
 
-// The download a player waits for, as a server with brotli sends it.
+// The download a player waits for, and what a second visit sends when nothing changed.
 const SIZE_BAR_MB = 2.0;
+const SECOND_LOAD_BAR_KB = 20;
 const MIN_FPS = 30;
 // Where the steering area is, in CSS pixels of the phone's screen; controls are found by name.
 const STEER_FROM = { x: 195, y: 700 };
@@ -16,17 +18,82 @@ const STEER_FROM = { x: 195, y: 700 };
 export const pageChecks = [];
 const add = (name, body) => pageChecks.push([name, body]);
 
-add('download size (wasm + js + data, brotli)', async () => {
-  let total = 0;
-  const parts = ['droprace.wasm', 'droprace.js', 'droprace.data'].map((file) => {
-    const size = brotliCompressSync(readFileSync(join(site, file)),
-      { params: { [constants.BROTLI_PARAM_QUALITY]: 11 } }).length;
-    total += size;
-    return `${file.split('.')[1]} ${(size / 1024).toFixed(0)} KB`;
+// Bytes on the wire per file of one visit, as Chromium counts them (headers included), with the
+// encoding each came in.
+async function visit(context, page, url) {
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  const files = new Map();
+  cdp.on('Network.responseReceived', ({ requestId, response }) => files.set(requestId, {
+    name: new URL(response.url).pathname.slice(1) || 'index.html', status: response.status,
+    encoding: response.headers['content-encoding'] || response.headers['Content-Encoding'] || 'none', bytes: 0,
+  }));
+  cdp.on('Network.loadingFinished', ({ requestId, encodedDataLength }) => {
+    if (files.has(requestId)) files.get(requestId).bytes = encodedDataLength;
   });
-  const mb = total / 1024 / 1024;
-  expect(mb <= SIZE_BAR_MB, `${mb.toFixed(2)} MB is over the ${SIZE_BAR_MB} MB bar`);
-  return `${mb.toFixed(2)} MB: ${parts.join(', ')}`;
+  await page.goto(url);
+  await gameRuns(page);
+  await cdp.detach();
+  return [...files.values()];
+}
+const kilobytes = (bytes) => `${(bytes / 1024).toFixed(bytes < 10240 ? 1 : 0)} KB`;
+const sum = (files) => files.reduce((total, file) => total + file.bytes, 0);
+
+add(`a first load sends at most ${SIZE_BAR_MB} MB and a second one almost nothing`, async () => {
+  // As a phone on the LAN meets the page: plain http from there gets no service worker. Without
+  // the other checks' blocking of outside addresses, which turns the browser's cache off; the
+  // page asks nothing of the outside when it is not touched.
+  const context = await browser.newContext({ ...PHONE, serviceWorkers: 'block' });
+  const page = watchErrors(await context.newPage());
+  const first = await visit(context, page, origin + '?seed=3');
+  const second = await visit(context, page, origin + '?seed=3');
+  noErrors(page);
+  await context.close();
+  const game = first.filter((file) => /^droprace\./.test(file.name));
+  const note = `first ${(sum(first) / 1024 / 1024).toFixed(2)} MB (` +
+    game.map((file) => `${file.name.split('.')[1]} ${kilobytes(file.bytes)} ${file.encoding}`).join(', ') +
+    `), second ${kilobytes(sum(second))} in ${second.length} answers`;
+  expect(game.length === 3 && game.every((file) => file.encoding === 'br'), `not all sent with brotli: ${note}`);
+  expect(sum(first) <= SIZE_BAR_MB * 1024 * 1024, `over the bar: ${note}`);
+  expect(sum(second) <= SECOND_LOAD_BAR_KB * 1024, `the second load sent more than ${SECOND_LOAD_BAR_KB} KB: ${note}`);
+  return note;
+});
+
+// One request to the page's server as a client that asks for exactly this.
+function ask(path, headers = {}) {
+  const { hostname, port } = new URL(origin);
+  return new Promise((resolve, reject) => {
+    request({ hostname, port, path, headers }, (response) => {
+      const chunks = [];
+      response.on('data', (chunk) => chunks.push(chunk));
+      response.on('end', () => resolve({ status: response.statusCode, headers: response.headers,
+                                         body: Buffer.concat(chunks) }));
+    }).on('error', reject).end();
+  });
+}
+
+add('the server sends brotli, gzip or plain by Accept-Encoding, and 304 for a known ETag', async () => {
+  const plain = readFileSync(join(site, 'droprace.js'));
+  const cases = [
+    ['br', 'gzip, deflate, br', (body) => brotliDecompressSync(body)],
+    ['gzip', 'gzip, br;q=0', (body) => gunzipSync(body)],
+    [undefined, 'identity', (body) => body],
+    [undefined, '', (body) => body],
+  ];
+  for (const [encoding, accept, decode] of cases) {
+    const answer = await ask('/droprace.js', accept ? { 'Accept-Encoding': accept } : {});
+    expect(answer.status === 200 && answer.headers['content-encoding'] === encoding,
+      `"${accept}": ${answer.status}, encoding ${answer.headers['content-encoding']}`);
+    expect(decode(answer.body).equals(plain), `"${accept}": the body is not the file`);
+    const again = await ask('/droprace.js', { 'Accept-Encoding': accept, 'If-None-Match': answer.headers.etag });
+    expect(again.status === 304 && again.body.length === 0, `"${accept}" with its ETag: ${again.status}`);
+    expect(answer.headers['cache-control'] === 'no-cache' && answer.headers.vary === 'Accept-Encoding',
+      `"${accept}": Cache-Control ${answer.headers['cache-control']}, Vary ${answer.headers.vary}`);
+  }
+  for (const [path, status] of [['/%E0%A4%A', 400], ['/../CMakeCache.txt', 404], ['/nothing-here', 404]]) {
+    const answer = await ask(path);
+    expect(answer.status === status, `${path}: ${answer.status}, not ${status}`);
+  }
 });
 
 for (const [language, query, locale] of [['en', '?seed=3', 'en-US'], ['ar', '?lang=ar&seed=3', 'en-US'],
