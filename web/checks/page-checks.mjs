@@ -96,6 +96,23 @@ add('the server sends brotli, gzip or plain by Accept-Encoding, and 304 for a kn
   }
 });
 
+add('the manifest names the app by an id and has its "any" and "maskable" icons apart', async () => {
+  const manifest = JSON.parse(readFileSync(join(site, 'manifest.webmanifest'), 'utf8'));
+  expect(typeof manifest.id === 'string' && manifest.id.length > 0, `id ${JSON.stringify(manifest.id)}`);
+  for (const purpose of ['any', 'maskable']) {
+    const icons = manifest.icons.filter((icon) => icon.purpose === purpose);
+    expect(icons.length >= 2, `${icons.length} icons for "${purpose}"`);
+    for (const icon of icons) {
+      // A PNG's width and height stand at bytes 16 to 24.
+      const png = readFileSync(join(site, icon.src));
+      const size = `${png.readUInt32BE(16)}x${png.readUInt32BE(20)}`;
+      expect(size === icon.sizes, `${icon.src} is ${size}, the manifest says ${icon.sizes}`);
+    }
+  }
+  expect(manifest.icons.every((icon) => icon.purpose === 'any' || icon.purpose === 'maskable'),
+    'an icon serves as both');
+});
+
 for (const [language, query, locale] of [['en', '?seed=3', 'en-US'], ['ar', '?lang=ar&seed=3', 'en-US'],
                                          ['ar from the browser', '?seed=3', 'ar-EG']]) {
   add(`start menu in ${language} shows without page errors`, async () => {
