@@ -12,6 +12,10 @@ import { browser, expect, gameRuns, nextRound, noErrors, openGame, openMenu, ori
 const SIZE_BAR_MB = 2.0;
 const SECOND_LOAD_BAR_KB = 20;
 const MIN_FPS = 30;
+// Loose, for a busy two-core machine drawing in software: they catch a start that grows, not a
+// slow machine.
+const FIRST_FRAME_BAR_MS = 5000;
+const MENU_AFTER_ACCEPT_BAR_MS = 8000;
 // Where the steering area is, in CSS pixels of the phone's screen; controls are found by name.
 const STEER_FROM = { x: 195, y: 700 };
 
@@ -111,6 +115,27 @@ add('the manifest names the app by an id and has its "any" and "maskable" icons 
   }
   expect(manifest.icons.every((icon) => icon.purpose === 'any' || icon.purpose === 'maskable'),
     'an icon serves as both');
+});
+
+add("a new player's first frame and the menu after Accept come in time", async () => {
+  const context = await phone();
+  const page = watchErrors(await context.newPage());
+  await page.goto(origin + '?seed=3');
+  // Milliseconds from the start of the page's load, read on the animation frame that shows it.
+  const when = async (condition) => (await page.waitForFunction(condition, null, { polling: 'raf', timeout: 60000 }))
+    .jsonValue();
+  const firstFrame = await when(() => window.Module && Module.probe && Module.probe().frame >= 1 && performance.now());
+  await when(() => Module.probe().consent && !Module.probe().ad);
+  const accepted = await page.evaluate(() => Module.acceptConsent() && performance.now());
+  expect(accepted, 'the consent window took no Accept');
+  // The player closes an ad that comes before the menu as soon as it lets them.
+  const menu = await when(() => (Module.probe().menu ? performance.now() : (Module.closeAd(), false)));
+  noErrors(page);
+  await context.close();
+  const note = `first frame ${firstFrame.toFixed(0)} ms after the load began, menu ${(menu - accepted).toFixed(0)} ms after Accept`;
+  expect(firstFrame <= FIRST_FRAME_BAR_MS && menu - accepted <= MENU_AFTER_ACCEPT_BAR_MS,
+    `${note}: over ${FIRST_FRAME_BAR_MS} or ${MENU_AFTER_ACCEPT_BAR_MS} ms`);
+  return note;
 });
 
 for (const [language, query, locale] of [['en', '?seed=3', 'en-US'], ['ar', '?lang=ar&seed=3', 'en-US'],
