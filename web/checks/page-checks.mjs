@@ -4,6 +4,7 @@
 import { readFileSync } from 'node:fs';
 import { request } from 'node:http';
 import { join } from 'node:path';
+import { runInNewContext } from 'node:vm';
 import { brotliDecompressSync, gunzipSync } from 'node:zlib';
 import { browser, expect, gameRuns, nextRound, noErrors, openGame, openMenu, origin, phone, PHONE, probe, reachMenu, saved, screens,
          site, tapControl, waitFrames, watchErrors } from './harness.mjs';
@@ -136,6 +137,46 @@ add("a new player's first frame and the menu after Accept come in time", async (
   expect(firstFrame <= FIRST_FRAME_BAR_MS && menu - accepted <= MENU_AFTER_ACCEPT_BAR_MS,
     `${note}: over ${FIRST_FRAME_BAR_MS} or ${MENU_AFTER_ACCEPT_BAR_MS} ms`);
   return note;
+});
+
+// The page's resolution control on its own, fed frame rates 1.5 s apart as the page measures them.
+function renderScaleControl() {
+  const page = { Module: {}, window: {}, Window: { prototype: {} }, requestAnimationFrame: () => {} };
+  runInNewContext(readFileSync(new URL('../render-scale.js', import.meta.url), 'utf8'), page);
+  return page;
+}
+
+add('the drawing resolution falls with slow frames, climbs back with fast ones, and settles', async () => {
+  const { makeRenderScale, renderFloor } = renderScaleControl();
+  const phoneFloor = renderFloor(2, 390, 844);
+  const largeFloor = renderFloor(1, 2560, 1440);
+  let now = 0;
+  const run = (control, seconds, fps, top, floor) => {
+    const scales = [];
+    for (let t = 0; t < seconds; t += 1.5) {
+      now += 1500;
+      scales.push(control.measured(typeof fps === 'function' ? fps(scales[scales.length - 1]) : fps, now, top, floor));
+    }
+    return scales;
+  };
+  const phone = makeRenderScale(2);
+  const slow = run(phone, 30, 20, 2, phoneFloor).pop();
+  const fast = run(phone, 60, 58, 2, phoneFloor).pop();
+  expect(phoneFloor === 0.75 && slow === 0.75 && fast === 2,
+    `a phone fell to ${slow} (floor ${phoneFloor}) and climbed back to ${fast}`);
+  // A GPU fast enough at 1 and too slow above it, for ten minutes.
+  const scales = run(phone, 600, (scale) => (scale <= 1 ? 58 : 30), 2, phoneFloor);
+  const changes = (part) => part.filter((scale, i) => i > 0 && scale !== part[i - 1]).length;
+  const lastFive = scales.slice(-200);
+  const tooHigh = scales.slice(40).filter((scale) => scale > 1).length / (scales.length - 40);
+  // Tries of a higher scale grow rare: one every two minutes at most, for one measure each.
+  expect(changes(lastFive) <= 6 && tooHigh <= 0.05,
+    `${changes(lastFive)} changes in the last five minutes, ${(100 * tooHigh).toFixed(1)} % of the time above 1`);
+  // A large window drawn in software at 14 frames a second goes as low as it takes.
+  const large = run(makeRenderScale(1), 60, 14, 1, largeFloor).pop();
+  expect(large === largeFloor && large < 0.75, `2560 x 1440 at 14 fps settled at ${large} (floor ${largeFloor})`);
+  return `phone 2 -> ${slow} -> ${fast}; ${changes(scales)} changes in ten minutes of a GPU good up to 1; ` +
+    `2560 x 1440 down to ${large}`;
 });
 
 for (const [language, query, locale] of [['en', '?seed=3', 'en-US'], ['ar', '?lang=ar&seed=3', 'en-US'],
