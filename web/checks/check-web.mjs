@@ -3,8 +3,9 @@
 //   node web/checks/check-web.mjs SITE_DIR SCREENS_DIR
 // needs playwright-core where NODE_PATH points; CHECKS=text runs only the checks whose name holds
 // it. Prints one line per check, then "web: N passed, M failed".
+import { deliveryChecks } from './delivery-checks.mjs';
 import { runChecks } from './harness.mjs';
 import { pageChecks } from './page-checks.mjs';
 import { saveChecks } from './save-checks.mjs';
 
-process.exit((await runChecks([...pageChecks, ...saveChecks])) ? 0 : 1);
+process.exit((await runChecks([...deliveryChecks, ...pageChecks, ...saveChecks])) ? 0 : 1);
