@@ -56,13 +56,22 @@ async function rename(page, name) {
   await page.keyboard.press('Enter');
   await waitFrames(page, 5);
 }
+// The player turns to a tab and presses a gamepad's A.
+async function pressGamepadA(page) {
+  await page.bringToFront();
+  await page.evaluate(() => {
+    let pressed = false;
+    navigator.getGamepads = () => [{ buttons: [{ pressed }] }];
+    setTimeout(() => { pressed = true; }, 200);
+  });
+}
 // Waits for the message bar to say that nothing is being saved.
 function toldNotSaved(page, within = 30000) {
   return page.waitForFunction((text) => window.Module && Module.probe && Module.probe().message === text, NOT_SAVED,
     { timeout: within, polling: 100 });
 }
 
-add('two tabs: the second moves play to itself, the first stops, no coin or round is lost', async () => {
+add('two tabs: the second moves play to itself by touch, the first stops and takes it back by gamepad, no coin or round is lost', async () => {
   const context = await phone();
   const first = await openMenu(context, '?seed=3');
   const second = watchErrors(await context.newPage());
@@ -88,7 +97,7 @@ add('two tabs: the second moves play to itself, the first stops, no coin or roun
   const keptAfter = await storedSave(second);
   const stillAt = (await probe(first)).frame;
   // The first tab's game is older than the save: it reloads, takes play back and finds the round.
-  await Promise.all([first.waitForEvent('load'), playHere(first)]);
+  await Promise.all([first.waitForEvent('load'), pressGamepadA(first)]);
   await gameRuns(first);
   await reachMenu(first);
   const back = await probe(first);
@@ -105,7 +114,7 @@ add('two tabs: the second moves play to itself, the first stops, no coin or roun
   return `"${back.name}" from the first tab, purse ${back.purse} and round ${back.countGame} from the second`;
 });
 
-add('two tabs without Web Locks (plain http): the tabs agree on a BroadcastChannel', async () => {
+add('two tabs without Web Locks (plain http): the tabs agree on a BroadcastChannel, play moves by Enter', async () => {
   const context = await phone();
   await context.addInitScript(() => { delete Navigator.prototype.locks; });
   const first = await openMenu(context, '?seed=3');
