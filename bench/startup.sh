@@ -1,23 +1,19 @@
 #!/usr/bin/env bash
-# Start-up of the window: process start to the first frame shown (the splash) and to the Game
-# scene's first frame (the start menu over the course), and that screen's own cost from the last
-# splash frame, over several runs on one Xvfb display, without an audio device (as on a machine
-# with no sound card) and with SDL's dummy one.
-#   bench/startup.sh [RUNS] [BUILD_DIR]     (default 11 runs of build/release)
+# Start-up of the window as a returning player meets it (see window_bench.sh: a save at round
+# count 20, an empty shader cache each run, two llvmpipe threads on two cores): from the exec to
+# the first frame shown (the splash), and the game screen's own cost (the start menu over the
+# course: its load, build and first draw, from the splash's last frame), median and spread, with
+# SDL's dummy audio device and without one (as on a machine with no sound card).
+#   bench/startup.sh [RUNS] [BUILD_DIR] [CORES]     (default 11 runs of build/release, cores 0,1)
 set -euo pipefail
 runs=${1:-11}
 build=${2:-build/release}
+cores=${3:-0,1}
 game=$(realpath "$build/droprace")
 work=$(mktemp -d)
-trap 'kill "$xvfb" 2>/dev/null || true; rm -rf "$work"' EXIT
-
-display=:$((90 + RANDOM % 800))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 50); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-
-# A save past the tutorial and the consent window, made by one headless bot round.
-"$game" --headless --autoplay --rounds 1 --seed 1 --data-dir "$work/save" >/dev/null 2>&1
+source "$(dirname "$0")/window_bench.sh"
+start_xvfb
+returning_save "$work/returning"
 
 # "median (min to max)" of the numbers on standard input.
 summary() {
@@ -29,21 +25,24 @@ summary() {
 
 measure() {
   local label=$1 driver=$2
-  : >"$work/first" ; : >"$work/game" ; : >"$work/own"
+  : >"$work/first" ; : >"$work/own"
   for _ in $(seq "$runs"); do
-    DISPLAY=$display SDL_AUDIODRIVER=$driver "$game" --verbose --data-dir "$work/save" \
-      --screenshot "$work/shot.png" --at 5 2>"$work/log" || true
-    sed -n 's/.*first frame shown \([0-9]*\) ms after start.*/\1/p' "$work/log" >>"$work/first"
-    sed -n 's/.*scene Game first shown \([0-9]*\) ms after start.*/\1/p' "$work/log" >>"$work/game"
+    rm -rf "$work/save"
+    cp -a "$work/returning" "$work/save"
+    local before
+    before=$(date +%s%3N)
+    (SDL_AUDIODRIVER=$driver as_player "$cores" "$game" --verbose --seed 1 --data-dir "$work/save" \
+      --screenshot "$work/shot.png" --at 5 2>"$work/log") || true
+    sed -n 's/.*first frame shown [0-9]* ms after start, at \([0-9]*\) ms of the wall clock.*/\1/p' "$work/log" |
+      awk -v b="$before" '{ print $1 - b }' >>"$work/first"
     sed -n 's/.*scene Game first shown [0-9]* ms after start, \([0-9]*\) ms after the frame before.*/\1/p' "$work/log" >>"$work/own"
   done
   echo "$label"
-  echo "  start -> first frame: $(summary <"$work/first")   bar: 150 ms median without a device"
-  echo "  start -> game screen: $(summary <"$work/game")   (after the splash's wait for an ad)"
-  echo "  game screen's own:    $(summary <"$work/own")   (load, build and first draw; bar: 200 ms from start without the splash)"
+  echo "  exec -> first frame:  $(summary <"$work/first")"
+  echo "  game screen's own:    $(summary <"$work/own")   (after the splash's wait for its ad)"
 }
 
-echo "$runs runs each, display $display"
+echo "$runs runs each, display $display, cores $cores"
+measure "audio device (SDL dummy driver)" dummy
 # No driver that opens: ALSA finds no card here, as on any machine without one.
 measure "no audio device" alsa
-measure "audio device (SDL dummy driver)" dummy

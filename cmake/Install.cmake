@@ -7,8 +7,12 @@ set(made ${CMAKE_BINARY_DIR}/packaging)
 
 # Icons are drawn by the game's own code at build time.
 include(cmake/Icons.cmake)
-set(icon_sizes 64 128 256 512)
+set(icon_sizes 16 24 32 48 64 128 256 512)
 droprace_icons(${made}/icons Tile ${icon_sizes})
+add_custom_command(OUTPUT ${made}/icons/${app_id}.svg
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${made}/icons
+  COMMAND ${run_make_icons} --svg ${made}/icons/${app_id}.svg
+  DEPENDS make_icons VERBATIM)
 
 # Debian wants the man page and the changelog compressed, reproducibly.
 function(droprace_gzip source output)
@@ -21,7 +25,7 @@ configure_file(${packaging}/droprace.6.in ${made}/droprace.6 @ONLY)
 configure_file(${packaging}/changelog.in ${made}/changelog @ONLY)
 droprace_gzip(${made}/droprace.6 ${made}/droprace.6.gz)
 droprace_gzip(${made}/changelog ${made}/changelog.gz)
-add_custom_target(packaging_files ALL DEPENDS ${icon_files} ${made}/droprace.6.gz ${made}/changelog.gz)
+add_custom_target(packaging_files ALL DEPENDS ${icon_files} ${made}/icons/${app_id}.svg ${made}/droprace.6.gz ${made}/changelog.gz)
 
 # Debian's way for games: the binary in games/, the man page in section 6.
 install(TARGETS droprace RUNTIME DESTINATION games)
@@ -31,6 +35,7 @@ foreach(size ${icon_sizes})
   install(FILES ${made}/icons/${size}.png RENAME ${app_id}.png
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
+install(FILES ${made}/icons/${app_id}.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 install(FILES ${made}/droprace.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 install(FILES ${packaging}/copyright ${made}/changelog.gz DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/droprace)
 
@@ -47,10 +52,15 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The text faces are found at run time and libcurl is opened at the first request, so
-# dpkg-shlibdeps cannot see them.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, fonts-noto-cjk, libcurl4")
+# dpkg-shlibdeps cannot see them. The core faces draw every language of the game but Chinese and
+# Japanese; without the 91 MB CJK faces those draw what other faces have and leave the rest empty.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core, libcurl4")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-noto-cjk")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# The package's times are the last commit's (cmake/PackageTime.cmake), unless SOURCE_DATE_EPOCH says.
+set(CPACK_DROPRACE_SOURCE_DIR ${CMAKE_SOURCE_DIR})
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/PackageTime.cmake)
 include(CPack)
 
 # A sanitizer build is no build to install; every other one is checked as a system would get it.

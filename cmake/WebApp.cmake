@@ -25,6 +25,7 @@ add_custom_target(web_fonts DEPENDS ${CMAKE_BINARY_DIR}/fonts/stamp)
 
 add_executable(droprace src/main_web.cpp)
 target_link_libraries(droprace PRIVATE content pf_web)
+target_compile_definitions(droprace PRIVATE DROPRACE_VERSION="${PROJECT_VERSION}")
 add_dependencies(droprace web_fonts)
 set_target_properties(droprace PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
 # Through a response file: CMake would eat the dollar signs and merge repeated options.

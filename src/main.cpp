@@ -2,6 +2,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <csignal>
 #include <climits>
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +13,9 @@
 #include "autoplay/AutoPlayer.h"
 #include "content/AppIcon.h"
 #include "content/GameBackends.h"
+#include "ReplayRun.h"
 #include "content/Scenes.h"
+#include "platform/analytics/BuildId.h"
 #include "platform/analytics/CrashReporter.h"
 #include "platform/app/AppContext.h"
 #include "platform/app/HeadlessLoop.h"
@@ -22,11 +25,13 @@
 #include "platform/audio/SdlAudio.h"
 #include "platform/net/CurlHttpService.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/replay/ReplayFolder.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
 #include "platform/system/DataDir.h"
 #include "platform/system/InstanceLock.h"
 #include "platform/system/SystemService.h"
+#include "replay/ForcedFault.h"
 
 namespace {
 
@@ -41,11 +46,14 @@ struct Options {
     bool verbose = false;
     std::optional<std::string> screenshot;
     double screenshotAt = 0.0;
+    std::optional<std::string> replay;
+    std::optional<int> faultAtScore;
 };
 
 Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir, BuildSettings settings,
                          std::uint32_t seed) {
-    Backends backends = GameBackends(std::move(settings), dataDir, options.lang, options.autoplay, seed);
+    // Every face is a file on this machine: one missing now stays missing, so the language is settled at once.
+    Backends backends = GameBackends(std::move(settings), dataDir, options.lang, options.autoplay, true, seed);
     backends.prefs = SqlitePreferenceStore::Open(dataDir);
     if (options.headless) {
         backends.audio = std::make_unique<RecordingAudio>();
@@ -54,6 +62,7 @@ Backends DesktopBackends(const Options& options, const std::filesystem::path& da
     }
     backends.http = std::make_unique<CurlHttpService>();
     backends.crashReporter = std::make_unique<CrashReporter>(dataDir, DROPRACE_VERSION);
+    backends.replays = std::make_unique<ReplayFolder>(dataDir / "replays", DROPRACE_VERSION, ProgramBuildId());
     return backends;
 }
 
@@ -92,6 +101,9 @@ std::optional<int> RunInWindow(AppContext& app, const Options& options, const st
 
 int main(int argc, char** argv) {
     auto started = std::chrono::steady_clock::now();
+    // Past a file size limit (ulimit -f) a write then fails with EFBIG, which the save meets as a
+    // full disk, instead of the signal ending the game.
+    std::signal(SIGXFSZ, SIG_IGN);
     Options options;
     CLI::App cli{"Drop Race: steer your ball down the turning platforms, first to the finish."};
     cli.set_version_flag("--version", "droprace " DROPRACE_VERSION);
@@ -100,13 +112,18 @@ int main(int argc, char** argv) {
     cli.add_option("--rounds", options.rounds, "rounds the bot plays before the game quits")
         ->check(option_checks::WholeNumber(1, INT_MAX));
     cli.add_option("--seed", options.seed, "seed of the random draws")->check(option_checks::WholeNumber(0, UINT32_MAX));
-    cli.add_option("--data-dir", options.dataDir, "folder of the save file and the event log");
+    cli.add_option("--data-dir", options.dataDir, "folder of the save file and the event log")
+        ->check(option_checks::NonEmptyPath());
     cli.add_option("--lang", options.lang, "language code instead of the system's, e.g. de or pt-BR");
     cli.add_option("--settings", options.settings, "JSON file overriding the build settings");
     cli.add_flag("--verbose", options.verbose, "also print debug lines");
     cli.add_option("--screenshot", options.screenshot, "save a PNG of the window at the --at game time, then quit")
         ->excludes(headless);
     cli.add_option("--at", options.screenshotAt, "game seconds at which --screenshot is taken")->check(option_checks::Seconds());
+    cli.add_option("--replay", options.replay, "play back a replay file (replays/ in the data dir): as it happened, or with --headless as fast as it goes")
+        ->excludes("--autoplay");
+    // For the tests of crash reports only: not in --help.
+    cli.add_option("--fault-at-score", options.faultAtScore)->group("");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
@@ -114,6 +131,11 @@ int main(int argc, char** argv) {
         return cli.exit(error) == 0 ? 0 : 2;
     }
     Log::SetDebugEnabled(options.verbose);
+    // A replay brings its own saved values: it reads and writes nothing of a data dir and takes no lock.
+    if (options.replay) {
+        return PlayReplay({*options.replay, options.headless, options.lang, options.faultAtScore, options.screenshot,
+                           options.screenshotAt, started});
+    }
 
     std::optional<std::filesystem::path> settingsFile;
     if (options.settings) settingsFile = *options.settings;
@@ -123,19 +145,18 @@ int main(int argc, char** argv) {
     std::optional<std::filesystem::path> dataOverride;
     if (options.dataDir) dataOverride = *options.dataDir;
     std::filesystem::path dataDir = DataDir::Resolve(dataOverride);
-    std::optional<InstanceLock> windowLock;
-    if (!options.headless) {
-        windowLock.emplace(dataDir);
-        if (windowLock->heldElsewhere()) {
-            Log::Error("app", "another game window{} already plays on {}; close it first, or give this one its own --data-dir",
-                       windowLock->holder() ? fmt::format(" (process {})", *windowLock->holder()) : "", dataDir.string());
-            return 1;
-        }
+    // Two games on one save would each write over what the other earned: the second one stops.
+    InstanceLock gameLock(dataDir);
+    if (gameLock.heldElsewhere()) {
+        Log::Error("app", "another game{} already plays on {}; close it first, or give this one its own --data-dir",
+                   gameLock.holder() ? " (" + *gameLock.holder() + ")" : "", dataDir.string());
+        return 1;
     }
     std::uint32_t seed = options.seed.value_or(std::random_device{}());
     AppContext app(DesktopBackends(options, dataDir, std::move(*settings), seed), seed);
     RegisterScenes(app.runtime().scenes());
     RegisterResources(app.runtime().resources());
+    if (options.faultAtScore) ForcedFault::Spawn(*options.faultAtScore);
     SystemService& system = *app.backends().system;
     // Set when a bot round does not end; the bot logs it and quits.
     bool stuck = false;

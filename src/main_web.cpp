@@ -14,6 +14,7 @@
 #include "platform/audio/SdlAudio.h"
 #include "platform/prefs/Prefs.h"
 #include "platform/prefs/SqlitePreferenceStore.h"
+#include "platform/replay/ReplayFolder.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
@@ -22,7 +23,10 @@
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/BrowserPage.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/KeyNavigation.h"
+#include "platform/ui/PointerTarget.h"
 #include "platform/ui/RectTransform.h"
+#include "race/ControllerLvl.h"
 #include "race/Var.h"
 #include "shell/Snackbox.h"
 #include "texts/LocalizedTexts.h"
@@ -40,10 +44,13 @@ Backends BrowserBackends(const QueryString& query, std::uint32_t seed) {
     BuildSettings settings;
     settings.fontFolder = kFontFolder;
     std::filesystem::path dataDir = BrowserPage::SaveDir();
-    Backends backends = GameBackends(std::move(settings), dataDir, query.Text("lang"), query.Has("autoplay"), seed);
+    // The packed faces are cut to the game's texts and complete ones arrive late: no language is ruled out.
+    Backends backends = GameBackends(std::move(settings), dataDir, query.Text("lang"), query.Has("autoplay"), false, seed);
     backends.prefs = SqlitePreferenceStore::Open(dataDir, {PrefsJournal::Rollback, [] { BrowserPage::SaveSoon(); }});
     backends.audio = std::make_unique<SdlAudio>();
     backends.http = std::make_unique<BrowserHttpService>();
+    // A page's WebAssembly carries no build id.
+    backends.replays = std::make_unique<ReplayFolder>(dataDir / "replays", DROPRACE_VERSION, "");
     return backends;
 }
 
@@ -68,7 +75,8 @@ nlohmann::json ControlCentres() {
 }
 
 // What the page's checks read: the frame and game time, the saved purse, rounds and name, the
-// ball, what stands between the player and the start menu, and the message bar's line.
+// ball, whether a round is on, the control the keys would press, what stands between the player
+// and the start menu, and the message bar's line.
 std::string Probe() {
     nlohmann::json state;
     state["frame"] = Time::frameCount();
@@ -83,6 +91,10 @@ std::string Probe() {
     state["menu"] = !consent && !ad && Active("ButtonStart") != nullptr;
     state["controls"] = ControlCentres();
     state["message"] = Snackbox::Instance ? Snackbox::Instance->Showing() : std::string();
+    state["race"] = ControllerLvl::isGame;
+    KeyNavigation* keys = KeyNavigation::TopMost();
+    PointerTarget* focused = keys != nullptr && keys->focused() >= 0 ? keys->items[static_cast<size_t>(keys->focused())].get() : nullptr;
+    state["focus"] = focused != nullptr ? focused->gameObject().name : "";
     if (GameObject* ball = FindWithTag("Player")) {
         Vec3 position = ball->transform().position();
         state["ball"] = {position.x, position.y, position.z};

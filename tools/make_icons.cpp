@@ -1,6 +1,8 @@
-// Writes the game's icon as PNGs: make_icons [--full-bleed] FOLDER SIZE... gives FOLDER/SIZE.png.
-// It needs nothing but the drawing, so the browser build runs it under node as well.
+// Writes the game's icon as PNGs: make_icons [--full-bleed] FOLDER SIZE... gives FOLDER/SIZE.png;
+// make_icons --svg FILE writes the scalable tile. It needs nothing but the drawing, so the browser
+// build runs it under node as well.
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #define STB_IMAGE_WRITE_IMPLEMENTATION
@@ -9,6 +11,11 @@
 #include "content/AppIcon.h"
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--svg") {
+        std::ofstream file(argv[2], std::ios::binary);
+        file << AppIconSvg();
+        return file.good() ? 0 : 1;
+    }
     int first = 1;
     IconShape shape = IconShape::Tile;
     if (argc > 1 && std::string(argv[1]) == "--full-bleed") {

@@ -72,7 +72,7 @@ Routine KorvaneAdsIcon::_LoadAd(std::string key, Ref<Component> ctx) {
     std::string error;
     std::optional<KorvaneAdRecord> record = KorvaneAdRecord::Read(reply.body, error);
     if (!record) {
-        Log::ErrorWithTrace(kTag, "the promotion record is not JSON: " + error);
+        Log::Error(kTag, "the promotion record is not JSON: {}", error);
         Fail();
         co_return;
     }

@@ -19,6 +19,7 @@
 #include "race/Name.h"
 #include "race/Player.h"
 #include "race/Var.h"
+#include "replay/RoundRecorder.h"
 #include "screens/ControllerUI.h"
 #include "screens/PanelEndGame.h"
 
@@ -50,8 +51,6 @@ std::vector<GameObject*> HolesByDistance(const Player& player) {
 
 // The results open their dialogs after 2 s.
 constexpr double kDialogsSeconds = 2.5;
-
-std::string RacerName(const Ball& racer) { return racer.nameBall ? racer.nameBall->GetName() : racer.gameObject().name; }
 
 // Where every racer is, for the log line of a stuck round.
 std::string RacerStates() {
@@ -156,22 +155,7 @@ void AutoPlayer::Steer() {
     player->variableJoystick->SetInput(player->StickFor(wanted));
 }
 
-void AutoPlayer::NoteFinish() {
-    RoundSummary summary;
-    summary.round = reported + 1;
-    summary.countGame = raceCountGame;
-    summary.sizeLvl = ControllerLvl::instance->sizeLvl;
-    summary.seconds = Time::timeAsDouble() - raceStart;
-    if (ControllerEnemy* spawner = ControllerEnemy::instance.get()) {
-        for (size_t i = 0; i < spawner->finishPlayers.size(); ++i) {
-            Ball* racer = spawner->finishPlayers[i].get();
-            if (racer == nullptr) continue;
-            summary.standings.push_back(RacerName(*racer));
-            if (racer == Player::instance.get()) summary.place = static_cast<int>(i);
-        }
-    }
-    pending = summary;
-}
+void AutoPlayer::NoteFinish() { pending = RoundSummary::AtFinish(reported + 1, raceCountGame, Time::timeAsDouble() - raceStart); }
 
 // The results pay once (at once after the tutorial layout); the purse counts for a second, and the
 // bot stays for the dialogs due 2 s after the results, which it deals with first.
@@ -214,8 +198,10 @@ void AutoPlayer::Report() {
 
 void AutoPlayer::GiveUp() {
     over = true;
-    Log::Error("autoplay", "round {} has not ended after {:.0f} s of game time: {}", reported + 1, roundLimit,
-               RacerStates());
+    std::optional<std::filesystem::path> kept;
+    if (RoundRecorder::instance) kept = RoundRecorder::instance->KeepForReport("stuck");
+    Log::Error("autoplay", "round {} has not ended after {:.0f} s of game time: {}; {}", reported + 1, roundLimit,
+               RacerStates(), kept ? "its replay: " + kept->string() : "no replay of it was kept");
     if (onStuck) onStuck();
 }
 

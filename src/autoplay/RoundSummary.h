@@ -3,6 +3,11 @@
 #include <string>
 #include <vector>
 
+class Ball;
+
+// The name on a racer's label, or its object's name without one.
+std::string RacerName(const Ball& racer);
+
 // What the bot reports of one finished round, one JSON object a line.
 struct RoundSummary {
     int round = 0;
@@ -17,4 +22,6 @@ struct RoundSummary {
     std::vector<int> owned;
 
     std::string ToJson() const;
+    // The round just finished: its course and the final standings, the player's place among them.
+    static RoundSummary AtFinish(int round, int countGame, double seconds);
 };

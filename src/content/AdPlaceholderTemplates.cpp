@@ -2,6 +2,7 @@
 
 #include "content/OverlayParts.h"
 #include "content/Palette.h"
+#include "content/ScreenKeys.h"
 #include "platform/adnet/AdPlaceholder.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
@@ -50,9 +51,12 @@ void AddTopRow(AdPlaceholder& ad, Transform* layer) {
     ad.caption = ui::Label("Caption", layer, {{0.0f, 1.0f}, {210.0f, -60.0f}, {520.0f, 80.0f}, {0.0f, 1.0f}}, "", 44,
                            palette::kWhite, TextAnchor::MiddleLeft);
     Ref<AdPlaceholder> owner = &ad;
-    ad.closeButton = &ui::CloseButton("AdClose", layer, {{1.0f, 1.0f}, {-50.0f, -50.0f}, {130.0f, 130.0f}, {1.0f, 1.0f}}, [owner] {
+    Button* close = ui::CloseButton("AdClose", layer, {{1.0f, 1.0f}, {-50.0f, -50.0f}, {ui::kLeastTouch, ui::kLeastTouch}, {1.0f, 1.0f}}, [owner] {
         if (owner) owner->Close();
-    })->gameObject();
+    });
+    ad.closeButton = &close->gameObject();
+    // Over everything while it shows, it owns the keys: Enter closes it once it may be closed.
+    AddScreenKeys(ad.gameObject(), {close}, close, false);
 }
 
 void AddVideoProgress(AdPlaceholder& ad, Transform* layer) {

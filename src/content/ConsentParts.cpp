@@ -13,6 +13,7 @@
 #include "platform/runtime/Settings.h"
 #include "platform/system/SystemService.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -103,11 +104,12 @@ Button* TextButton(const std::string& name, Transform* parent, const ui::Place& 
 
 Button* CloseButton(const std::string& name, Transform* card, bool rightToLeft, std::function<void()> onClick) {
     Vec2 corner{rightToLeft ? 0.0f : 1.0f, 1.0f};
-    Vec2 inset{rightToLeft ? 24.0f : -24.0f, -24.0f};
-    constexpr float kSide = 100.0f;
+    Vec2 inset{rightToLeft ? 16.0f : -16.0f, -16.0f};
+    // Drawn as large as a finger's area, so that it is seen as the control it is.
+    constexpr float kSide = ui::kLeastTouch;
     RingedButton close =
         MakeRingedButton(name, card, {corner, inset, {kSide, kSide}, corner}, palette::kQuietFace, kSide * 0.5f);
-    ui::Label("Text", &close.face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {80.0f, 80.0f}}, "\u00d7", 72,
+    ui::Label("Text", &close.face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {110.0f, 110.0f}}, "\u00d7", 96,
               palette::kInk);
     close.button->onClick.AddListener(std::move(onClick));
     return close.button;
@@ -116,6 +118,7 @@ Button* CloseButton(const std::string& name, Transform* card, bool rightToLeft, 
 GameObject* PersonalAdsRow(Transform* parent, const ui::Place& place, bool rightToLeft) {
     // Tapping anywhere on the row flips the switch, so the label is part of the control.
     Image* row = ui::Panel("TogglePersonalAds", parent, place, {1.0f, 1.0f, 1.0f, 0.0f});
+    AddFocusRing(row->transform(), place.size, 40.0f);
     constexpr Vec2 kTrack{150.0f, 84.0f};
     Vec2 side{rightToLeft ? 0.0f : 1.0f, 0.5f};
     Image* track = ui::Panel("Track", &row->transform(), {side, {}, kTrack, side}, palette::kQuiet,

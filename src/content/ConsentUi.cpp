@@ -4,11 +4,13 @@
 
 #include "content/ConsentParts.h"
 #include "content/Palette.h"
+#include "content/ScreenKeys.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Toggle.h"
 #include "texts/PrivacyLocalizator.h"
 #include "texts/PrivacyPolicyApplyWindow.h"
 #include "texts/PrivacyPolicyLookWindow.h"
@@ -28,19 +30,23 @@ Image* Dim(const std::string& name, Transform* layer) {
 }
 
 // The policy view and its decline confirmation share one window. The confirmation opened from
-// the consent window goes back there; opened from the view, it goes back to the view.
+// the consent window goes back there; opened from the view, it goes back to the view. One card
+// shows at a time: the consent window's card steps aside for the confirmation.
 class PolicyWindowFaces : public Component {
 public:
     Ref<GameObject> view;
     Ref<GameObject> confirm;
+    Ref<GameObject> consentCard;
 
     void OpenView() { Show(true, false); }
     void OpenConfirm() {
         confirmOnly = !view || !view->activeInHierarchy();
+        if (confirmOnly && consentCard) consentCard->SetActive(false);
         Show(false, true);
     }
     void Back() {
         if (confirmOnly) {
+            if (consentCard) consentCard->SetActive(true);
             gameObject().SetActive(false);
         } else {
             Show(true, false);
@@ -74,27 +80,34 @@ PolicyWindowFaces* BuildPolicyWindow(Transform* layer, bool rightToLeft) {
     Image* view = consent_ui::Card("PolicyView", self, {{0.5f, 0.5f}, {}, {940.0f, 800.0f}});
     Transform* inside = &view->transform();
     Ref<GameObject> whole = &dim->gameObject();
-    consent_ui::CloseButton("ButtonCloseLook", inside, rightToLeft, [whole] {
+    auto closeWindow = [whole] {
         if (whole) whole->SetActive(false);
-    });
+    };
+    Button* closeView = consent_ui::CloseButton("ButtonCloseLook", inside, rightToLeft, closeWindow);
     consent_ui::Label("TextLookPolicy", inside, FromTop(140.0f, {780.0f, 130.0f}), "PrivacyPolicy.PolicyText", 46,
                       palette::kInk);
-    consent_ui::TextButton("ButtonLookPolicy", inside, FromTop(290.0f, {720.0f, 140.0f}), palette::kQuietFace,
-                           palette::kInk, "PrivacyPolicy.PolicyButton", consent_ui::OpenPolicyPage);
-    consent_ui::PersonalAdsRow(inside, FromTop(450.0f, {780.0f, 140.0f}), rightToLeft);
-    consent_ui::TextButton("ButtonLookDecline", inside, FromTop(610.0f, {720.0f, 140.0f}), palette::kDecline,
-                           palette::kWhite, "PrivacyPolicy.Decline", call(&PolicyWindowFaces::OpenConfirm));
+    Button* page = consent_ui::TextButton("ButtonLookPolicy", inside, FromTop(290.0f, {720.0f, 140.0f}),
+                                          palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton",
+                                          consent_ui::OpenPolicyPage);
+    GameObject* personalAds = consent_ui::PersonalAdsRow(inside, FromTop(450.0f, {780.0f, 140.0f}), rightToLeft);
+    Button* decline = consent_ui::TextButton("ButtonLookDecline", inside, FromTop(610.0f, {720.0f, 140.0f}),
+                                             palette::kDecline, palette::kWhite, "PrivacyPolicy.Decline",
+                                             call(&PolicyWindowFaces::OpenConfirm));
+    // Declining ends the game: the keys start on the way back instead.
+    AddScreenKeys(view->transform().parent()->gameObject(), {closeView, page, personalAds->GetComponent<Toggle>(), decline}, closeView,
+                  rightToLeft, closeWindow);
 
     Image* confirm = consent_ui::Card("DeclineConfirm", self, {{0.5f, 0.5f}, {}, {940.0f, 620.0f}});
     inside = &confirm->transform();
-    consent_ui::CloseButton("ButtonCloseConfirm", inside, rightToLeft, call(&PolicyWindowFaces::Back));
+    Button* back = consent_ui::CloseButton("ButtonCloseConfirm", inside, rightToLeft, call(&PolicyWindowFaces::Back));
     consent_ui::Label("TextDenied", inside, FromTop(140.0f, {800.0f, 250.0f}), "PrivacyPolicy.Denied.Window", 50,
                       palette::kInk);
     Ref<PrivacyPolicyLookWindow> denier = window;
-    consent_ui::TextButton("ButtonDenied", inside, FromTop(430.0f, {720.0f, 140.0f}), palette::kDecline,
-                           palette::kWhite, "PrivacyPolicy.Decline", [denier] {
-                               if (denier) denier->DeniedPolicy();
-                           });
+    Button* denied = consent_ui::TextButton("ButtonDenied", inside, FromTop(430.0f, {720.0f, 140.0f}), palette::kDecline,
+                                            palette::kWhite, "PrivacyPolicy.Decline", [denier] {
+                                                if (denier) denier->DeniedPolicy();
+                                            });
+    AddScreenKeys(confirm->transform().parent()->gameObject(), {back, denied}, back, rightToLeft, call(&PolicyWindowFaces::Back));
 
     faces->view = &view->transform().parent()->gameObject();
     faces->confirm = &confirm->transform().parent()->gameObject();
@@ -108,27 +121,32 @@ GameObject* BuildApplyWindow(Transform* layer, bool rightToLeft, std::shared_ptr
     Ref<PrivacyPolicyApplyWindow> owner = window;
     Image* card = consent_ui::Card("ConsentCard", &dim->transform(), {{0.5f, 0.5f}, {}, {940.0f, 1030.0f}});
     Transform* inside = &card->transform();
-    consent_ui::CloseButton("ButtonCancelPolicy", inside, rightToLeft, [owner] {
+    Button* cancel = consent_ui::CloseButton("ButtonCancelPolicy", inside, rightToLeft, [owner] {
         if (owner) owner->CancelPolicy();
     });
     consent_ui::Label("TextIntro", inside, FromTop(130.0f, {800.0f, 230.0f}), "PrivacyPolicy.LostIntenetConnection", 44,
                       palette::kInk);
     consent_ui::Label("TextPolicy", inside, FromTop(370.0f, {800.0f, 110.0f}), "PrivacyPolicy.PolicyText", 44,
                       palette::kInk);
-    consent_ui::PersonalAdsRow(inside, FromTop(490.0f, {800.0f, 140.0f}), rightToLeft);
+    GameObject* personalAds = consent_ui::PersonalAdsRow(inside, FromTop(490.0f, {800.0f, 140.0f}), rightToLeft);
     window->ApplyButton = consent_ui::TextButton("ButtonApply", inside, FromTop(650.0f, {720.0f, 150.0f}),
                                                  palette::kAccept, palette::kWhite, "PrivacyPolicy.Apply", [owner] {
                                                      if (owner) owner->ApplyPolicy();
                                                  });
     // The first of the pair on the side the texts start from.
     float first = rightToLeft ? 212.0f : -212.0f;
-    consent_ui::TextButton("ButtonPolicy", inside, {{0.5f, 0.0f}, {first, 50.0f}, {404.0f, 140.0f}, {0.5f, 0.0f}},
-                           palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton",
-                           consent_ui::OpenPolicyPage);
-    consent_ui::TextButton("ButtonDecline", inside, {{0.5f, 0.0f}, {-first, 50.0f}, {404.0f, 140.0f}, {0.5f, 0.0f}},
-                           palette::kQuietFace, palette::kInk, "PrivacyPolicy.Decline", [policy] {
-                               if (*policy) (*policy)->OpenConfirm();
-                           });
+    Button* page = consent_ui::TextButton("ButtonPolicy", inside,
+                                          {{0.5f, 0.0f}, {first, 50.0f}, {404.0f, 140.0f}, {0.5f, 0.0f}},
+                                          palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton",
+                                          consent_ui::OpenPolicyPage);
+    Button* decline = consent_ui::TextButton("ButtonDecline", inside,
+                                             {{0.5f, 0.0f}, {-first, 50.0f}, {404.0f, 140.0f}, {0.5f, 0.0f}},
+                                             palette::kQuietFace, palette::kInk, "PrivacyPolicy.Decline", [policy] {
+                                                 if (*policy) (*policy)->OpenConfirm();
+                                             });
+    AddScreenKeys(dim->gameObject(),
+                  {cancel, personalAds->GetComponent<Toggle>(), window->ApplyButton.get(), page, decline},
+                  window->ApplyButton.get(), rightToLeft);
     dim->gameObject().SetActive(false);
     return &dim->gameObject();
 }
@@ -147,6 +165,7 @@ std::function<void()> BuildConsentUi(Camera* camera) {
     auto policy = std::make_shared<Ref<PolicyWindowFaces>>();
     GameObject* consent = BuildApplyWindow(&layer->transform(), rightToLeft, policy);
     *policy = BuildPolicyWindow(&layer->transform(), rightToLeft);
+    (*policy)->consentCard = &consent->transform().Find("ConsentCardFrame")->gameObject();
     canvas->gameObject().AddComponent<PrivacyWindowControl>()->PrivacyWindow = consent;
     return [policy] {
         if (*policy) (*policy)->OpenView();

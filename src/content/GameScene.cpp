@@ -5,7 +5,7 @@
 #include "content/PlatformTemplates.h"
 #include "content/RacerTemplates.h"
 #include "content/SkinContent.h"
-#include "content/SoundClips.h"
+#include "content/GameSounds.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/graphics/Camera.h"
 #include "platform/input/VirtualJoystick.h"
@@ -21,6 +21,7 @@
 #include "race/RacerFeedback.h"
 #include "race/Player.h"
 #include "race/Var.h"
+#include "replay/RoundRecorder.h"
 #include "shell/ControllerSound.h"
 #include "skins/ControllerSkin.h"
 
@@ -60,31 +61,20 @@ Ref<AudioSource> AddSource(GameObject* host, AudioClipPtr clip, bool loop) {
 }
 
 void AddSound() {
-    // Made once per process, and only if played: the music alone takes a noticeable moment.
-    static const AudioClipPtr click = SoundClips::Click();
-    static const AudioClipPtr music = SoundClips::Music();
-    static const AudioClipPtr tick = SoundClips::Tick();
-    static const AudioClipPtr gift = SoundClips::Gift();
-    static const AudioClipPtr drop = SoundClips::Drop();
-    static const AudioClipPtr land = SoundClips::Land();
-    static const AudioClipPtr bump = SoundClips::Bump();
-    static const AudioClipPtr win = SoundClips::Win();
-    static const AudioClipPtr lose = SoundClips::Lose();
-    static const AudioClipPtr beep = SoundClips::Beep();
-    static const AudioClipPtr go = SoundClips::Go();
+    const GameSounds& clips = GameSounds::Get();
     GameObject* host = GameObject::Create("ControllerSound");
     auto* sound = host->AddComponent<ControllerSound>();
-    sound->click = AddSource(host, click, false);
-    sound->fon = AddSource(host, music, true);
-    sound->tick = AddSource(host, tick, false);
-    sound->gift = AddSource(host, gift, false);
-    sound->drop = AddSource(host, drop, false);
-    sound->land = AddSource(host, land, false);
-    sound->bump = AddSource(host, bump, false);
-    sound->win = AddSource(host, win, false);
-    sound->lose = AddSource(host, lose, false);
-    sound->beep = AddSource(host, beep, false);
-    sound->go = AddSource(host, go, false);
+    sound->click = AddSource(host, clips.click, false);
+    sound->fon = AddSource(host, clips.music, true);
+    sound->tick = AddSource(host, clips.tick, false);
+    sound->gift = AddSource(host, clips.gift, false);
+    sound->drop = AddSource(host, clips.drop, false);
+    sound->land = AddSource(host, clips.land, false);
+    sound->bump = AddSource(host, clips.bump, false);
+    sound->win = AddSource(host, clips.win, false);
+    sound->lose = AddSource(host, clips.lose, false);
+    sound->beep = AddSource(host, clips.beep, false);
+    sound->go = AddSource(host, clips.go, false);
 }
 
 Player* AddPlayer(VirtualJoystick* joystick) {
@@ -96,6 +86,7 @@ Player* AddPlayer(VirtualJoystick* joystick) {
     Name* label = Instantiate<Name>(PlayerNameTemplate());
     label->player = ball;
     player->nameBall = label;
+    MakePlayerRing(&ball->transform());
     auto* feedback = ball->AddComponent<RacerFeedback>();
     feedback->bitMesh = SceneMeshes::UnitBox();
     for (Color colour : {palette::kPlayer, palette::kWhite, palette::kStartGlow, palette::kEnemyLabels[1]}) {
@@ -105,7 +96,8 @@ Player* AddPlayer(VirtualJoystick* joystick) {
 }
 
 // The followed rig moves in x and y; the eye sits above and behind it, looking down through the
-// platforms already passed, which fade away. Any window shape frames the platform's width.
+// platforms already passed, which fade away. Any window shape frames the platform's width; a
+// landscape one sees as far down as it takes to show the next platforms over the banner.
 Camera* AddCamera(Player* player) {
     GameObject* rig = GameObject::Create("CameraRig");
     rig->AddComponent<CameraFollow>()->m_Player = &player->transform();
@@ -117,7 +109,7 @@ Camera* AddCamera(Player* player) {
     player->GetComponent<RacerFeedback>()->shake = eye->AddComponent<CameraShake>();
     auto* camera = eye->AddComponent<Camera>();
     camera->backgroundColor = palette::kSky;
-    camera->fieldOfView = 48.0f;
+    camera->fieldOfView = 64.0f;
     camera->minHorizontalFieldOfView = 42.0f;
     player->steeringCamera = camera;
     return camera;
@@ -127,6 +119,7 @@ Camera* AddCamera(Player* player) {
 
 void BuildGameScene() {
     GameObject::Create("Var")->AddComponent<Var>();
+    GameObject::Create("RoundRecorder")->AddComponent<RoundRecorder>();
     AddCourse();
     auto* skins = GameObject::Create("ControllerSkin")->AddComponent<ControllerSkin>();
     skins->skinsData = MakeSkins();

@@ -1,6 +1,5 @@
 #include "content/GameUi.h"
 
-#include <cmath>
 #include <functional>
 
 #include "content/ConsentUi.h"
@@ -13,6 +12,7 @@
 #include "content/PromotionTemplates.h"
 #include "content/PurseBox.h"
 #include "content/ResultsUi.h"
+#include "content/ScreenKeys.h"
 #include "content/SettingsUi.h"
 #include "content/ShellUi.h"
 #include "content/ShopUi.h"
@@ -23,10 +23,13 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WidgetTweens.h"
+#include "race/MarkersClearOfBanner.h"
 #include "screens/CoinFlight.h"
 #include "screens/ControllerUI.h"
 #include "screens/GiftNew.h"
@@ -59,36 +62,20 @@ Ref<GameObject> Hidden(GameObject& widget) {
 // Payouts fly into the purse from the results' coin, or from the middle of the screen.
 void AddPurse(ControllerUI& screen, RectTransform* layer, GameObject* results) {
     PurseBox purse = MakePurseBox("PanelMoney", &layer->transform());
-    auto* flight = purse.box->gameObject().AddComponent<CoinFlight>();
-    flight->coin = IconSprite(Icon::Coin);
-    flight->target = purse.coin->rectTransform();
-    flight->layer = layer;
     Transform* rewardCoin = results->transform().Find("Card/ScoreBox/Coin");
-    if (rewardCoin != nullptr) flight->source = rewardCoin->gameObject().GetComponent<RectTransform>();
-    Ref<CoinFlight> flying = flight;
-    screen.onCoinsAdded.AddListener([flying](int coins) {
-        if (flying) flying->Fly(coins);
-    });
+    AddCoinFlight(purse, layer, rewardCoin != nullptr ? rewardCoin->gameObject().GetComponent<RectTransform>() : nullptr);
+    screen.onCoinsAdded.AddListener(&CoinFlight::FlyOnTopmost);
     screen.scoreText = purse.amount;
     screen.panelMoney = Hidden(purse.box->gameObject());
 }
 
-// A refused character wags the name panel from side to side and flushes it red for a moment; no
-// random shake, so that a seeded game never depends on what was typed.
+// A refused character wags the name panel from side to side and flushes it red for a moment.
 void ShowRefusal(const Ref<Image>& panel) {
     if (!panel) return;
-    Tweens::Kill(panel.get(), true);
     Image* face = panel.get();
-    Transform* placed = &face->transform();
-    Vec3 rest = placed->localPosition();
-    Tweens::To<float>([] { return 0.0f; },
-                      [placed, rest](float t) {
-                          float swing = std::sin(t * 6.0f * 3.14159265f) * 24.0f * (1.0f - t);
-                          placed->SetLocalPosition(rest + Vec3{swing, 0.0f, 0.0f});
-                      },
-                      1.0f, 0.35f)
-        .SetEase(Ease::Linear)
-        .SetTarget(face);
+    Tweens::Kill(face, true);
+    Tweens::Kill(&face->gameObject(), true);
+    WidgetTweens::Wag(*face->rectTransform(), 24.0f, 0.35f);
     Tweens::To<Color>([face] { return face->color; }, [face](Color c) { face->color = c; }, kRefused, 0.12f)
         .SetLoops(2, LoopType::Yoyo)
         .SetTarget(face);
@@ -103,6 +90,7 @@ void AddNamePanel(ControllerUI& screen, Transform* layer) {
     Image* panel = ui::Panel("NamePill", &holder->transform(), {{0.5f, 0.0f}, {0.0f, kNameCentre}, {720.0f, 150.0f}}, palette::kRound,
                              RoundedPanelSprite(75.0f));
     Image* box = ui::Panel("InputName", &panel->transform(), {{0.5f, 0.5f}, {}, {720.0f, 150.0f}}, {1.0f, 1.0f, 1.0f, 0.0f});
+    AddFocusRing(box->transform(), {720.0f, 150.0f}, 75.0f);
     auto* field = box->gameObject().AddComponent<InputField>();
     field->textComponent = ui::Label("Text", &box->transform(), {{0.5f, 0.5f}, {-30.0f, 0.0f}, {560.0f, 110.0f}}, "", 64,
                                      palette::kInk);
@@ -168,6 +156,18 @@ std::shared_ptr<Ref<GameObject>> AddMenu(ControllerUI& screen, Transform* layer)
     return settings;
 }
 
+// The menu's controls for the keys, from the start button. Escape does nothing on the menu.
+void AddMenuKeys(ControllerUI& screen, PointerTarget* promotion) {
+    auto control = [](GameObject* widget) { return widget != nullptr ? widget->GetComponent<PointerTarget>() : nullptr; };
+    Transform* name = screen.panelUserName ? screen.panelUserName->transform().Find("NamePill/InputName") : nullptr;
+    GameObject* giftNew = screen.buttonGiftNew ? &screen.buttonGiftNew->gameObject() : nullptr;
+    PointerTarget* start = control(screen.buttonStart.get());
+    AddScreenKeys(screen.gameObject(),
+                  {promotion, control(screen.buttonSettings.get()), control(name != nullptr ? &name->gameObject() : nullptr),
+                   start, control(screen.buttonSkins.get()), control(giftNew), control(screen.buttonRate.get())},
+                  start, Localizator::ReadsRightToLeft());
+}
+
 }  // namespace
 
 void BuildGameUi(GameObject* joystick, Camera* camera, ControllerSkin& skins) {
@@ -180,8 +180,11 @@ void BuildGameUi(GameObject* joystick, Camera* camera, ControllerSkin& skins) {
     layer->FillParent();
     auto* screen = canvas->gameObject().AddComponent<ControllerUI>();
     screen->Joystick = joystick;
+    auto* markers = canvas->gameObject().AddComponent<MarkersClearOfBanner>();
+    markers->canvas = canvas;
+    markers->bannerHeight = ui::kBannerHeight;
     // First, so that every control of the menu is in front of it.
-    AddPromotionIcon(&layer->transform());
+    PointerTarget* promotion = AddPromotionIcon(&layer->transform());
     std::function<void()> openPrivacy = BuildConsentUi(camera);
     std::shared_ptr<Ref<GameObject>> settings = AddMenu(*screen, &layer->transform());
     BuildRaceHud(&layer->transform());
@@ -198,4 +201,5 @@ void BuildGameUi(GameObject* joystick, Camera* camera, ControllerSkin& skins) {
     screen->dialRate = RatingDialogTemplate();
     screen->background = BuildBackdrop();
     BuildMessageBar();
+    AddMenuKeys(*screen, promotion);
 }

@@ -4,12 +4,12 @@
 #include "content/GiftUi.h"
 #include "content/Palette.h"
 #include "content/RingedButton.h"
+#include "content/ScreenKeys.h"
 #include "content/UiParts.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/KeyNavigation.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/GiftNew.h"
@@ -79,9 +79,8 @@ GameObject* MakePanel(Transform* parent, bool rightToLeft) {
     get->colors = {palette::kAccept, Darker(palette::kAccept, 0.92f), Darker(palette::kAccept, 0.78f),
                    palette::kDisabled};
     panel->buttonGetReward = get;
-    // The close button is reached by the keys too; the get button first, as it is the one wanted.
-    auto* keys = dim->gameObject().AddComponent<KeyNavigation>();
-    keys->items = {get, close};
+    // The back key does nothing here, as the round's screens say.
+    AddScreenKeys(dim->gameObject(), {get, close}, get, rightToLeft);
     return &dim->gameObject();
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/ConsentParts.h"
 #include "content/Palette.h"
+#include "content/ScreenKeys.h"
 #include "content/PurseBox.h"
 #include "content/RingedButton.h"
 #include "content/SceneMeshes.h"
@@ -12,7 +13,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/KeyNavigation.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiModel.h"
@@ -84,12 +84,6 @@ Button* AddDeclineButton(const char* name, Transform* card, std::function<void()
     return button;
 }
 
-// The keys and a game controller walk a dialog's buttons, from the one that takes the gift.
-void AddKeys(GameObject& dialog, std::initializer_list<Button*> buttons) {
-    auto* keys = dialog.AddComponent<KeyNavigation>();
-    for (Button* button : buttons) keys->items.push_back(button);
-}
-
 template <typename Dialog>
 std::function<void()> Call(Dialog* dialog, void (Dialog::*handler)()) {
     Ref<Dialog> owner = dialog;
@@ -113,13 +107,17 @@ GameObject* MakeGift(bool rightToLeft) {
     Button* open = AddVideoButton("ButtonOpenGift", &question->transform(), "Gift.Yes",
                                   Call(&gift, &PanelGift::OnClickYes), rightToLeft);
     Button* no = AddDeclineButton("ButtonNoGift", &question->transform(), Call(&gift, &PanelGift::OnClickNo));
-    AddKeys(gift.gameObject(), {open, no});
+    // The back key is the round's own here: it leaves the round.
+    AddScreenKeys(gift.gameObject(), {open, no}, open, rightToLeft);
     gift.stepQuestion = &question->gameObject();
 
     RectTransform* reward = ui::Widget("StepReward", parts.card, {});
     reward->FillParent();
-    Shape("CoinBig", &reward->transform(), {kCentre, {0.0f, 90.0f}, {300.0f, 300.0f}}, palette::kWhite,
-          IconSprite(Icon::Coin));
+    Image* coin = Shape("CoinBig", &reward->transform(), {kCentre, {0.0f, 90.0f}, {300.0f, 300.0f}}, palette::kWhite,
+                        IconSprite(Icon::Coin));
+    // The purse the results show lies under this dialog: the coins fly into its own.
+    AddCoinFlight(purse, parts.layer->gameObject().GetComponent<RectTransform>(),
+                  coin->rectTransform());
     gift.textCoin = ui::Label("TextCoin", &reward->transform(), {kCentre, {0.0f, -190.0f}, {500.0f, 170.0f}}, "", 140,
                               palette::kInk);
     gift.textCoin->fontStyle = FontStyle::Bold;
@@ -153,7 +151,7 @@ GameObject* MakeGiftSkin(bool rightToLeft) {
     Button* no = AddDeclineButton("ButtonNoSkin", parts.card, Call(&gift, &PanelGiftSkin::OnClickNo));
     no->gameObject().SetActive(false);
     gift.buttonNo = &no->gameObject();
-    AddKeys(gift.gameObject(), {take, no});
+    AddScreenKeys(gift.gameObject(), {take, no}, take, rightToLeft);
     return &gift.gameObject();
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WidgetTweens.h"
 #include "race/ControllerTutorial.h"
 #include "race/PanelLoading.h"
 
@@ -77,15 +78,16 @@ void AddDragHand(Transform* parent) {
     Image* hand = ui::Panel("Hand", &area->transform(), {{0.5f, 0.5f}, {30.0f, -70.0f}, {170.0f, 170.0f}}, palette::kWhite,
                             IconSprite(Icon::Hand));
     hand->raycastTarget = false;
-    Transform& moved = hand->transform();
-    Vec3 base = moved.localPosition();
+    Transform& pressed = hand->transform();
+    RectTransform& moved = *hand->rectTransform();
+    Vec2 base = moved.anchoredPosition;
     Sequence drag = Tweens::NewSequence();
-    drag.Append(Tweens::Scale(moved, 0.85f, 0.25f));
-    drag.Append(Tweens::LocalMove(moved, base + Vec3{0.0f, 110.0f, 0.0f}, 0.6f).SetEase(Ease::InOutSine));
-    drag.Append(Tweens::LocalMove(moved, base + Vec3{90.0f, 90.0f, 0.0f}, 0.45f).SetEase(Ease::InOutSine));
-    drag.Append(Tweens::LocalMove(moved, base + Vec3{-90.0f, 90.0f, 0.0f}, 0.8f).SetEase(Ease::InOutSine));
-    drag.Append(Tweens::LocalMove(moved, base, 0.5f).SetEase(Ease::InOutSine));
-    drag.Append(Tweens::Scale(moved, 1.0f, 0.25f));
+    drag.Append(Tweens::Scale(pressed, 0.85f, 0.25f));
+    drag.Append(WidgetTweens::AnchoredMove(moved, base + Vec2{0.0f, 110.0f}, 0.6f).SetEase(Ease::InOutSine));
+    drag.Append(WidgetTweens::AnchoredMove(moved, base + Vec2{90.0f, 90.0f}, 0.45f).SetEase(Ease::InOutSine));
+    drag.Append(WidgetTweens::AnchoredMove(moved, base + Vec2{-90.0f, 90.0f}, 0.8f).SetEase(Ease::InOutSine));
+    drag.Append(WidgetTweens::AnchoredMove(moved, base, 0.5f).SetEase(Ease::InOutSine));
+    drag.Append(Tweens::Scale(pressed, 1.0f, 0.25f));
     drag.AppendInterval(0.4f);
     drag.SetLoops(-1, LoopType::Restart);
     drag.SetTarget(&hand->gameObject());

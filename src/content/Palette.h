@@ -26,7 +26,8 @@ constexpr Color kEnemyLabels[] = {{1.0f, 0.55f, 0.55f, 1.0f}, {0.50f, 0.82f, 1.0
 // The screens: deep buttons under white labels, on soft white cards over a dimmed course.
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kInk{0.14f, 0.15f, 0.22f, 1.0f};
-constexpr Color kCard{1.0f, 1.0f, 1.0f, 0.96f};
+// Opaque: nothing behind a card reads through it.
+constexpr Color kCard{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kDim{0.08f, 0.09f, 0.16f, 0.6f};
 constexpr Color kStart{0.04f, 0.42f, 0.17f, 1.0f};
 // The start label pulses between this and white.
@@ -65,10 +66,9 @@ constexpr Color kAccept{0.11f, 0.50f, 0.24f, 1.0f};
 constexpr Color kDecline{0.72f, 0.16f, 0.18f, 1.0f};
 constexpr Color kQuietFace{0.91f, 0.92f, 0.96f, 1.0f};
 constexpr Color kShadow{0.03f, 0.04f, 0.10f, 1.0f};
-// The shop and the gifts: white text on the buy face, ink on the gold of the current skin, and the
-// keyboard's highlight, each at 4.5:1 or more against what lies behind it.
+// The shop and the gifts: white text on the buy face and ink on the gold of the current skin, each
+// at 4.5:1 or more against what lies behind it.
 constexpr Color kBuy{0.10f, 0.36f, 0.75f, 1.0f};
-constexpr Color kFocus{0.16f, 0.30f, 0.80f, 1.0f};
 constexpr Color kGiftBox{0.86f, 0.22f, 0.30f, 1.0f};
 constexpr Color kGiftLid{0.70f, 0.14f, 0.24f, 1.0f};
 constexpr Color kDisabled{0.42f, 0.44f, 0.50f, 1.0f};

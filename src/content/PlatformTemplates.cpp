@@ -99,6 +99,7 @@ Template PlatformTemplate(size_t index) {
         auto* platform = root->AddComponent<DefaultPlatform>();
         GameObject* turning = GameObject::Create("Turning", &root->transform());
         platform->platform = turning;
+        platform->flatRadius = disc.radius - disc.rimWidth;
         // The turning part's z is up; the surface is modelled y up.
         turning->transform().SetLocalRotation(Quat::Euler(-90.0f, 0.0f, 0.0f));
         GameObject* surface = MakeSurface(disc, palette::kPlatforms[index % std::size(palette::kPlatforms)],

@@ -3,6 +3,7 @@
 #include "ads/KorvaneAdsSchedulerIcon.h"
 #include "content/Palette.h"
 #include "content/RingedButton.h"
+#include "content/ScreenKeys.h"
 #include "content/UiParts.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
@@ -11,6 +12,7 @@
 #include "platform/tween/Tweens.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -29,6 +31,7 @@ constexpr int kPanelSortingOrder = 40;
 // button, whatever the screen's height, on the side no corner control reaches.
 GameObject* MakeIcon(Transform* parent) {
     Image* face = ui::Panel("KorvaneAdsIcon", parent, {{0.0f, 0.574f}, {}, {kIconSide, kIconSide}, {0.0f, 0.5f}}, kClear);
+    AddFocusRing(face->transform(), {kIconSide, kIconSide}, 36.0f);
     auto* button = face->gameObject().AddComponent<Button>();
     button->SetInteractable(false);
     auto* scheduler = face->gameObject().AddComponent<KorvaneAdsSchedulerIcon>();
@@ -46,7 +49,7 @@ GameObject* MakeIcon(Transform* parent) {
     return &face->gameObject();
 }
 
-void AddHeader(Transform* body) {
+Button* AddHeader(Transform* body) {
     RectTransform* header = ui::Widget("Header", body, {{0.5f, 1.0f}, {0.0f, -90.0f}, {820.0f, 130.0f}});
     Text* caption = ui::Label("headerText", &header->transform(), {{0.5f, 0.5f}, {}, {620.0f, 120.0f}}, "", 60,
                               palette::kInk);
@@ -56,9 +59,10 @@ void AddHeader(Transform* body) {
     // language reads; the scheduler binds it.
     Vec2 end{Localizator::ReadsRightToLeft() ? 0.0f : 1.0f, 0.5f};
     float inward = end.x == 0.0f ? 1.0f : -1.0f;
-    RingedButton close = MakeRingedButton("closeBtn", &header->transform(), {end, {10.0f * inward, 0.0f}, {110.0f, 110.0f}, end},
-                                          palette::kQuietFace, 55.0f);
+    RingedButton close = MakeRingedButton("closeBtn", &header->transform(), {end, {10.0f * inward, 0.0f}, {ui::kLeastTouch, ui::kLeastTouch}, end},
+                                          palette::kQuietFace, ui::kLeastTouch * 0.5f);
     ui::Label("Text", &close.face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {90.0f, 90.0f}}, "\u00d7", 80, palette::kInk);
+    return close.button;
 }
 
 GameObject* MakePanel(Transform* parent) {
@@ -70,13 +74,15 @@ GameObject* MakePanel(Transform* parent) {
     dim->rectTransform()->FillParent();
     Image* body = ui::Panel("BodyPanel", &dim->transform(), {{0.5f, 0.5f}, {}, {900.0f, 1120.0f}}, palette::kCard,
                             RoundedPanelSprite(60.0f));
-    AddHeader(&body->transform());
+    Button* close = AddHeader(&body->transform());
     ui::Panel("Image", &body->transform(), {{0.5f, 0.5f}, {0.0f, 40.0f}, {600.0f, 600.0f}}, palette::kWhite)
         ->preserveAspect = true;
     // The label for every language but Russian, which the panel sets itself.
     Button* download = ui::LabelledButton("GoBtn", &body->transform(), {{0.5f, 0.0f}, {0.0f, 150.0f}, {620.0f, 170.0f}},
                                           palette::kStart, "", [] {});
     download->transform().Find("Text")->gameObject().GetComponent<Text>()->text = "DOWNLOAD";
+    // The way out first: Enter does not open a store page by chance.
+    AddScreenKeys(*root, {close, download}, close, Localizator::ReadsRightToLeft());
     return root;
 }
 
@@ -103,11 +109,12 @@ void RegisterPromotionTemplates(Resources& resources) {
     resources.Register("KorvaneAdsPrefabs/KorvaneAdsIconIntersitial", Template("KorvaneAdsIconIntersitial", MakePanel));
 }
 
-void AddPromotionIcon(Transform* layer) {
+PointerTarget* AddPromotionIcon(Transform* layer) {
     RectTransform* promotion = RectTransform::Create("CanvasUI", layer);
     // It grows and shrinks about the icon's anchor, so the icon stays in its place meanwhile.
     promotion->pivot = {0.0f, 0.574f};
     promotion->FillParent();
     promotion->gameObject().AddComponent<FollowStartMenu>();
-    Instantiate(Resources::Load("KorvaneAdsPrefabs/KorvaneAdsIcon"), &promotion->transform());
+    GameObject* icon = Instantiate(Resources::Load("KorvaneAdsPrefabs/KorvaneAdsIcon"), &promotion->transform());
+    return icon != nullptr ? icon->GetComponent<Button>() : nullptr;
 }

@@ -5,7 +5,9 @@
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/CoinFlight.h"
 #include "screens/PurseLabel.h"
 
 namespace {
@@ -23,7 +25,24 @@ PurseBox MakePurseBox(const std::string& name, Transform* parent) {
     purse.coin->raycastTarget = false;
     purse.amount =
         ui::Label("ScoreText", inside, {{0.5f, 0.5f}, {50.0f, 0.0f}, {200.0f, 110.0f}}, "0", 64, palette::kInk);
+    // Beside the box, not on it, where no card's controls reach: they all stand below the purse.
+    purse.gain = ui::Label("Gain", parent, {kTopRight, {-50.0f - kSize.x, -60.0f}, {260.0f, 110.0f}, kTopRight}, "", 72,
+                           palette::kGold, TextAnchor::MiddleRight);
+    purse.gain->fontStyle = FontStyle::Bold;
+    ui::Outline(purse.gain, palette::kInk, 0.1f);
+    purse.gain->raycastTarget = false;
+    purse.gain->gameObject().SetActive(false);
     return purse;
+}
+
+CoinFlight* AddCoinFlight(const PurseBox& purse, RectTransform* layer, RectTransform* source) {
+    auto* flight = purse.box->gameObject().AddComponent<CoinFlight>();
+    flight->coin = IconSprite(Icon::Coin);
+    flight->target = purse.coin->rectTransform();
+    flight->layer = layer;
+    flight->source = source;
+    flight->gain = purse.gain;
+    return flight;
 }
 
 PurseBox MakeMirroredPurse(Transform* parent) {

@@ -2,7 +2,9 @@
 
 #include <string>
 
+class CoinFlight;
 class Image;
+class RectTransform;
 class Text;
 class Transform;
 
@@ -16,8 +18,12 @@ struct PurseBox {
     Image* box = nullptr;
     Image* coin = nullptr;
     Text* amount = nullptr;
+    // "+N" under the box while coins fly in; hidden until then.
+    Text* gain = nullptr;
 };
 
 PurseBox MakePurseBox(const std::string& name, Transform* parent);
 // The same box counting as the purse counts: for the screens that cover the start menu's own.
 PurseBox MakeMirroredPurse(Transform* parent);
+// Coins fly into the purse under `layer`, from `source` while it is shown.
+CoinFlight* AddCoinFlight(const PurseBox& purse, RectTransform* layer, RectTransform* source);

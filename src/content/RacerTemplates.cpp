@@ -8,6 +8,7 @@
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/TextMesh.h"
 #include "race/Name.h"
+#include "race/PlayerRing.h"
 
 GameObject* MakeRacerBall(const char* name, Transform* parent) {
     GameObject* ball = GameObject::Create(name, parent);
@@ -27,6 +28,22 @@ GameObject* MakeRacerBall(const char* name, Transform* parent) {
     return ball;
 }
 
+void MakePlayerRing(Transform* ball) {
+    GameObject* ring = GameObject::Create("PlayerRing");
+    auto* drawn = ring->AddComponent<MeshRenderer>();
+    drawn->mesh = SceneMeshes::PlayerRing();
+    drawn->sharedMaterial = std::make_shared<Material>(Material{"player ring", palette::kPlayer});
+    GameObject* edge = GameObject::Create("Edge", &ring->transform());
+    edge->transform().SetLocalPosition({0.0f, -0.01f, 0.0f});
+    auto* rim = edge->AddComponent<MeshRenderer>();
+    rim->mesh = SceneMeshes::PlayerRingEdge();
+    rim->sharedMaterial = std::make_shared<Material>(Material{"player ring edge", palette::kPlayerLabel});
+    auto* follow = ring->AddComponent<PlayerRing>();
+    follow->ball = ball;
+    // Its edge just clear of the ground the ball rolls on.
+    follow->drop = 0.275f;
+}
+
 Template EnemyTemplate() {
     return Template("Enemy", [](Transform* parent) { return MakeRacerBall("Enemy", parent); });
 }
@@ -41,7 +58,8 @@ GameObject* MakeLabel(Transform* parent, Color text, Color backing) {
     mesh->color = text;
     mesh->overlay = true;
     mesh->backing = backing;
-    mesh->minScreenShare = 0.036f;
+    // 13 px text on a phone 360 px across, and as much of any other screen.
+    mesh->minScreenShare = 0.05f;
     label->AddComponent<Name>();
     return label;
 }
@@ -63,7 +81,7 @@ Template PlayerNameTemplate() {
         mesh->backingRim = palette::kPlayerLabel;
         mesh->sortingOrder = 1;
         mesh->fontStyle = FontStyle::Bold;
-        mesh->minScreenShare = 0.045f;
+        mesh->minScreenShare = 0.056f;
         return label;
     });
 }

@@ -5,6 +5,7 @@
 #include "content/FitToCanvas.h"
 #include "content/OverlayParts.h"
 #include "content/Palette.h"
+#include "content/ScreenKeys.h"
 #include "content/UiParts.h"
 #include "content/UiSprites.h"
 #include "platform/graphics/Shapes.h"
@@ -23,6 +24,22 @@ using ui::Place;
 
 constexpr float kRowHeight = 130.0f;
 constexpr float kRowGap = 22.0f;
+constexpr Vec2 kCardSize{900.0f, 1400.0f};
+// After the tutorial only the first row, the lifted button and the hint show: the card closes up
+// round them.
+constexpr float kTutorialCardHeight = 1015.0f;
+
+// The card's height follows what the results show.
+class ResultsCardHeight : public Component {
+public:
+    Ref<GameObject> hint;
+
+    void LateUpdate() override {
+        auto* rect = GetComponent<RectTransform>();
+        bool tutorial = hint && hint->activeSelf();
+        rect->sizeDelta.y = tutorial ? kTutorialCardHeight : kCardSize.y;
+    }
+};
 
 // A row reads from its place to its name; right to left, from the right.
 void AddRows(PanelEndGame& panel, Transform* card, bool rightToLeft) {
@@ -67,7 +84,18 @@ void AddScoreBox(PanelEndGame& panel, Transform* card, bool rightToLeft) {
     panel.panelMoney = &box->gameObject();
 }
 
-void AddButtons(PanelEndGame& panel, Transform* card) {
+// The five-fold offer costs a video: its icon on the side the label starts from, as on the other
+// buttons that play one.
+void AddVideoIcon(GameObject& button, bool rightToLeft) {
+    float inward = rightToLeft ? -1.0f : 1.0f;
+    button.transform().Find("Text")->gameObject().GetComponent<RectTransform>()->SetRect(
+        {0.5f, 0.5f}, {0.5f, 0.5f}, {inward * 55.0f, 0.0f}, {430.0f, 150.0f});
+    ui::Panel("IconVideo", &button.transform(), {{0.5f, 0.5f}, {-inward * 215.0f, 0.0f}, {96.0f, 96.0f}}, palette::kWhite,
+              IconSprite(Icon::Video))
+        ->raycastTarget = false;
+}
+
+void AddButtons(PanelEndGame& panel, Transform* card, bool rightToLeft) {
     Ref<PanelEndGame> owner = &panel;
     auto call = [owner](void (PanelEndGame::*handler)()) {
         return [owner, handler] {
@@ -75,18 +103,20 @@ void AddButtons(PanelEndGame& panel, Transform* card) {
         };
     };
     Place main{{0.5f, 0.0f}, {0.0f, 300.0f}, {620.0f, 180.0f}};
-    panel.buttonGet =
-        &ui::LabelledButton("ButtonGet", card, main, palette::kAction, "", call(&PanelEndGame::onClickGetScore))->gameObject();
-    GameObject& bonus =
-        ui::LabelledButton("ButtonGetx5", card, main, palette::kBonusDeep, "", call(&PanelEndGame::onClickGetScoreX5))->gameObject();
-    bonus.SetActive(false);
-    panel.buttonGetx5 = &bonus;
-    GameObject& decline = ui::LabelledButton("ButtonNo", card, {{0.5f, 0.0f}, {0.0f, 105.0f}, {400.0f, 140.0f}},
-                                             palette::kQuietDeep, "Common.No", call(&PanelEndGame::onClickBtnNo))
-                              ->gameObject();
-    decline.SetActive(false);
-    panel.buttonNo = &decline;
-    Text* hint = ui::KeyLabel("TextTutor", card, {{0.5f, 0.0f}, {0.0f, 110.0f}, {760.0f, 200.0f}}, "Tutor.Target2", false,
+    Button* get = ui::LabelledButton("ButtonGet", card, main, palette::kAction, "", call(&PanelEndGame::onClickGetScore));
+    panel.buttonGet = &get->gameObject();
+    Button* bonus =
+        ui::LabelledButton("ButtonGetx5", card, main, palette::kBonusDeep, "", call(&PanelEndGame::onClickGetScoreX5));
+    AddVideoIcon(bonus->gameObject(), rightToLeft);
+    bonus->gameObject().SetActive(false);
+    panel.buttonGetx5 = &bonus->gameObject();
+    Button* decline = ui::LabelledButton("ButtonNo", card, {{0.5f, 0.0f}, {0.0f, 105.0f}, {400.0f, 140.0f}},
+                                         palette::kQuietDeep, "Common.No", call(&PanelEndGame::onClickBtnNo));
+    decline->gameObject().SetActive(false);
+    panel.buttonNo = &decline->gameObject();
+    // The back key is the round's own here: it leaves the round.
+    AddScreenKeys(panel.gameObject(), {get, bonus, decline}, get, rightToLeft);
+    Text* hint = ui::KeyLabel("TextTutor", card, {{0.5f, 0.0f}, {0.0f, 200.0f}, {760.0f, 180.0f}}, "Tutor.Target2", false,
                               52, palette::kWhite);
     hint->gameObject().SetActive(false);
     panel.textTutor = &hint->gameObject();
@@ -97,7 +127,7 @@ void AddButtons(PanelEndGame& panel, Transform* card) {
 GameObject* BuildResultsPanel(Transform* layer) {
     Image* dim = ui::Panel("PanelEndGame", layer, {}, palette::kDim);
     dim->rectTransform()->FillParent();
-    Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {900.0f, 1400.0f}}, palette::kDarkCard,
+    Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, kCardSize}, palette::kDarkCard,
                             RoundedPanelSprite(70.0f));
     // Its buttons stay clear of the banner on a landscape screen too.
     card->gameObject().AddComponent<FitToCanvas>()->keepClearBelow = ui::kBannerHeight;
@@ -108,7 +138,8 @@ GameObject* BuildResultsPanel(Transform* layer) {
     bool rightToLeft = Localizator::ReadsRightToLeft();
     AddRows(*panel, &card->transform(), rightToLeft);
     AddScoreBox(*panel, &card->transform(), rightToLeft);
-    AddButtons(*panel, &card->transform());
+    AddButtons(*panel, &card->transform(), rightToLeft);
+    card->gameObject().AddComponent<ResultsCardHeight>()->hint = panel->textTutor;
     dim->gameObject().AddComponent<ResultsCelebration>()->confettiColors = {
         palette::kPlayer, palette::kEnemyLabels[0], palette::kEnemyLabels[1], palette::kEnemyLabels[2], palette::kWhite};
     dim->gameObject().SetActive(false);

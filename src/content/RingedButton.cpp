@@ -6,11 +6,11 @@
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 
 namespace {
-constexpr float kRingWidth = 10.0f;
 const Vec2 kCentre{0.5f, 0.5f};
 }  // namespace
 
@@ -25,11 +25,8 @@ RingedButton MakeRingedButton(const std::string& name, Transform* parent, const 
         area.pivot = kCentre;
     }
     Image* hit = ui::Panel(name, parent, area, {1.0f, 1.0f, 1.0f, 0.0f});
-    Vec2 ringSize = place.size + Vec2{2.0f * kRingWidth, 2.0f * kRingWidth};
-    Image* ring = ui::Panel("Highlight", &hit->transform(), {kCentre, {}, ringSize}, palette::kFocus,
-                            RoundedPanelSprite(cornerRadius + kRingWidth));
-    ring->raycastTarget = false;
-    ring->gameObject().SetActive(false);
+    // Round the face, not the larger area that takes the taps.
+    AddFocusRing(hit->transform(), place.size, cornerRadius);
     RingedButton made;
     made.face = ui::Panel("Face", &hit->transform(), {kCentre, {}, place.size}, face, RoundedPanelSprite(cornerRadius));
     made.button = hit->gameObject().AddComponent<Button>();

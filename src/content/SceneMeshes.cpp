@@ -24,6 +24,18 @@ std::shared_ptr<const MeshData> SceneMeshes::Ball() {
     return mesh;
 }
 
+// Wider than the ball, so that it shows round it from the eye's height.
+std::shared_ptr<const MeshData> SceneMeshes::PlayerRing() {
+    static const auto mesh = std::make_shared<const MeshData>(MakeFlatRing(0.36f, 0.5f, 32));
+    return mesh;
+}
+
+// Under the ring and a little wider, so that it shows on a platform of its own colour too.
+std::shared_ptr<const MeshData> SceneMeshes::PlayerRingEdge() {
+    static const auto mesh = std::make_shared<const MeshData>(MakeFlatRing(0.32f, 0.55f, 32));
+    return mesh;
+}
+
 MaterialPtr SceneMeshes::CubeMaterial() {
     static const auto material = std::make_shared<Material>(Material{"cube", palette::kCube});
     return material;

@@ -12,5 +12,7 @@ public:
     static std::shared_ptr<const MeshData> Disc(const HoledDisc& disc);
     static std::shared_ptr<const MeshData> UnitBox();
     static std::shared_ptr<const MeshData> Ball();
+    static std::shared_ptr<const MeshData> PlayerRing();
+    static std::shared_ptr<const MeshData> PlayerRingEdge();
     static MaterialPtr CubeMaterial();
 };

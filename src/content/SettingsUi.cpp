@@ -5,23 +5,37 @@
 
 #include "content/ConsentParts.h"
 #include "content/Palette.h"
+#include "content/ScreenKeys.h"
 #include "content/UiParts.h"
 #include "content/UiSprites.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
-#include "platform/runtime/Input.h"
+#include "platform/runtime/Runtime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Options.h"
+#include "texts/PrivacyPolicyLookWindow.h"
 
 namespace {
 
-// Escape closes the panel it sits on, as a tap outside its card does.
-class CloseOnEscape : public Component {
+// The policy window opened from the settings stands alone: the settings step aside while it is
+// up and come back when it goes.
+class StepAsideForPolicy : public Component {
 public:
+    Ref<GameObject> card;
+    Ref<GameObject> backdrop;
+
+    void StepAside() { Show(false); }
     void Update() override {
-        if (Input::GetKey(KeyCode::Escape)) gameObject().SetActive(false);
+        if (card && !card->activeSelf() && FindObjectOfType<PrivacyPolicyLookWindow>() == nullptr) Show(true);
+    }
+
+private:
+    void Show(bool shown) {
+        for (const Ref<GameObject>* part : {&card, &backdrop}) {
+            if (*part) (*part)->SetActive(shown);
+        }
     }
 };
 
@@ -77,11 +91,22 @@ GameObject* BuildSettingsPanel(Transform* layer, const std::function<void()>& op
     options->imgMusic = AddSwitchRow("ButtonMusic", "Common.Music", inside, 0.52f, rightToLeft, [switches] {
         if (switches) switches->OnClickMusic();
     });
-    consent_ui::TextButton("ButtonPrivacy", inside, {{0.5f, 0.345f}, {}, {620.0f, 140.0f}}, palette::kQuietFace, palette::kInk,
-                           "PrivacyPolicy.PolicyButton", openPrivacy);
-    ui::LabelledButton("ButtonCloseSettings", inside, {{0.5f, 0.0f}, {0.0f, 110.0f}, {440.0f, 140.0f}}, palette::kAction,
-                       "Common.Close", close);
-    root->gameObject().AddComponent<CloseOnEscape>();
+    auto* aside = root->gameObject().AddComponent<StepAsideForPolicy>();
+    aside->card = &card->gameObject();
+    aside->backdrop = &dim->gameObject();
+    Ref<StepAsideForPolicy> stepper = aside;
+    Button* privacy = consent_ui::TextButton("ButtonPrivacy", inside, {{0.5f, 0.345f}, {}, {620.0f, 140.0f}},
+                                             palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton",
+                                             [stepper, openPrivacy] {
+                                                 if (stepper) stepper->StepAside();
+                                                 if (openPrivacy) openPrivacy();
+                                             });
+    Button* done = ui::LabelledButton("ButtonCloseSettings", inside, {{0.5f, 0.0f}, {0.0f, 110.0f}, {440.0f, 140.0f}},
+                                      palette::kAction, "Common.Close", close);
+    auto rowOf = [](Image* picture) { return picture->transform().parent()->gameObject().GetComponent<Button>(); };
+    // Escape closes the panel, as a tap outside its card does.
+    AddScreenKeys(root->gameObject(), {rowOf(options->imgSound.get()), rowOf(options->imgMusic.get()), privacy, done}, done,
+                  rightToLeft, close);
     root->gameObject().SetActive(false);
     return &root->gameObject();
 }

@@ -4,12 +4,15 @@
 
 #include "content/OverlayParts.h"
 #include "content/Palette.h"
+#include "content/ScreenKeys.h"
 #include "platform/graphics/Shapes.h"
 #include "platform/runtime/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/FocusRing.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyNavigation.h"
 #include "platform/ui/PointerHandlers.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -32,6 +35,7 @@ void AddStars(DialogRating& dialog, Transform* card, bool rightToLeft) {
         float x = (static_cast<float>(star) - 3.0f) * (rightToLeft ? -160.0f : 160.0f);
         Image* image = ui::Panel(fmt::format("Star{}", star), card, {{0.5f, 1.0f}, {x, -400.0f}, {136.0f, 136.0f}},
                                  palette::kQuiet, IconSprite(Icon::Star));
+        AddFocusRing(image->transform(), {136.0f, 136.0f}, 68.0f);
         auto* touch = image->gameObject().AddComponent<PointerHandlers>();
         touch->onPointerDown.AddListener([owner, star] {
             if (owner) owner->onTouchDownStar(star);
@@ -78,8 +82,24 @@ void AddButtons(DialogRating& dialog, Transform* card, bool rightToLeft) {
     send.SetActive(false);
     dialog.ButtonSend = &send;
     Vec2 corner{end.x, 1.0f};
-    ui::CloseButton("ButtonCloseRate", card, {corner, {-inward * 30.0f, -30.0f}, {110.0f, 110.0f}, corner},
+    ui::CloseButton("ButtonCloseRate", card, {corner, {-inward * 24.0f, -24.0f}, {ui::kLeastTouch, ui::kLeastTouch}, corner},
                     call(&DialogRating::Hide));
+}
+
+// The way out is where the keys start: an Enter meant for the results does not rate the game.
+// The back key is the round's own here: it leaves the round.
+void AddRatingKeys(DialogRating& dialog, bool rightToLeft) {
+    auto control = [&dialog](const char* name) {
+        Transform* found = dialog.transform().Find(name);
+        return found != nullptr ? found->gameObject().GetComponent<PointerTarget>() : nullptr;
+    };
+    PointerTarget* noThanks = control("Card/ButtonNoThanks");
+    KeyNavigation* keys = AddScreenKeys(dialog.gameObject(), {noThanks, control("Card/ButtonSend"), control("Card/ButtonCloseRate")},
+                                        noThanks, rightToLeft);
+    for (const Ref<Image>& star : dialog.Star) {
+        if (star) keys->items.push_back(star->GetComponent<PointerHandlers>());
+    }
+    if (dialog.CommentUser) keys->items.push_back(dialog.CommentUser.get());
 }
 
 GameObject* MakeRatingDialog(Transform* parent) {
@@ -95,6 +115,7 @@ GameObject* MakeRatingDialog(Transform* parent) {
     AddStars(*dialog, inside, rightToLeft);
     AddComment(*dialog, inside, rightToLeft);
     AddButtons(*dialog, inside, rightToLeft);
+    AddRatingKeys(*dialog, rightToLeft);
     return &dim->gameObject();
 }
 

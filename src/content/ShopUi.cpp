@@ -135,7 +135,8 @@ void AddList(ControllerSkin& shop, Transform* card) {
     content->sizeDelta = {0.0f, 0.0f};
     auto* layout = content->gameObject().AddComponent<VerticalLayout>();
     layout->spacing = 20.0f;
-    layout->padding = 14.0f;
+    // Room for the keys' focus ring round the first and the last entry.
+    layout->padding = 24.0f;
     list->content = content;
     shop.parentContentSkin = &content->gameObject();
 }
@@ -157,16 +158,22 @@ GameObject* BuildShopPanel(Transform* layer, ControllerSkin& shop, bool rightToL
     title->fontStyle = FontStyle::Bold;
     Ref<GameObject> panel = &dim->gameObject();
     Ref<ControllerSkin> owner = &shop;
-    consent_ui::CloseButton("ButtonCloseShop", inside, rightToLeft, [panel, owner] {
+    Button* close = consent_ui::CloseButton("ButtonCloseShop", inside, rightToLeft, [panel, owner] {
         if (panel) panel->SetActive(false);
         if (owner) owner->onClickClose();
     });
+    // The entries and the get-coins button join as the shop fills its list.
+    shop.keys->items.push_back(close);
+    shop.keys->rightToLeft = rightToLeft;
     AddList(shop, inside);
     AddGetCoins(shop, inside, rightToLeft);
     shop.itemSkin = Template("ItemSkin", [rightToLeft](Transform* parent) { return MakeEntry(parent, rightToLeft); });
     shop.goldButton = palette::kGold;
     shop.defaultButton = palette::kWhite;
-    MakeMirroredPurse(&dim->transform());
+    // The coins a video pays fly from the get-coins button into the shop's own purse.
+    PurseBox purse = MakeMirroredPurse(&dim->transform());
+    Transform* coinsFace = shop.btnGetCoins->transform().Find("Face");
+    AddCoinFlight(purse, dim->rectTransform(), coinsFace->gameObject().GetComponent<RectTransform>());
     dim->gameObject().SetActive(false);
     return &dim->gameObject();
 }

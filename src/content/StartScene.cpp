@@ -4,6 +4,7 @@
 
 #include "ads/ADS.h"
 #include "ads/CrashlyticsInit.h"
+#include "content/GameSounds.h"
 #include "content/OverlayParts.h"
 #include "content/Palette.h"
 #include "platform/graphics/Camera.h"
@@ -34,6 +35,20 @@ GameObject* AddSpinner(Transform* layer) {
     return &ring->gameObject();
 }
 
+// The Game scene's music is made while the splash waits for its ad, after its first pictures
+// are up, so that neither they nor the Game scene's first frame wait for it.
+class MusicAhead : public Component {
+public:
+    void Start() override { StartCoroutine(Prepare()); }
+
+private:
+    Routine Prepare() {
+        co_await NextFrame{};
+        co_await NextFrame{};
+        GameSounds::Prepare();
+    }
+};
+
 }  // namespace
 
 // The ad manager and the crash reporter's start live here, once per run, and stay for every Game
@@ -42,6 +57,7 @@ GameObject* AddSpinner(Transform* layer) {
 void BuildStartScene() {
     GameObject::Create("ADS")->AddComponent<ADS>();
     GameObject::Create("CrashlyticsInit")->AddComponent<CrashlyticsInit>();
+    GameObject::Create("MusicAhead")->AddComponent<MusicAhead>();
     GameObject* eye = GameObject::Create("Main Camera");
     eye->tag = "MainCamera";
     auto* camera = eye->AddComponent<Camera>();

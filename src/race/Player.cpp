@@ -7,6 +7,7 @@
 #include "race/ControllerLvl.h"
 #include "race/ControllerTutorial.h"
 #include "race/Var.h"
+#include "replay/RoundRecorder.h"
 #include "screens/ControllerUI.h"
 
 void Player::Awake() {
@@ -14,7 +15,12 @@ void Player::Awake() {
 }
 
 void Player::Update() {
-    if (ControllerLvl::isGame && variableJoystick) Steer(GroundDirection(variableJoystick->Direction()) * speed);
+    if (ControllerLvl::isGame && variableJoystick) {
+        Vec2 stick = variableJoystick->Direction();
+        // The round's recorder keeps the stick, and hands back the recorded one while a replay plays.
+        if (RoundRecorder::instance) stick = RoundRecorder::instance->Stick(stick);
+        Steer(GroundDirection(stick) * speed);
+    }
     Clamp();
 }
 

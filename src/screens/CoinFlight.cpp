@@ -9,6 +9,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "shell/ControllerSound.h"
 
 namespace {
@@ -16,6 +17,7 @@ namespace {
 constexpr float kFlightSeconds = 0.6f;
 constexpr float kBetweenCoins = 0.07f;
 constexpr float kCoinSize = 90.0f;
+constexpr float kGainFade = 0.3f;
 
 // A screen pixel as a position in the layer, which fills its canvas.
 Vec2 InLayer(const RectTransform& layer, Vec2 screen) {
@@ -35,6 +37,7 @@ void CoinFlight::Fly(int coins) {
     Vec2 from = InLayer(*layer, fromSource ? source->ScreenCenter() : middle);
     Vec2 to = InLayer(*layer, target->ScreenCenter());
     int count = std::clamp(coins / 2, 3, 12);
+    ShowGain(coins, kFlightSeconds + kBetweenCoins * static_cast<float>(count));
     Ref<CoinFlight> self = this;
     for (int i = 0; i < count; ++i) {
         RectTransform* rect = RectTransform::Create("FlyingCoin", &layer->transform());
@@ -64,6 +67,44 @@ void CoinFlight::Fly(int coins) {
                 if (self) self->Land();
             });
     }
+}
+
+void CoinFlight::FlyOnTopmost(int coins) {
+    CoinFlight* topmost = nullptr;
+    int topOrder = 0;
+    for (CoinFlight* flight : FindObjectsOfType<CoinFlight>()) {
+        Canvas* canvas = Canvas::Of(flight->gameObject());
+        int order = canvas != nullptr ? canvas->sortingOrder : 0;
+        // Of one canvas, the one made later: a panel made after a purse lies over it.
+        if (topmost == nullptr || order >= topOrder) {
+            topmost = flight;
+            topOrder = order;
+        }
+    }
+    if (topmost != nullptr) topmost->Fly(coins);
+}
+
+// Pops up as the coins leave and fades once the last has landed.
+void CoinFlight::ShowGain(int coins, float seconds) {
+    if (!gain) return;
+    Text* label = gain.get();
+    Tweens::Kill(label, true);
+    label->text = "+" + std::to_string(coins);
+    label->gameObject().SetActive(true);
+    label->color.a = 1.0f;
+    label->outlineColor.a = 1.0f;
+    Transform& popped = label->transform();
+    popped.SetLocalScale({0.6f, 0.6f, 1.0f});
+    Tweens::Scale(popped, 1.0f, 0.2f).SetEase(Ease::OutBack).SetTarget(label);
+    Tweens::To<float>([label] { return label->color.a; },
+                      [label](float alpha) {
+                          label->color.a = alpha;
+                          label->outlineColor.a = alpha;
+                      },
+                      0.0f, kGainFade)
+        .SetDelay(seconds)
+        .SetTarget(label)
+        .OnComplete([label] { label->gameObject().SetActive(false); });
 }
 
 // The purse swells a little and settles back. No shake: that would draw from the game's random

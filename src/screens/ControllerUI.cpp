@@ -18,6 +18,7 @@
 #include "race/DefaultPlatform.h"
 #include "race/Player.h"
 #include "race/Var.h"
+#include "replay/RoundRecorder.h"
 #include "screens/GiftNew.h"
 #include "screens/PanelGiftSkin.h"
 #include "shell/ControllerSound.h"
@@ -130,6 +131,7 @@ void ControllerUI::HideStartUI() {
 }
 
 void ControllerUI::OnClickStart() {
+    if (RoundRecorder::instance) RoundRecorder::instance->NoteStart();
     PlayClick();
     ++ADS::countADS;
     HideStartUI();

@@ -16,6 +16,8 @@ namespace {
 constexpr float kPulseScale = 1.1f;
 constexpr float kPulseSeconds = 0.2f;
 constexpr int kPulseHalves = 6;
+// The face lights up with each pulse, so that the pulse is seen from across the shop.
+constexpr Color kPulseLight{1.0f, 0.93f, 0.72f, 1.0f};
 }  // namespace
 
 void ControllerSkin::Awake() {
@@ -33,6 +35,8 @@ void ControllerSkin::Start() {
         item->gameObject().name = "ItemSkin" + std::to_string(index);
         item->LoadInfo(static_cast<int>(index), skinsData[index]->Icon(), skinsData[index]->Price());
         if (keys) keys->items.push_back(item->GetComponent<Button>());
+        // The keys start on the first skin.
+        if (keys && !keys->mainAction) keys->mainAction = item->GetComponent<Button>();
     }
     if (keys && btnGetCoins) keys->items.push_back(btnGetCoins->GetComponent<Button>());
 }
@@ -49,6 +53,14 @@ void ControllerSkin::NoHaveMoney() {
     Tweens::Kill(btnGetCoins.get());
     button.SetLocalScale({1.0f, 1.0f, 1.0f});
     Tweens::Scale(button, kPulseScale, kPulseSeconds).SetEase(Ease::InOutSine).SetLoops(kPulseHalves, LoopType::Yoyo);
+    auto* control = btnGetCoins->GetComponent<Button>();
+    Graphic* face = control != nullptr ? control->targetGraphic.get() : nullptr;
+    if (face == nullptr) return;
+    Tweens::Kill(face, true);
+    Tweens::To<Color>([face] { return face->color; }, [face](Color c) { face->color = c; }, kPulseLight, kPulseSeconds)
+        .SetEase(Ease::InOutSine)
+        .SetLoops(kPulseHalves, LoopType::Yoyo)
+        .SetTarget(face);
 }
 
 void ControllerSkin::OnClickGetCoins() {

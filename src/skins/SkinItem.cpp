@@ -7,7 +7,10 @@
 #include "platform/prefs/Prefs.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/Image.h"
+#include "platform/tween/Tweens.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/WidgetTweens.h"
 #include "race/Player.h"
 #include "race/Var.h"
 #include "screens/ControllerUI.h"
@@ -19,6 +22,8 @@ namespace {
 
 // The price that one watched video pays instead of coins.
 constexpr int kVideoPrice = 1;
+constexpr float kPriceSwing = 30.0f;
+constexpr float kPriceShakeSeconds = 0.4f;
 
 void PlayClick() {
     if (ControllerSound::instance) ControllerSound::instance->PlayClick();
@@ -68,6 +73,7 @@ void SkinItem::OnClickBuy() {
     }
     ControllerUI* purse = ControllerUI::instance.get();
     if (purse == nullptr || purse->Purse() < price) {
+        ShakePrice();
         shop->NoHaveMoney();
         return;
     }
@@ -75,6 +81,14 @@ void SkinItem::OnClickBuy() {
     // coins for nothing.
     OpenLock();
     purse->UpdateScoreInfo(-price);
+}
+
+// The price the purse cannot pay says no, beside the pulse of the get-coins button.
+void SkinItem::ShakePrice() {
+    auto* price = btnBuy ? btnBuy->GetComponent<RectTransform>() : nullptr;
+    if (price == nullptr) return;
+    Tweens::Kill(btnBuy.get(), true);
+    WidgetTweens::Wag(*price, kPriceSwing, kPriceShakeSeconds);
 }
 
 void SkinItem::OnClickSelect() {

@@ -33,6 +33,7 @@ public:
     int skinIndex() const { return index; }
 
 private:
+    void ShakePrice();
     void Select();
     void Unselect();
     void ShowOwned();

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "platform/prefs/PreferenceStore.h"
@@ -100,6 +101,44 @@ TEST(CourseTest, CubesPerHoleCountAndEveryTemplateLaterOn) {
         }
     }
     EXPECT_GT(templatesSeen.size(), 3u) << "from round 5 on every template may be drawn";
+}
+
+// Cubes start where they would have settled after their drop: most lie on the flat (or on a cube
+// below) and have not moved two seconds later, relative to their turning platform (some lie over a
+// hole or are knocked by a neighbour); those that reach onto the rim still drop.
+TEST(CourseTest, CubesStartAtRestOnTheirPlatform) {
+    GameHarness game(21);
+    game.Prefs().SetInt(Var::COUNT_GAME, 20);
+    game.LoadGame();
+    struct Start {
+        Transform* cube;
+        Vec3 local;
+    };
+    std::vector<Start> starts;
+    int dropped = 0;
+    for (Platform* platform : CoursePlatforms()) {
+        auto* turning = dynamic_cast<DefaultPlatform*>(platform);
+        if (turning == nullptr) continue;
+        for (Transform* child : turning->platform->transform().children()) {
+            if (child->gameObject().name != "Cube") continue;
+            // Loading the scene ran a step: a dropped cube has just begun to fall.
+            float z = child->localPosition().z;
+            bool drops = z > 1.9f;
+            dropped += drops ? 1 : 0;
+            if (!drops) {
+                // Half a cube's height over the flat, or a whole one more for each cube under it.
+                float level = (z - 0.25f) / 0.5f;
+                EXPECT_NEAR(level, std::round(level), 0.05f) << "on the flat or on a cube";
+                starts.push_back({child, child->localPosition()});
+            }
+        }
+    }
+    ASSERT_GT(starts.size(), 20u);
+    EXPECT_LT(dropped, static_cast<int>(starts.size()));
+    game.RunSeconds(2.0);
+    int still = 0;
+    for (const Start& start : starts) still += Length(start.cube->localPosition() - start.local) < 0.05f ? 1 : 0;
+    EXPECT_GE(still * 10, static_cast<int>(starts.size()) * 7) << still << " of " << starts.size() << " kept their place";
 }
 
 TEST(CourseTest, TurningPlatformMakesAFullTurnInItsDuration) {

@@ -5,6 +5,7 @@
 #include "platform/graphics/Texture.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/InputField.h"
 #include "race/Name.h"
 
@@ -77,15 +78,16 @@ TEST_F(MenuFeelTest, AnEmojiTypedIntoTheNameIsRefusedWithAShakeAndAFlush) {
     InputField* field = game.Find("InputName")->GetComponent<InputField>();
     Image* pill = game.Find("NamePill")->GetComponent<Image>();
     Color before = pill->color;
-    Vec3 rest = pill->transform().localPosition();
+    // Where the pill is laid out, which is where it is drawn.
+    Vec2 rest = pill->rectTransform()->anchoredPosition;
     field->InsertText("\xF0\x9F\x98\x80");
     game.RunSeconds(0.08);
     EXPECT_EQ(field->text(), "Player") << "nothing typed";
     EXPECT_LT(pill->color.g, before.g - 0.1f) << "the pill flushes red";
-    EXPECT_GT(std::fabs(pill->transform().localPosition().x - rest.x), 1.0f) << "and wags";
+    EXPECT_GT(std::fabs(pill->rectTransform()->anchoredPosition.x - rest.x), 1.0f) << "and wags";
     game.RunSeconds(0.5);
     EXPECT_EQ(pill->color, before);
-    EXPECT_NEAR(pill->transform().localPosition().x, rest.x, 1e-3f);
+    EXPECT_NEAR(pill->rectTransform()->anchoredPosition.x, rest.x, 1e-3f);
 }
 
 // The knob says which way a switch stands, whatever its colours.

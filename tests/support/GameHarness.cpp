@@ -20,6 +20,8 @@
 #include "platform/system/JsonlFeedback.h"
 #include "platform/system/RecordingSystem.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/KeyNavigation.h"
+#include "platform/ui/PointerTarget.h"
 #include "platform/ui/Text.h"
 #include "race/Player.h"
 #include "texts/PrivacyPolicyApplyWindow.h"
@@ -127,6 +129,30 @@ void GameHarness::PressKey(KeyCode key) {
     RunFrames(1);
     app_->runtime().keys().Set(key, false);
     RunFrames(1);
+}
+
+void GameHarness::PressKeyWithShift(KeyCode key) {
+    app_->runtime().keys().Set(KeyCode::Shift, true);
+    PressKey(key);
+    app_->runtime().keys().Set(KeyCode::Shift, false);
+}
+
+void GameHarness::TapKey(KeyCode key) {
+    app_->runtime().keys().Set(key, true);
+    app_->runtime().keys().Set(key, false);
+    RunFrames(1);
+}
+
+std::string GameHarness::Focused() const {
+    KeyNavigation* keys = KeyNavigation::TopMost();
+    if (keys == nullptr || keys->focused() < 0) return "";
+    PointerTarget* control = keys->items[static_cast<size_t>(keys->focused())].get();
+    return control != nullptr ? control->gameObject().name : "";
+}
+
+bool GameHarness::FocusRingShown() const {
+    KeyNavigation* keys = KeyNavigation::TopMost();
+    return keys != nullptr && keys->ringShown();
 }
 
 GameObject* GameHarness::Find(std::string_view objectName) const {

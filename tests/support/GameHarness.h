@@ -62,6 +62,16 @@ public:
     void HoldEscape(bool held);
     // Holds the key for a frame, then lets it go for one.
     void PressKey(KeyCode key);
+    // The same with Shift held, as Shift+Tab.
+    void PressKeyWithShift(KeyCode key);
+    // Presses and lets go before the next frame, as a quick tap at a low frame rate does; then
+    // runs that frame.
+    void TapKey(KeyCode key);
+    // The name of the control the keys would press: the focus of the navigation in front; empty
+    // when none.
+    std::string Focused() const;
+    // That navigation shows its ring.
+    bool FocusRingShown() const;
     // The named object if it is active.
     GameObject* Find(std::string_view objectName) const;
     std::string Text(std::string_view objectName) const;

@@ -239,6 +239,8 @@ void ScreenShapesTest::Settings() {
     ExpectOnScreen("PolicyView");
     ExpectCloseWhereTextsEnd("ButtonCloseLook", "PolicyView", consentRightToLeft());
     ASSERT_TRUE(game.Tap("ButtonCloseLook"));
+    // The settings come back once the policy window has gone.
+    game.RunFrames(1);
     ASSERT_TRUE(game.Tap("ButtonCloseSettings"));
     game.RunFrames(2);
 }

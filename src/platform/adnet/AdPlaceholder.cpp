@@ -34,7 +34,7 @@ void AdPlaceholder::Update() {
     // The back key is the ad's while it covers the screen, as an ad's own window takes it: it
     // closes the ad once that may be closed, and never reaches the game below.
     if (Input::GetKey(KeyCode::Escape)) {
-        Runtime::Current().keys().Set(KeyCode::Escape, false);
+        Runtime::Current().keys().Consume(KeyCode::Escape);
         Close();
         if (closed_) return;
     }

@@ -24,7 +24,11 @@ void RemoveOldReports(const std::filesystem::path& folder) {
     }
     std::sort(reports.begin(), reports.end());
     size_t keep = CrashReporter::kKeptReports - 1;
-    for (size_t i = 0; i + keep < reports.size(); ++i) std::filesystem::remove(reports[i].second, error);
+    for (size_t i = 0; i + keep < reports.size(); ++i) {
+        std::filesystem::remove(reports[i].second, error);
+        // The replay that went with the report, if it had one.
+        std::filesystem::remove(std::filesystem::path(reports[i].second).replace_extension(".replay"), error);
+    }
 }
 
 DependencyStatus CheckCrashFolder(const std::filesystem::path& folder) {

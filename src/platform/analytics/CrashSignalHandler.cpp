@@ -8,6 +8,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -23,6 +24,14 @@ struct HandlerState {
     // The report's lines that name the build.
     char build[256] = {};
     char stack[64 * 1024] = {};
+    bool installed = false;
+    // Set and read on the main thread, which is also where a fatal signal of the game lands.
+    struct Attachment {
+        const std::uint8_t* data = nullptr;
+        std::size_t size = 0;
+    };
+    Attachment attachments[2];
+    std::atomic<int> attached{-1};
 };
 
 HandlerState& State() {
@@ -60,7 +69,42 @@ struct Line {
     }
 };
 
-void WriteReport(int fd, int signal, unsigned long seconds) {
+void WriteAll(int fd, const void* data, size_t size) {
+    const char* at = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t written = write(fd, at, size);
+        if (written <= 0) return;
+        at += written;
+        size -= static_cast<size_t>(written);
+    }
+}
+
+// The path of a report's file, without its extension.
+Line ReportStem(unsigned long seconds) {
+    Line path;
+    path.Add(State().crashDir);
+    path.Add("/crash-");
+    path.Add(seconds);
+    path.Add("-");
+    path.Add(static_cast<unsigned long>(getpid()));
+    return path;
+}
+
+// The attachment beside the report; true when it was written whole.
+bool WriteAttachment(unsigned long seconds) {
+    int slot = State().attached.load();
+    if (slot < 0) return false;
+    const HandlerState::Attachment& attachment = State().attachments[slot];
+    Line path = ReportStem(seconds);
+    path.Add(".replay");
+    int fd = open(path.text, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    WriteAll(fd, attachment.data, attachment.size);
+    close(fd);
+    return true;
+}
+
+void WriteReport(int fd, int signal, unsigned long seconds, bool withReplay) {
     Line header;
     header.Add("signal: ");
     header.Add(SignalName(signal));
@@ -68,6 +112,12 @@ void WriteReport(int fd, int signal, unsigned long seconds) {
     header.Add(seconds);
     header.Add(" (unix seconds)\n");
     header.Add(State().build);
+    if (withReplay) {
+        Line replay = ReportStem(seconds);
+        header.Add("replay: ");
+        header.Add(replay.text);
+        header.Add(".replay (droprace --headless --replay FILE plays the round up to here)\n");
+    }
     header.Add("backtrace:\n");
     ssize_t ignored = write(fd, header.text, header.size);
     (void)ignored;
@@ -78,16 +128,13 @@ void WriteReport(int fd, int signal, unsigned long seconds) {
 void OnFatalSignal(int signal) {
     timespec now = {};
     clock_gettime(CLOCK_REALTIME, &now);
-    Line path;
-    path.Add(State().crashDir);
-    path.Add("/crash-");
-    path.Add(static_cast<unsigned long>(now.tv_sec));
-    path.Add("-");
-    path.Add(static_cast<unsigned long>(getpid()));
+    auto seconds = static_cast<unsigned long>(now.tv_sec);
+    bool withReplay = WriteAttachment(seconds);
+    Line path = ReportStem(seconds);
     path.Add(".txt");
     int fd = open(path.text, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd >= 0) {
-        WriteReport(fd, signal, static_cast<unsigned long>(now.tv_sec));
+        WriteReport(fd, signal, seconds, withReplay);
         close(fd);
     }
     // SA_RESETHAND put the default action back and SA_NODEFER lets it act at once.
@@ -122,4 +169,18 @@ void CrashSignalHandler::Install(const std::filesystem::path& crashDir, const st
     action.sa_flags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
     for (int signal : kSignals) sigaction(signal, &action, nullptr);
+    state.installed = true;
+}
+
+bool CrashSignalHandler::Installed() { return State().installed; }
+
+void CrashSignalHandler::Attach(const std::uint8_t* data, std::size_t size) {
+    HandlerState& state = State();
+    if (data == nullptr) {
+        state.attached.store(-1);
+        return;
+    }
+    int slot = state.attached.load() == 0 ? 1 : 0;
+    state.attachments[slot] = {data, size};
+    state.attached.store(slot);
 }

@@ -8,6 +8,7 @@
 #include "platform/net/HttpService.h"
 #include "platform/physics/PhysicsWorld.h"
 #include "platform/prefs/PreferenceStore.h"
+#include "platform/replay/ReplayFolder.h"
 #include "platform/runtime/Settings.h"
 #include "platform/system/FeedbackService.h"
 #include "platform/system/SystemService.h"
@@ -37,6 +38,7 @@ AppContext::AppContext(Backends backends, std::uint32_t seed)
     services.Set<FeedbackService>(backends_.feedback.get());
     services.Set<CrashReporter>(backends_.crashReporter.get());
     services.Set<HttpService>(backends_.http.get());
+    services.Set<ReplayFolder>(backends_.replays.get());
     services.Set<PhysicsWorld>(physics_.get());
     services.Set<TweenManager>(tweens_.get());
     services.Set<EventSystem>(events_.get());

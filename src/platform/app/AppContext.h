@@ -17,6 +17,7 @@ class EventSystem;
 class HttpService;
 class PhysicsWorld;
 class PreferenceStore;
+class ReplayFolder;
 class SystemService;
 class TweenManager;
 struct UiScreen;
@@ -41,6 +42,8 @@ struct Backends {
     std::unique_ptr<HttpService> http;
     // None in tests: a reporter installs process-wide signal handlers.
     std::unique_ptr<CrashReporter> crashReporter;
+    // None where no round is kept (tests, a replay being watched).
+    std::unique_ptr<ReplayFolder> replays;
 };
 
 // A runtime with its physics, tweens, UI events and services, wired in the frame order.

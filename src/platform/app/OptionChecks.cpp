@@ -36,4 +36,9 @@ CLI::Validator Seconds() {
         "seconds, 0 or more");
 }
 
+CLI::Validator NonEmptyPath() {
+    return CLI::Validator([](std::string& text) -> std::string { return text.empty() ? "takes a path, not ''" : ""; },
+                          "a path");
+}
+
 }  // namespace option_checks

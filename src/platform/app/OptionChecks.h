@@ -9,5 +9,7 @@ namespace option_checks {
 CLI::Validator WholeNumber(long long least, long long most);
 // A finite number of seconds, 0 or more.
 CLI::Validator Seconds();
+// A path that names something: '' would mean the current folder without saying so.
+CLI::Validator NonEmptyPath();
 
 }  // namespace option_checks

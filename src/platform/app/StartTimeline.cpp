@@ -13,7 +13,11 @@ long long Milliseconds(std::chrono::steady_clock::duration span) {
 
 void StartTimeline::FrameShown(const SceneManager& scenes) {
     auto now = std::chrono::steady_clock::now();
-    if (!shown_) Log::Debug("app", "first frame shown {} ms after start", Milliseconds(now - started_));
+    // The wall clock too, so that a script that noted it before the exec can tell the time from there.
+    if (!shown_) {
+        Log::Debug("app", "first frame shown {} ms after start, at {} ms of the wall clock", Milliseconds(now - started_),
+                   Milliseconds(std::chrono::system_clock::now().time_since_epoch()));
+    }
     int scene = scenes.activeSceneIndex();
     if (std::find(scenesShown_.begin(), scenesShown_.end(), scene) == scenesShown_.end()) {
         // The frame before a scene's first one is the last of the scene before: what lies between

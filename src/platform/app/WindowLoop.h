@@ -9,6 +9,7 @@
 #include <string>
 
 class AppContext;
+class FrameFeed;
 
 struct WindowRun {
     WindowOptions window;
@@ -21,6 +22,8 @@ struct WindowRun {
     std::optional<std::filesystem::path> placementFile;
     // When the process started, for the debug line that times the first frame shown.
     std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    // A recording to play instead of the player's input and the clock; the keys then steer the playback.
+    FrameFeed* feed = nullptr;
 };
 
 // NoTextFaces: the window opened, but no text face did, so the game cannot show its screens.

@@ -3,6 +3,7 @@
 #include "platform/app/AppContext.h"
 #include "platform/audio/AudioService.h"
 #include "platform/input/VirtualJoystick.h"
+#include "platform/runtime/FrameFeed.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Settings.h"
 #include "platform/system/RelocationTables.h"
@@ -16,23 +17,8 @@ namespace {
 // A long stall (a breakpoint, a dragged window) must not become one huge physics step.
 constexpr double kMaxStep = 0.1;
 
-// The tag the text stack takes: it tells the CJK faces apart and picks the line breaking.
 std::string TextLanguage(SystemService* system) {
-    switch (system != nullptr ? system->Language() : SystemLanguage::Unknown) {
-        case SystemLanguage::Japanese:
-            return "ja";
-        case SystemLanguage::Korean:
-            return "ko";
-        case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified:
-            return "zh-Hans";
-        case SystemLanguage::ChineseTraditional:
-            return "zh-Hant";
-        case SystemLanguage::Thai:
-            return "th";
-        default:
-            return "en";
-    }
+    return TextLanguageTag(system != nullptr ? system->Language() : SystemLanguage::Unknown);
 }
 
 // The window as it was last kept, over the run's own options.
@@ -79,6 +65,10 @@ WindowSession::WindowSession(AppContext& app, const WindowRun& run, std::unique_
 }
 
 WindowSession::~WindowSession() {
+    if (raceWork_.count() > 0) {
+        Log::Debug("app", "race frames' work: {}", raceWork_.Summary());
+        Log::Debug("app", "race frames shown one after another: {}", raceIntervals_.Summary());
+    }
     app_.runtime().RemoveSystem(&frame_);
     if (run_.placementFile) {
         placement_.fullscreen = window_->IsFullscreen();
@@ -88,20 +78,27 @@ WindowSession::~WindowSession() {
 
 std::optional<WindowRunEnd> WindowSession::Step(const std::function<bool()>& done) {
     if (done()) return Finish(WindowRunEnd::Quit);
+    Uint64 stepStarted = SDL_GetPerformanceCounter();
     bool wasHeld = held();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         HandleWindowEvent(event);
-        input_.Handle(event);
+        if (run_.feed != nullptr) {
+            playback_.Handle(event);
+        } else {
+            input_.Handle(event);
+        }
     }
     Uint64 now = SDL_GetPerformanceCounter();
     double step = std::min(kMaxStep, static_cast<double>(now - last_) / static_cast<double>(SDL_GetPerformanceFrequency()));
     last_ = now;
-    if (quit_) return Finish(WindowRunEnd::Quit);
+    if (quit_ || playback_.quit()) return Finish(WindowRunEnd::Quit);
     FitToDrawable();
     NoteWindowed();
     // The time spent held is not game time; the held picture is only redrawn.
     if (held() || wasHeld) {
+        // Time held is no frame's.
+        lastShown_ = 0;
         if (exposed_) {
             frame_.Draw();
             window_->SwapBuffers();
@@ -110,8 +107,12 @@ std::optional<WindowRunEnd> WindowSession::Step(const std::function<bool()>& don
         return std::nullopt;
     }
     exposed_ = false;
-    input_.EndEvents(FindObjectOfType<VirtualJoystick>());
-    app_.runtime().Frame(static_cast<float>(step));
+    if (run_.feed != nullptr) {
+        if (!PlayRecorded()) frame_.Draw();
+    } else {
+        input_.EndEvents(FindObjectOfType<VirtualJoystick>());
+        app_.runtime().Frame(static_cast<float>(step));
+    }
 
     if (run_.screenshotPath && Time::timeAsDouble() >= run_.screenshotAt) {
         return renderer_->SaveScreenshotPng(*run_.screenshotPath) ? WindowRunEnd::ScreenshotSaved
@@ -119,7 +120,58 @@ std::optional<WindowRunEnd> WindowSession::Step(const std::function<bool()>& don
     }
     window_->SwapBuffers();
     timeline_.FrameShown(app_.runtime().scenes());
+    NoteFrameShown(stepStarted);
     return std::nullopt;
+}
+
+void WindowSession::NoteFrameShown(Uint64 stepStarted) {
+    Uint64 now = SDL_GetPerformanceCounter();
+    auto milliseconds = [](Uint64 ticks) {
+        return static_cast<double>(ticks) * 1000.0 / static_cast<double>(SDL_GetPerformanceFrequency());
+    };
+    if (!app_.pace().restAllowed) {
+        raceWork_.Add(milliseconds(now - stepStarted));
+        if (lastShown_ != 0) raceIntervals_.Add(milliseconds(now - lastShown_));
+    }
+    lastShown_ = now;
+}
+
+// A step back plays the recording again from its start to the frame before, drawing none of it.
+void WindowSession::StepBack() {
+    FrameFeed& feed = *run_.feed;
+    std::int64_t target = std::max<std::int64_t>(0, feed.played() - 1);
+    feed.Restart();
+    app_.runtime().RemoveSystem(&frame_);
+    for (std::int64_t i = 0; i < target; ++i) {
+        std::optional<double> seconds = feed.NextFrame();
+        if (!seconds) break;
+        app_.runtime().Frame(static_cast<float>(*seconds));
+        if (!feed.FrameDone()) break;
+    }
+    app_.runtime().AddSystem(&frame_);
+}
+
+bool WindowSession::PlayRecorded() {
+    if (playback_.TakeStepBack()) {
+        StepBack();
+        return false;
+    }
+    bool ran = false;
+    for (int frames = playback_.FramesThisStep(); frames > 0; --frames) {
+        std::optional<double> seconds = run_.feed->NextFrame();
+        if (!seconds) {
+            playback_.End();
+            break;
+        }
+        app_.runtime().Frame(static_cast<float>(*seconds));
+        ran = true;
+        if (!run_.feed->FrameDone()) {
+            Log::Warning("replay", "the round no longer plays as recorded from here");
+            playback_.End();
+            break;
+        }
+    }
+    return ran;
 }
 
 std::optional<WindowRunEnd> WindowSession::Finish(WindowRunEnd end) {

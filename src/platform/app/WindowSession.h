@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/app/FrameTimes.h"
 #include "platform/app/StartTimeline.h"
 #include "platform/app/WindowFrame.h"
 #include "platform/app/WindowLoop.h"
+#include "platform/app/PlaybackControls.h"
 #include "platform/app/WindowPlacement.h"
 #include "platform/input/SdlInput.h"
 #include "platform/render/Renderer.h"
@@ -44,6 +46,10 @@ private:
     void FitToDrawable();
     void NoteWindowed();
     std::optional<WindowRunEnd> Finish(WindowRunEnd end);
+    void NoteFrameShown(Uint64 stepStarted);
+    // The recorded frames due in this displayed one; true when one ran (and drew).
+    bool PlayRecorded();
+    void StepBack();
 
     AppContext& app_;
     const WindowRun& run_;
@@ -61,4 +67,10 @@ private:
     // The size and place to open at next time.
     WindowPlacement placement_;
     Uint64 last_ = 0;
+    // Frames of the race (where the game allows no rest), told in the log at the end: the work of
+    // each, from its events to its swap, and the time from one shown to the next.
+    FrameTimes raceWork_;
+    FrameTimes raceIntervals_;
+    Uint64 lastShown_ = 0;
+    PlaybackControls playback_;
 };

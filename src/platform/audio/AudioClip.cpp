@@ -23,9 +23,18 @@ AudioClipPtr AudioClip::DeferredStereo(std::string name, std::size_t frames,
     return AudioClipPtr(clip);
 }
 
+void AudioClip::MakeAhead() const {
+#ifndef __EMSCRIPTEN__
+    // The browser build has no threads: its clips are made at their first play.
+    if (!make_) return;
+    ahead_ = std::async(std::launch::async, std::move(make_));
+    make_ = nullptr;
+#endif
+}
+
 const std::vector<std::int16_t>& AudioClip::samples() const {
-    if (make_) {
-        samples_ = make_();
+    if (make_ || ahead_.valid()) {
+        samples_ = ahead_.valid() ? ahead_.get() : make_();
         make_ = nullptr;
         // The clip keeps the length it promised.
         samples_.resize(frames_ * static_cast<std::size_t>(channels_), 0);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,7 +26,10 @@ public:
     std::string name;
 
     int channels() const { return channels_; }
+    // Waits for the samples if they are being made ahead.
     const std::vector<std::int16_t>& samples() const;
+    // Starts making deferred samples on a worker thread, where the platform has threads.
+    void MakeAhead() const;
     std::size_t frames() const { return frames_; }
     double length() const { return static_cast<double>(frames()) / kSampleRate; }
 
@@ -36,4 +40,5 @@ private:
     std::size_t frames_ = 0;
     mutable std::vector<std::int16_t> samples_;
     mutable std::function<std::vector<std::int16_t>()> make_;
+    mutable std::future<std::vector<std::int16_t>> ahead_;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/audio/AudioClip.h"
+
 class AudioSource;
 
 // The sound device as game code sees it. Sources reach it through Service<AudioService>(); the
@@ -16,4 +18,7 @@ public:
     // Holds and resumes every playing sound while the window is out of focus.
     virtual void PauseAll() = 0;
     virtual void ResumeAll() = 0;
+    // Makes a clip's deferred samples ahead of its first play, off the frame thread, where a
+    // device will play it; without one it stays unmade.
+    virtual void Prepare(const AudioClipPtr& clip) { (void)clip; }
 };

@@ -55,6 +55,8 @@ void SdlAudio::Play(AudioSource& source) {
     if (device_ == 0) return;
     int owned = ChannelOf(source);
     std::size_t channel = owned >= 0 ? static_cast<std::size_t>(owned) : TakeChannel(source);
+    // A clip still being made is waited for here, not while the device's callback is held off.
+    if (source.clip) source.clip->samples();
     DeviceLock lock(device_);
     mixer_.Play(channel, source.clip, source.volume, source.loop);
 }
@@ -83,6 +85,10 @@ void SdlAudio::PauseAll() {
 
 void SdlAudio::ResumeAll() {
     if (device_ != 0) SDL_PauseAudioDevice(device_, 0);
+}
+
+void SdlAudio::Prepare(const AudioClipPtr& clip) {
+    if (device_ != 0 && clip) clip->MakeAhead();
 }
 
 int SdlAudio::ChannelOf(const AudioSource& source) const {

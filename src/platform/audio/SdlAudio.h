@@ -25,6 +25,7 @@ public:
     bool IsPlaying(const AudioSource& source) const override;
     void PauseAll() override;
     void ResumeAll() override;
+    void Prepare(const AudioClipPtr& clip) override;
 
 private:
     // Holds the device's callback off for as long as it lives.

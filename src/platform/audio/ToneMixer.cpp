@@ -37,8 +37,8 @@ void ToneMixer::Oscillator::Turn() {
 ToneMixer::ToneMixer(double seconds, bool looping)
     : frames_(FramesOf(seconds)),
       looping_(looping),
-      left_(frames_, 0.0),
-      right_(frames_, 0.0) {}
+      left_(frames_, 0.0f),
+      right_(frames_, 0.0f) {}
 
 std::size_t ToneMixer::FramesOf(double seconds) { return static_cast<std::size_t>(std::lround(seconds * kRate)); }
 
@@ -62,8 +62,8 @@ void ToneMixer::Add(const Tone& tone) {
             frame %= frames_;
         }
         double value = Wave(tone.waveform, oscillator) * level * Edges(tone, static_cast<double>(i) / kRate);
-        left_[frame] += value * leftGain;
-        right_[frame] += value * rightGain;
+        left_[frame] += static_cast<float>(value * leftGain);
+        right_[frame] += static_cast<float>(value * rightGain);
         oscillator.Advance(glide);
         if (i < held) level *= fall;
     }
@@ -100,9 +100,9 @@ AudioClipPtr ToneMixer::ToClip(std::string name, float peak) const {
 }
 
 std::vector<std::int16_t> ToneMixer::ToSamples(float peak) const {
-    double loudest = 0.0;
+    float loudest = 0.0f;
     for (std::size_t i = 0; i < frames_; ++i) loudest = std::max({loudest, std::abs(left_[i]), std::abs(right_[i])});
-    double scale = loudest > 0.0 ? std::clamp(peak, 0.0f, 1.0f) * 32767.0 / loudest : 0.0;
+    double scale = loudest > 0.0f ? std::clamp(peak, 0.0f, 1.0f) * 32767.0 / loudest : 0.0;
     std::vector<std::int16_t> samples(frames_ * 2, 0);
     for (std::size_t i = 0; i < frames_; ++i) {
         samples[2 * i] = static_cast<std::int16_t>(std::lround(left_[i] * scale));

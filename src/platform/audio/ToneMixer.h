@@ -59,7 +59,8 @@ private:
 
     std::size_t frames_ = 0;
     bool looping_ = false;
-    std::vector<double> left_;
-    std::vector<double> right_;
+    // Floats are finer than the 16 bits they end as, at half the memory of doubles.
+    std::vector<float> left_;
+    std::vector<float> right_;
     std::uint32_t noise_ = 0x2545F491u;
 };

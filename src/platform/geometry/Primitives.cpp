@@ -71,3 +71,21 @@ MeshData MakePlane(Vec2 size) {
     builder.AddQuad(nearLeft, nearRight, farRight, farLeft);
     return builder.Take();
 }
+
+MeshData MakeFlatRing(float innerRadius, float outerRadius, int segments) {
+    MeshBuilder builder;
+    Vec3 up{0.0f, 1.0f, 0.0f};
+    for (int step = 0; step <= segments; ++step) {
+        float angle = 2.0f * kPi * static_cast<float>(step) / static_cast<float>(segments);
+        // Counter-clockwise seen from above, where z points toward the eye.
+        Vec3 direction{std::cos(angle), 0.0f, -std::sin(angle)};
+        float u = static_cast<float>(step) / static_cast<float>(segments);
+        builder.AddVertex(direction * innerRadius, up, {u, 0.0f});
+        builder.AddVertex(direction * outerRadius, up, {u, 1.0f});
+    }
+    for (int step = 0; step < segments; ++step) {
+        auto inner = static_cast<std::uint32_t>(step * 2);
+        builder.AddQuad(inner, inner + 1, inner + 3, inner + 2);
+    }
+    return builder.Take();
+}

@@ -9,3 +9,5 @@ MeshData MakeBox(Vec3 size);
 MeshData MakeCylinder(float radius, float height, int segments);
 // A flat rectangle in x and z, facing up.
 MeshData MakePlane(Vec2 size);
+// A flat ring in x and z between the two radii, facing up.
+MeshData MakeFlatRing(float innerRadius, float outerRadius, int segments);

@@ -27,7 +27,9 @@ constexpr KeyBinding kKeys[] = {
     {SDL_SCANCODE_UP, KeyCode::Up},         {SDL_SCANCODE_DOWN, KeyCode::Down}, {SDL_SCANCODE_A, KeyCode::A},
     {SDL_SCANCODE_D, KeyCode::D},           {SDL_SCANCODE_W, KeyCode::W},       {SDL_SCANCODE_S, KeyCode::S},
     {SDL_SCANCODE_F11, KeyCode::F11},       {SDL_SCANCODE_RETURN, KeyCode::Submit},
-    {SDL_SCANCODE_KP_ENTER, KeyCode::Submit},
+    {SDL_SCANCODE_KP_ENTER, KeyCode::Submit}, {SDL_SCANCODE_SPACE, KeyCode::Submit},
+    {SDL_SCANCODE_TAB, KeyCode::Tab},         {SDL_SCANCODE_LSHIFT, KeyCode::Shift},
+    {SDL_SCANCODE_RSHIFT, KeyCode::Shift},
 };
 
 struct ButtonBinding {
@@ -117,6 +119,11 @@ void SdlInput::Handle(const SDL_Event& event) {
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
+            // A controller types nothing: any button ends an edit it began, and does nothing else.
+            if (InputField* field = events_.focusedInputField(); field != nullptr && event.type == SDL_CONTROLLERBUTTONDOWN) {
+                field->Submit();
+                break;
+            }
             for (const ButtonBinding& binding : kButtons) {
                 if (binding.button != event.cbutton.button) continue;
                 keys_.Set(binding.key, event.type == SDL_CONTROLLERBUTTONDOWN);
@@ -147,14 +154,21 @@ void SdlInput::Release(int pointer, Vec2 position) {
     touch_.Release(pointer);
 }
 
+// While a field is edited the keys that go down are its own: typed letters do not steer or move
+// the focus, and the Enter that ends the edit presses nothing else. Releases always count.
 void SdlInput::Key(int scancode, bool down, bool repeat) {
+    InputField* field = events_.focusedInputField();
+    if (down && field != nullptr) {
+        if (scancode == SDL_SCANCODE_BACKSPACE) field->Backspace();
+        bool ends = scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER || scancode == SDL_SCANCODE_ESCAPE;
+        if (!repeat && ends) field->Submit();
+        return;
+    }
+    // The system's repeats would count as fresh presses; the menus repeat a held key themselves.
+    if (repeat) return;
     for (const KeyBinding& binding : kKeys) {
         if (binding.scancode == scancode) keys_.Set(binding.key, down);
     }
-    InputField* field = events_.focusedInputField();
-    if (!down || field == nullptr) return;
-    if (scancode == SDL_SCANCODE_BACKSPACE) field->Backspace();
-    if (!repeat && (scancode == SDL_SCANCODE_RETURN || scancode == SDL_SCANCODE_KP_ENTER)) field->Submit();
 }
 
 int SdlInput::FingerPointer(long long fingerId, bool create) {

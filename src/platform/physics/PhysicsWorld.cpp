@@ -115,6 +115,7 @@ void PhysicsWorld::Add(Collider& collider) {
         return;
     }
     BodyKind kind = collider.isTrigger() ? BodyKind::Trigger : BodyKind::Solid;
+    StartAfreshWhenEmpty();
     bodies_.push_back(std::make_unique<PhysicsBody>(*world_, collider.transform(), rigidbody, kind));
     PhysicsBody& body = *bodies_.back();
     body.Attach(collider);
@@ -142,6 +143,7 @@ void PhysicsWorld::Refresh(Collider& collider) {
 
 void PhysicsWorld::Add(Rigidbody& rigidbody) {
     BodyKind kind = rigidbody.isKinematic() ? BodyKind::Kinematic : BodyKind::Dynamic;
+    StartAfreshWhenEmpty();
     bodies_.push_back(std::make_unique<PhysicsBody>(*world_, rigidbody.transform(), &rigidbody, kind));
     PhysicsBody& body = *bodies_.back();
     rigidbody.body_ = &body;
@@ -200,6 +202,12 @@ void PhysicsWorld::Reattach(const std::vector<Collider*>& colliders) {
         Remove(*collider);
         Add(*collider);
     }
+}
+
+// The broadphase numbers its objects and keeps the tree they left: emptied (by a scene load), it
+// starts again as a new one, so that a round plays the same whatever rounds came before it.
+void PhysicsWorld::StartAfreshWhenEmpty() {
+    if (world_->getNumCollisionObjects() == 0) broadphase_->resetPool(dispatcher_.get());
 }
 
 void PhysicsWorld::Release(PhysicsBody& body) {

@@ -65,6 +65,7 @@ private:
     std::vector<Collider*> CollidersOf(const Rigidbody& rigidbody) const;
     void Reattach(const std::vector<Collider*>& colliders);
     void Release(PhysicsBody& body);
+    void StartAfreshWhenEmpty();
     void Deliver(const std::vector<ContactEvent>& events);
     void DeliverTo(Collider& self, Collider& other, const ContactEvent& event, Vec3 selfVelocity, Vec3 otherVelocity);
 

@@ -1,6 +1,9 @@
 #include "platform/prefs/PrefsWriter.h"
 
 #include "platform/prefs/PrefsSql.h"
+#include "platform/prefs/SqliteQuery.h"
+
+#include <cerrno>
 
 namespace {
 
@@ -24,13 +27,13 @@ void BindValue(sqlite3_stmt* statement, const PrefsValue& value) {
 
 }  // namespace
 
-std::unique_ptr<PrefsWriter> PrefsWriter::Create(SqliteDb db) {
-    if (!db) return nullptr;
-    std::unique_ptr<PrefsWriter> writer(new PrefsWriter(std::move(db)));
-    const char* sql[kQueryCount] = {prefs_sql::kUpsert, prefs_sql::kDelete, prefs_sql::kRename};
+std::unique_ptr<PrefsWriter> PrefsWriter::Create(sqlite3* db) {
+    if (db == nullptr) return nullptr;
+    std::unique_ptr<PrefsWriter> writer(new PrefsWriter(db));
+    const char* sql[kQueryCount] = {prefs_sql::kUpsert, prefs_sql::kDelete, prefs_sql::kRename, prefs_sql::kKeyTaken};
     for (int query = 0; query < kQueryCount; ++query) {
         sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v3(writer->db_.get(), sql[query], -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
+        if (sqlite3_prepare_v3(db, sql[query], -1, SQLITE_PREPARE_PERSISTENT, &raw, nullptr) != SQLITE_OK) {
             return nullptr;
         }
         writer->statements_[query].reset(raw);
@@ -39,7 +42,7 @@ std::unique_ptr<PrefsWriter> PrefsWriter::Create(SqliteDb db) {
 }
 
 bool PrefsWriter::Begin(std::chrono::milliseconds lockWait) {
-    sqlite3_busy_timeout(db_.get(), static_cast<int>(lockWait.count()));
+    sqlite3_busy_timeout(db_, static_cast<int>(lockWait.count()));
     return Exec("BEGIN IMMEDIATE");
 }
 
@@ -47,7 +50,19 @@ bool PrefsWriter::Put(std::string_view key, const PrefsValue& value) { return Ru
 
 bool PrefsWriter::Remove(std::string_view key) { return Run(kRemove, key, {}, nullptr); }
 
-bool PrefsWriter::Rename(std::string_view key, std::string_view newKey) { return Run(kRename, key, newKey, nullptr); }
+bool PrefsWriter::MoveAside(std::string_view key) {
+    std::string base = std::string(key) + ".unreadable";
+    std::string candidate = base;
+    int rc = SQLITE_OK;
+    for (int i = 2; (rc = Step(kKeyTaken, candidate, {}, nullptr)) == SQLITE_ROW; ++i) {
+        candidate = base + "-" + std::to_string(i);
+    }
+    if (rc != SQLITE_DONE) {
+        Failed(rc);
+        return false;
+    }
+    return Run(kRename, key, candidate, nullptr);
+}
 
 bool PrefsWriter::Commit() {
     if (Exec("COMMIT")) return true;
@@ -56,26 +71,48 @@ bool PrefsWriter::Commit() {
 }
 
 void PrefsWriter::Rollback() {
-    if (sqlite3_get_autocommit(db_.get()) == 0) sqlite3_exec(db_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    if (sqlite3_get_autocommit(db_) == 0) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
+
+bool PrefsWriter::OutOfSpace() const {
+    int primary = lastRc_ & 0xff;
+    return primary == SQLITE_FULL ||
+           (primary == SQLITE_IOERR && (lastSystemError_ == ENOSPC || lastSystemError_ == EFBIG));
+}
+
+bool PrefsWriter::FoundDamage() const { return (lastRc_ & 0xff) == SQLITE_CORRUPT || (lastRc_ & 0xff) == SQLITE_NOTADB; }
+
+void PrefsWriter::EmptyLog() { sqlite3_wal_checkpoint_v2(db_, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr); }
 
 std::string PrefsWriter::Error() const { return lastError_; }
 
-bool PrefsWriter::Run(Query query, std::string_view first, std::string_view second, const PrefsValue* value) {
+void PrefsWriter::Failed(int rc) {
+    lastRc_ = rc;
+    lastSystemError_ = sqlite3_system_errno(db_);
+    lastError_ = SqliteError(db_, rc);
+}
+
+int PrefsWriter::Step(Query query, std::string_view first, std::string_view second, const PrefsValue* value) {
     sqlite3_stmt* statement = statements_[query].get();
     BindText(statement, 1, first);
     if (value != nullptr) BindValue(statement, *value);
     if (query == kRename) BindText(statement, 2, second);
     int rc = sqlite3_step(statement);
-    if (rc != SQLITE_DONE) lastError_ = sqlite3_errmsg(db_.get());
     // Reset at once, so no statement stays open and holds back the log's checkpoint.
     sqlite3_reset(statement);
     sqlite3_clear_bindings(statement);
+    return rc;
+}
+
+bool PrefsWriter::Run(Query query, std::string_view first, std::string_view second, const PrefsValue* value) {
+    int rc = Step(query, first, second, value);
+    if (rc != SQLITE_DONE) Failed(rc);
     return rc == SQLITE_DONE;
 }
 
 bool PrefsWriter::Exec(const char* sql) {
-    if (sqlite3_exec(db_.get(), sql, nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-    lastError_ = sqlite3_errmsg(db_.get());
+    int rc = sqlite3_exec(db_, sql, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) return true;
+    Failed(rc);
     return false;
 }

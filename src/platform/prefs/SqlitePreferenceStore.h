@@ -2,6 +2,7 @@
 
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/prefs/PrefsDatabase.h"
+#include "platform/prefs/PrefsReader.h"
 #include "platform/prefs/PrefsWriter.h"
 
 #include <chrono>
@@ -18,18 +19,20 @@ struct PrefsDurability {
     std::function<void()> afterWrite;
 };
 
-// The preference store on a SQLite file. Every row is read once at start and kept in memory; every
-// write is its own durable transaction, so a crash or a killed process never loses a write that
-// returned. When the file stops taking writes (another process's lock, a full disk, no file handles
-// left) the run goes on in memory and each later write tries to save everything not yet saved.
+// The preference store on a SQLite file. A key's row is read from the file the first time the key
+// is asked for and kept in memory; nothing else of the file is loaded. Every write is its own
+// durable transaction, so a crash or a killed process never loses a write that returned. When the
+// file stops taking writes (another process's lock, a full disk, no file handles left) the run goes
+// on in memory and each later write tries to save everything not yet saved.
 class SqlitePreferenceStore : public PreferenceStore {
 public:
     static constexpr std::chrono::milliseconds kLockWait{1000};
 
-    // The store in folder/prefs.sqlite3. A file that cannot serve as a save is moved aside and a fresh
-    // one started; one that cannot be used (unreadable, read-only, locked, a folder that cannot be
+    // The store in folder/prefs.sqlite3. Another tool's table has its readable rows carried into
+    // one of the store's own; a file from which no row can be read is moved aside and a fresh one
+    // started; one that cannot be used (unreadable, read-only, locked, a folder that cannot be
     // written) stays as it is and the store lives in memory for this run, with the file's rows when
-    // they could be read.
+    // they can be read.
     static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& folder, PrefsDurability durability = {},
                                                  std::chrono::milliseconds lockWait = kLockWait);
     // Tries once more to save what is not saved yet.
@@ -44,27 +47,42 @@ public:
 
 private:
     struct Entry {
-        // Nothing: deleted, and the file still to be told.
+        // The file's row until this run writes the key; nothing when absent or deleted.
         std::optional<PrefsValue> value;
+        // The file holds a value too long to load.
+        bool tooLong = false;
         bool unsaved = false;
-        // The file's row that no read could use, with the key it is moved to before the key is written.
-        std::optional<std::pair<std::string, PrefsValue>> aside;
+        // The file's row, which no read could use, is moved aside before the key is written.
+        bool moveAside = false;
         bool reported = false;
     };
 
-    SqlitePreferenceStore(std::filesystem::path file, std::unique_ptr<PrefsWriter> writer, PrefsRows rows,
-                          std::chrono::milliseconds lockWait, std::function<void()> afterWrite);
+    SqlitePreferenceStore(std::filesystem::path file, PrefsDatabase::Result opened, PrefsDurability durability,
+                          std::chrono::milliseconds lockWait);
+    Entry& Load(std::string_view key);
     const PrefsValue* Find(std::string_view key, std::string_view wantedType);
     void Put(std::string_view key, std::optional<PrefsValue> value);
-    std::string AsideKey(std::string_view key) const;
     bool WriteUnsaved(std::chrono::milliseconds lockWait);
+    bool TrySave(std::chrono::milliseconds lockWait);
+    bool UseConnection(PrefsDatabase::Result opened);
+    void TakeWritesAgain();
+    void ReplaceDamagedFile(const std::string& reason);
     void Save();
 
     std::filesystem::path file_;
+    // Declared in the order they are made: the statements go before the connection, the connection
+    // before the name it was opened by.
+    SqliteFileName name_;
+    SqliteDb db_;
+    // Null when the file's rows cannot be read.
+    std::unique_ptr<PrefsReader> reader_;
     // Null when nothing of this run can be saved.
     std::unique_ptr<PrefsWriter> writer_;
     std::map<std::string, Entry, std::less<>> entries_;
     std::chrono::milliseconds lockWait_;
-    std::function<void()> afterWrite_;
+    PrefsDurability durability_;
+    // The file could only be read at start, for now: each write tries to open it to write again.
+    bool writableLater_ = false;
     bool failing_ = false;
+    bool readFailureReported_ = false;
 };

@@ -9,5 +9,10 @@
 // every row was read).
 int ForEachRow(sqlite3* db, const char* sql, const std::function<void(sqlite3_stmt*)>& readRow);
 
+// SQLite's message for the failure rc of the last call on db, with the system's reason when the
+// failure came from the system ("disk I/O error: File too large"). Taken right where the call
+// failed, before a rollback can replace it.
+std::string SqliteError(sqlite3* db, int rc);
+
 // Text of a column, "" for NULL.
 std::string ColumnText(sqlite3_stmt* statement, int column);

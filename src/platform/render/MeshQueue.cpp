@@ -80,7 +80,7 @@ void MeshQueue::DrawRun(const GpuMesh& mesh, std::size_t first, std::size_t coun
     glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, static_cast<GLsizei>(count));
 }
 
-int MeshQueue::Draw(const RenderDevice& device, const MaterialUniforms& uniforms, bool backToFront) {
+int MeshQueue::Draw(const RenderDevice& device, const UseProgram& useProgram, bool backToFront) {
     if (draws_.empty()) return 0;
     Order(backToFront);
     Upload();
@@ -93,7 +93,9 @@ int MeshQueue::Draw(const RenderDevice& device, const MaterialUniforms& uniforms
         const GpuMesh* mesh = device.FindMesh(draws_[first].mesh);
         if (material == nullptr || mesh == nullptr) continue;
         if (appliedMaterial != draws_[first].material.id) {
-            ApplyMaterial(device, *material, uniforms);
+            const MaterialUniforms* uniforms = useProgram(material->mainTexture.isValid());
+            if (uniforms == nullptr) continue;
+            ApplyMaterial(device, *material, *uniforms);
             appliedMaterial = draws_[first].material.id;
         }
         DrawRun(*mesh, first, end - first);

@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <functional>
 #include <vector>
 
 // One frame's mesh draws, drawn instanced: a run of draws with the same material and mesh is
@@ -27,10 +28,12 @@ public:
     // depth orders the draws: back-to-front queues draw larger first, the others smaller first.
     void Add(MeshHandle mesh, MaterialHandle material, const Mat4& model, Color tint, float depth);
     std::size_t size() const { return draws_.size(); }
-    // With the mesh program and its frame uniforms set; returns the draw calls made. Opaque
-    // queues group by material and mesh, nearest groups first; back-to-front ones keep their
-    // depth order.
-    int Draw(const RenderDevice& device, const MaterialUniforms& uniforms, bool backToFront);
+    // Puts in use the mesh program for materials with or without a texture, its frame uniforms
+    // set, and tells where it takes a material's; nothing when there is no such program.
+    using UseProgram = std::function<const MaterialUniforms*(bool textured)>;
+    // Returns the draw calls made. Opaque queues group by material and mesh, nearest groups
+    // first; back-to-front ones keep their depth order.
+    int Draw(const RenderDevice& device, const UseProgram& useProgram, bool backToFront);
 
 private:
     struct Item {

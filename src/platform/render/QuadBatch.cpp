@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <optional>
 
 namespace {
 
@@ -56,7 +57,7 @@ void QuadBatch::AddGlyphs(GLuint sdfPage, std::span<const ColoredGlyphQuad> glyp
             quad[i].shape[2] = glyph.outline;
             quad[i].shape[3] = 1.0f;
         }
-        Add(sdfPage, quad);
+        Add(sdfPage, QuadKind::Glyph, quad);
     }
 }
 
@@ -81,12 +82,20 @@ void QuadBatch::AddRect(GLuint texture, const ScreenRect& rect) {
         quad[i].shape[0] = half.x;
         quad[i].shape[1] = half.y;
         quad[i].shape[2] = radius;
+        // Negative: a ring that wide, told apart from the distance fields' 1.
+        quad[i].shape[3] = -std::max(rect.ringWidth, 0.0f);
     }
-    Add(texture, quad);
+    bool textured = rect.texture.isValid();
+    bool shaped = radius > 0.0f || rect.ringWidth > 0.0f;
+    QuadKind kind = shaped ? (textured ? QuadKind::RoundedTextured : QuadKind::RoundedColor)
+                           : (textured ? QuadKind::Textured : QuadKind::Color);
+    Add(texture, kind, quad);
 }
 
-void QuadBatch::Add(GLuint texture, const std::array<Vertex, 4>& corners) {
-    if (runs_.empty() || runs_.back().texture != texture) runs_.push_back({texture, QuadCount(), 0});
+void QuadBatch::Add(GLuint texture, QuadKind kind, const std::array<Vertex, 4>& corners) {
+    if (runs_.empty() || runs_.back().texture != texture || runs_.back().kind != kind) {
+        runs_.push_back({texture, kind, QuadCount(), 0});
+    }
     vertices_.insert(vertices_.end(), corners.begin(), corners.end());
     ++runs_.back().quads;
 }
@@ -105,9 +114,9 @@ void QuadBatch::EnsureIndices(std::size_t quads) {
                  GL_STATIC_DRAW);
 }
 
-int QuadBatch::Draw() {
+int QuadBatch::Draw(const UseKind& useKind) {
     Upload();
-    return DrawRange(0, QuadCount());
+    return DrawRange(0, QuadCount(), useKind);
 }
 
 void QuadBatch::Upload() {
@@ -119,15 +128,20 @@ void QuadBatch::Upload() {
     glBindVertexArray(0);
 }
 
-int QuadBatch::DrawRange(std::size_t firstQuad, std::size_t endQuad) {
+int QuadBatch::DrawRange(std::size_t firstQuad, std::size_t endQuad, const UseKind& useKind) {
     if (firstQuad >= endQuad) return 0;
     glBindVertexArray(vertexArray_);
     glActiveTexture(GL_TEXTURE0);
     int calls = 0;
+    std::optional<QuadKind> inUse;
+    bool usable = false;
     for (const Run& run : runs_) {
         std::size_t from = std::max(run.firstQuad, firstQuad);
         std::size_t to = std::min(run.firstQuad + run.quads, endQuad);
         if (from >= to) continue;
+        if (inUse != run.kind) usable = useKind(run.kind);
+        inUse = run.kind;
+        if (!usable) continue;
         glBindTexture(GL_TEXTURE_2D, run.texture);
         std::size_t firstIndex = from * 6 * sizeof(std::uint32_t);
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>((to - from) * 6), GL_UNSIGNED_INT,

@@ -7,11 +7,17 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <vector>
 
+// What a quad's pixels do, each kind drawn by its own program: a plain colour, colour times
+// texture, either with rounded corners or as a ring, a distance field's glyph.
+enum class QuadKind { Color, Textured, RoundedColor, RoundedTextured, Glyph };
+constexpr int kQuadKinds = 5;
+
 // Textured quads kept in the order they were added and drawn with one call per run that
-// shares a texture: glyphs and UI rectangles alike.
+// shares a texture and a kind: glyphs and UI rectangles alike.
 class QuadBatch {
 public:
     struct Vertex {
@@ -34,21 +40,24 @@ public:
     void AddGlyphs(GLuint sdfPage, std::span<const ColoredGlyphQuad> glyphs, const Mat4& model);
     void AddRect(GLuint texture, const ScreenRect& rect);
     std::size_t QuadCount() const { return vertices_.size() / 4; }
-    // With the quad program and its matrix already set; returns the draw calls made.
-    int Draw();
+    // useKind puts the program of a kind in use, its matrix set, false when there is none; the
+    // draws return the calls made.
+    using UseKind = std::function<bool(QuadKind)>;
+    int Draw(const UseKind& useKind);
     // Draw in parts, with other draws between them: the quads go up once, then any range of them
     // (by the order they were added) draws on its own.
     void Upload();
-    int DrawRange(std::size_t firstQuad, std::size_t endQuad);
+    int DrawRange(std::size_t firstQuad, std::size_t endQuad, const UseKind& useKind);
 
 private:
     struct Run {
         GLuint texture = 0;
+        QuadKind kind = QuadKind::Color;
         std::size_t firstQuad = 0;
         std::size_t quads = 0;
     };
 
-    void Add(GLuint texture, const std::array<Vertex, 4>& corners);
+    void Add(GLuint texture, QuadKind kind, const std::array<Vertex, 4>& corners);
     void EnsureIndices(std::size_t quads);
 
     std::vector<Vertex> vertices_;

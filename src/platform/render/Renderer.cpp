@@ -14,45 +14,35 @@ const Vec3 kScreenToLight = Normalize(Vec3{-0.45f, 0.55f, 0.7f});
 
 }  // namespace
 
-std::optional<Renderer::MeshProgram> Renderer::BuildMeshProgram() {
-    std::optional<ShaderProgram> program = ShaderProgram::Build("mesh", shader_sources::kMeshVertex, shader_sources::kMeshFragment);
-    if (!program) return std::nullopt;
-    const ShaderProgram& p = *program;
-    MeshQueue::MaterialUniforms material{p.Location("uColor"), p.Location("uUnlit"), p.Location("uSpecular"),
-                                         p.Location("uUvTransform")};
-    // Every location is read before the program moves into the result.
-    GLint viewProjection = p.Location("uViewProjection");
-    GLint toLight = p.Location("uToLight");
-    GLint lightColor = p.Location("uLightColor");
-    GLint ambient = p.Location("uAmbient");
-    GLint shininess = p.Location("uShininess");
-    GLint eye = p.Location("uEye");
-    GLint texture = p.Location("uTexture");
-    p.Use();
-    glUniform1i(texture, 0);
-    return MeshProgram{std::move(*program), material, viewProjection, toLight, lightColor, ambient, shininess, eye};
+std::unique_ptr<Renderer> Renderer::Create(RenderDevice& device) { return std::unique_ptr<Renderer>(new Renderer(device)); }
+
+Renderer::Renderer(RenderDevice& device)
+    : device_(device),
+      useQuadKind_([this](QuadKind kind) { return UseQuadKind(kind); }),
+      useMeshProgram_([this](bool textured) { return UseMeshProgram(textured); }),
+      warmUp_(std::make_unique<ProgramWarmUp>(device)) {}
+
+bool Renderer::UseQuadKind(QuadKind kind) {
+    const QuadProgram* quad = programs_.Quad(kind);
+    if (quad == nullptr) return false;
+    quad->program.Use();
+    glUniformMatrix4fv(quad->matrix, 1, GL_FALSE, quadMatrix_.m);
+    return true;
 }
 
-std::optional<Renderer::QuadProgram> Renderer::BuildQuadProgram() {
-    std::optional<ShaderProgram> program = ShaderProgram::Build("quad", shader_sources::kQuadVertex, shader_sources::kQuadFragment);
-    if (!program) return std::nullopt;
-    GLint matrix = program->Location("uMatrix");
-    program->Use();
-    glUniform1i(program->Location("uTexture"), 0);
-    return QuadProgram{std::move(*program), matrix};
+const MeshQueue::MaterialUniforms* Renderer::UseMeshProgram(bool textured) {
+    const MeshProgram* mesh = programs_.Mesh(textured);
+    if (mesh == nullptr) return nullptr;
+    mesh->program.Use();
+    const MeshFrame& f = meshFrame_;
+    glUniformMatrix4fv(mesh->viewProjection, 1, GL_FALSE, f.viewProjection.m);
+    glUniform3f(mesh->toLight, f.toLight.x, f.toLight.y, f.toLight.z);
+    glUniform3f(mesh->lightColor, light_.color.r, light_.color.g, light_.color.b);
+    glUniform3f(mesh->ambient, light_.ambient.r, light_.ambient.g, light_.ambient.b);
+    glUniform1f(mesh->shininess, light_.shininess);
+    glUniform3f(mesh->eye, f.eye.x, f.eye.y, f.eye.z);
+    return &mesh->material;
 }
-
-std::unique_ptr<Renderer> Renderer::Create(RenderDevice& device) {
-    std::optional<MeshProgram> mesh = BuildMeshProgram();
-    std::optional<QuadProgram> quad = BuildQuadProgram();
-    // These are all the programs there are: the compiler's tables can go.
-    glReleaseShaderCompiler();
-    if (!mesh || !quad) return nullptr;
-    return std::unique_ptr<Renderer>(new Renderer(device, std::move(*mesh), std::move(*quad)));
-}
-
-Renderer::Renderer(RenderDevice& device, MeshProgram meshProgram, QuadProgram quadProgram)
-    : device_(device), meshProgram_(std::move(meshProgram)), quadProgram_(std::move(quadProgram)) {}
 
 void Renderer::BeginFrame(const RenderCamera& camera, int width, int height) {
     camera_ = camera;
@@ -104,54 +94,60 @@ Mat4 Renderer::ViewProjection() const {
     return camera_.Projection(static_cast<float>(width_) / static_cast<float>(height_)) * camera_.View();
 }
 
-void Renderer::DrawMeshes() {
-    const MeshProgram& p = meshProgram_;
-    p.program.Use();
-    Mat4 viewProjection = ViewProjection();
-    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, viewProjection.m);
-    Vec3 toLight = Normalize(-light_.direction);
-    glUniform3f(p.toLight, toLight.x, toLight.y, toLight.z);
-    glUniform3f(p.lightColor, light_.color.r, light_.color.g, light_.color.b);
-    glUniform3f(p.ambient, light_.ambient.r, light_.ambient.g, light_.ambient.b);
-    glUniform1f(p.shininess, light_.shininess);
-    glUniform3f(p.eye, camera_.position.x, camera_.position.y, camera_.position.z);
-
+void Renderer::UseOpaqueMeshState() {
     glEnable(GL_DEPTH_TEST);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    stats_.drawCalls += opaque_.Draw(device_, p.material, false);
+}
+
+void Renderer::UseTransparentMeshState() {
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    stats_.drawCalls += transparent_.Draw(device_, p.material, true);
+}
+
+// The backdrop goes between the opaque meshes and the transparent ones, at the far plane, so that
+// only the pixels no mesh covers pay for it.
+void Renderer::DrawMeshes() {
+    meshFrame_ = {ViewProjection(), Normalize(-light_.direction), camera_.position};
+    UseOpaqueMeshState();
+    stats_.drawCalls += opaque_.Draw(device_, useMeshProgram_, false);
+    DrawBackdrop();
+    UseOpaqueMeshState();
+    UseTransparentMeshState();
+    stats_.drawCalls += transparent_.Draw(device_, useMeshProgram_, true);
 }
 
 void Renderer::DrawQuads() {
-    quadProgram_.program.Use();
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    Mat4 viewProjection = ViewProjection();
-    glUniformMatrix4fv(quadProgram_.matrix, 1, GL_FALSE, viewProjection.m);
-    stats_.drawCalls += worldQuads_.Draw();
+    quadMatrix_ = ViewProjection();
+    stats_.drawCalls += worldQuads_.Draw(useQuadKind_);
     DrawScreenLayer();
 }
 
-// Without depth, so the scene drawn after a backdrop covers it wherever it has something.
-void Renderer::DrawScreenQuads(QuadBatch& batch) {
-    if (batch.QuadCount() == 0) return;
+void Renderer::DrawBackdrop() {
+    if (backdropQuads_.QuadCount() == 0) return;
+    UseBackdropState();
+    stats_.drawCalls += backdropQuads_.Draw(useQuadKind_);
+    glDepthFunc(GL_LESS);
+}
+
+// Where the depth is still the clear's, at the far plane.
+void Renderer::UseBackdropState() {
     UseScreenQuads();
-    stats_.drawCalls += batch.Draw();
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    for (int column = 0; column < 4; ++column) quadMatrix_.at(2, column) = quadMatrix_.at(3, column);
 }
 
 void Renderer::UseScreenQuads() {
-    quadProgram_.program.Use();
     glDisable(GL_CULL_FACE);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glDepthMask(GL_FALSE);
-    Mat4 screen = Mat4::Ortho(0.0f, static_cast<float>(width_), static_cast<float>(height_), 0.0f, -1.0f, 1.0f);
-    glUniformMatrix4fv(quadProgram_.matrix, 1, GL_FALSE, screen.m);
+    quadMatrix_ = Mat4::Ortho(0.0f, static_cast<float>(width_), static_cast<float>(height_), 0.0f, -1.0f, 1.0f);
 }
 
 // The quads up to each screen mesh, the mesh, then on.
@@ -160,36 +156,26 @@ void Renderer::DrawScreenLayer() {
     std::size_t drawn = 0;
     for (const ScreenMesh& placed : screenMeshes_) {
         UseScreenQuads();
-        stats_.drawCalls += screenQuads_.DrawRange(drawn, placed.afterQuads);
+        stats_.drawCalls += screenQuads_.DrawRange(drawn, placed.afterQuads, useQuadKind_);
         drawn = placed.afterQuads;
         DrawOnScreen(placed.mesh, placed.material, placed.model);
     }
     UseScreenQuads();
-    stats_.drawCalls += screenQuads_.DrawRange(drawn, screenQuads_.QuadCount());
+    stats_.drawCalls += screenQuads_.DrawRange(drawn, screenQuads_.QuadCount(), useQuadKind_);
 }
 
 // With a depth test of its own, so that only the mesh's near side shows, and over everything
 // drawn so far.
 void Renderer::DrawOnScreen(MeshHandle mesh, MaterialHandle material, const Mat4& model) {
-    const MeshProgram& p = meshProgram_;
-    p.program.Use();
     float width = static_cast<float>(width_);
     float height = static_cast<float>(height_);
-    Mat4 projection = Mat4::Ortho(0.0f, width, 0.0f, height, -kScreenDepth, kScreenDepth);
-    glUniformMatrix4fv(p.viewProjection, 1, GL_FALSE, projection.m);
-    glUniform3f(p.toLight, kScreenToLight.x, kScreenToLight.y, kScreenToLight.z);
-    glUniform3f(p.lightColor, light_.color.r, light_.color.g, light_.color.b);
-    glUniform3f(p.ambient, light_.ambient.r, light_.ambient.g, light_.ambient.b);
-    glUniform1f(p.shininess, light_.shininess);
-    glUniform3f(p.eye, width * 0.5f, height * 0.5f, kScreenDepth);
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glDepthMask(GL_TRUE);
+    meshFrame_ = {Mat4::Ortho(0.0f, width, 0.0f, height, -kScreenDepth, kScreenDepth), kScreenToLight,
+                  {width * 0.5f, height * 0.5f, kScreenDepth}};
+    UseOpaqueMeshState();
     glClear(GL_DEPTH_BUFFER_BIT);
     screenMeshQueue_.Clear();
     screenMeshQueue_.Add(mesh, material, model, {1.0f, 1.0f, 1.0f, 1.0f}, 0.0f);
-    stats_.drawCalls += screenMeshQueue_.Draw(device_, p.material, false);
+    stats_.drawCalls += screenMeshQueue_.Draw(device_, useMeshProgram_, false);
 }
 
 void Renderer::EndFrame() {
@@ -197,13 +183,13 @@ void Renderer::EndFrame() {
     stats_.meshDraws = static_cast<int>(opaque_.size() + transparent_.size() + screenMeshes_.size());
     stats_.quads = static_cast<int>(worldQuads_.QuadCount() + screenQuads_.QuadCount() + backdropQuads_.QuadCount());
     glViewport(0, 0, width_, height_);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    WarmUpStep();
     // Clearing obeys the depth mask, which the last frame left off.
     glDepthMask(GL_TRUE);
     const Color& background = camera_.background;
     glClearColor(background.r, background.g, background.b, background.a);
     glClear(camera_.clear ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    DrawScreenQuads(backdropQuads_);
     DrawMeshes();
     DrawQuads();
     glDepthMask(GL_TRUE);

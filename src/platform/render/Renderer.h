@@ -2,14 +2,16 @@
 
 #include "platform/render/GlyphQuad.h"
 #include "platform/render/MeshQueue.h"
+#include "platform/render/ProgramWarmUp.h"
+#include "platform/render/RenderPrograms.h"
 #include "platform/render/QuadBatch.h"
 #include "platform/render/RenderCamera.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderLight.h"
 #include "platform/render/RgbaImage.h"
 #include "platform/render/ScreenRect.h"
-#include "platform/render/ShaderProgram.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -31,7 +33,7 @@ struct FrameStats {
 // backdrop layer goes first, behind everything.
 class Renderer {
 public:
-    // Nothing (and the shader log) when the programs do not build.
+    // The programs are built at their first use, a few a frame from the second frame on.
     static std::unique_ptr<Renderer> Create(RenderDevice& device);
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
@@ -63,37 +65,39 @@ public:
     bool SaveScreenshotPng(const std::string& path) const;
 
 private:
-    struct MeshProgram {
-        ShaderProgram program;
-        MeshQueue::MaterialUniforms material;
-        GLint viewProjection = -1;
-        GLint toLight = -1;
-        GLint lightColor = -1;
-        GLint ambient = -1;
-        GLint shininess = -1;
-        GLint eye = -1;
-    };
-    struct QuadProgram {
-        ShaderProgram program;
-        GLint matrix = -1;
+    // What the mesh programs take for the whole of a frame.
+    struct MeshFrame {
+        Mat4 viewProjection;
+        Vec3 toLight;
+        Vec3 eye;
     };
 
-    Renderer(RenderDevice& device, MeshProgram meshProgram, QuadProgram quadProgram);
-    static std::optional<MeshProgram> BuildMeshProgram();
-    static std::optional<QuadProgram> BuildQuadProgram();
+    explicit Renderer(RenderDevice& device);
+    bool UseQuadKind(QuadKind kind);
+    const MeshQueue::MaterialUniforms* UseMeshProgram(bool textured);
     Mat4 ViewProjection() const;
+    static void UseOpaqueMeshState();
+    static void UseTransparentMeshState();
+    void WarmUpStep();
+    void WarmUpMesh(const WarmStep& step);
+    void WarmUpQuad(const WarmStep& step);
     void DrawMeshes();
+    void DrawBackdrop();
+    void UseBackdropState();
     void DrawQuads();
     void UseScreenQuads();
     void DrawScreenLayer();
     void DrawOnScreen(MeshHandle mesh, MaterialHandle material, const Mat4& model);
-    void DrawScreenQuads(QuadBatch& batch);
     QuadBatch& Screen(ScreenPass layer) { return layer == ScreenPass::Backdrop ? backdropQuads_ : screenQuads_; }
     void ReportGlErrors();
 
     RenderDevice& device_;
-    MeshProgram meshProgram_;
-    QuadProgram quadProgram_;
+    RenderPrograms programs_;
+    MeshFrame meshFrame_;
+    // What the quad programs map their positions by.
+    Mat4 quadMatrix_;
+    QuadBatch::UseKind useQuadKind_;
+    MeshQueue::UseProgram useMeshProgram_;
     MeshQueue opaque_;
     MeshQueue transparent_;
     QuadBatch worldQuads_;
@@ -108,6 +112,8 @@ private:
     std::vector<ScreenMesh> screenMeshes_;
     MeshQueue screenMeshQueue_;
     QuadBatch backdropQuads_;
+    // Gone once every state was drawn.
+    std::unique_ptr<ProgramWarmUp> warmUp_;
     RenderLight light_;
     RenderCamera camera_;
     int width_ = 1;

@@ -19,4 +19,6 @@ struct ScreenRect {
     Vec2 uvMax{1.0f, 1.0f};
     // Pixels; 0 for square corners.
     float cornerRadius = 0.0f;
+    // Pixels; above 0, only a band this wide inside the edge is drawn.
+    float ringWidth = 0.0f;
 };

@@ -31,7 +31,8 @@ void main() {
 }
 )";
 
-const char* const kMeshFragment = R"(#version 300 es
+// TEXTURED samples the main texture; without it the material is its colour alone.
+const char* const kMeshFragment = R"(
 precision highp float;
 in vec3 vNormal;
 in vec3 vWorld;
@@ -48,7 +49,10 @@ uniform float uShininess;
 uniform vec3 uEye;
 out vec4 fragColor;
 void main() {
-    vec4 base = texture(uTexture, vUv) * uColor * vTint;
+    vec4 base = uColor * vTint;
+#ifdef TEXTURED
+    base *= texture(uTexture, vUv);
+#endif
     if (uUnlit > 0.5) {
         fragColor = base;
         return;
@@ -81,9 +85,13 @@ void main() {
 }
 )";
 
-// vShape: half size and corner radius of the rectangle round vLocal, then 1 for a distance field;
-// a distance field's z moves its edge outward instead, for outlines.
-const char* const kQuadFragment = R"(#version 300 es
+// One source for every kind of quad, so that no pixel pays for what its quad does not do: most
+// of the screen is plain rectangles (the backdrop, a full-screen ad). GLYPH reads a distance
+// field's edge, moved outward by vShape.z for outlines; otherwise the colour is multiplied by the
+// texture with TEXTURED, and ROUNDED rounds the corners by vShape.z of the rectangle of half
+// size vShape.xy round vLocal, keeping only a ring -vShape.w wide inside its edge when that is
+// below 0.
+const char* const kQuadFragment = R"(
 precision highp float;
 in vec2 vUv;
 in vec4 vColor;
@@ -93,24 +101,30 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     vec4 color = vColor;
-    vec4 texel = texture(uTexture, vUv);
-    if (vShape.w > 0.5) {
-        // Half a pixel of blur either side of the glyph edge, at any scale.
-        float distance = texel.r;
-        float blur = max(fwidth(distance) * 0.5, 0.001);
-        float edge = 0.5 - vShape.z;
-        color.a *= smoothstep(edge - blur, edge + blur, distance);
-    } else {
-        color *= texel;
-    }
-    float radius = vShape.w > 0.5 ? 0.0 : vShape.z;
-    if (radius > 0.0) {
-        vec2 q = abs(vLocal) - vShape.xy + radius;
-        float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
-        color.a *= clamp(0.5 - outside / max(fwidth(outside), 0.001), 0.0, 1.0);
-    }
+#ifdef GLYPH
+    // Half a pixel of blur either side of the glyph edge, at any scale.
+    float distance = texture(uTexture, vUv).r;
+    float blur = max(fwidth(distance) * 0.5, 0.001);
+    float edge = 0.5 - vShape.z;
+    color.a *= smoothstep(edge - blur, edge + blur, distance);
+#endif
+#ifdef TEXTURED
+    color *= texture(uTexture, vUv);
+#endif
+#ifdef ROUNDED
+    float radius = vShape.z;
+    vec2 q = abs(vLocal) - vShape.xy + radius;
+    float outside = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - radius;
+    float pixel = max(fwidth(outside), 0.001);
+    color.a *= clamp(0.5 - outside / pixel, 0.0, 1.0);
+    if (vShape.w < 0.0) color.a *= clamp(0.5 + (outside - vShape.w) / pixel, 0.0, 1.0);
+#endif
     fragColor = color;
 }
 )";
 
 }  // namespace shader_sources
+
+std::string shader_sources::FragmentSource(const char* defines, const char* body) {
+    return std::string("#version 300 es\n") + defines + body;
+}

@@ -91,7 +91,7 @@ void UiDrawList::AddRect(ScreenRect rect, const std::optional<UiBox>& clip) {
             bounds = {min, max};
         }
     }
-    items_.push_back({rect.texture, bounds, rect});
+    items_.push_back({rect.texture, rect.cornerRadius > 0.0f || rect.ringWidth > 0.0f, bounds, rect});
 }
 
 void UiDrawList::AddGlyphs(TextureHandle page, std::vector<ColoredGlyphQuad> quads, const Mat4& planeToScreen,
@@ -106,21 +106,21 @@ void UiDrawList::AddGlyphs(TextureHandle page, std::vector<ColoredGlyphQuad> qua
         for (Vec2 p : {q.min, q.max, Vec2{q.min.x, q.max.y}, Vec2{q.max.x, q.min.y}}) corners.push_back(Through(planeToScreen, p));
     }
     UiBox bounds = BoxAround(corners.data(), static_cast<int>(corners.size()));
-    items_.push_back({page, bounds, Glyphs{std::move(quads), planeToScreen}});
+    items_.push_back({page, false, bounds, Glyphs{std::move(quads), planeToScreen}});
 }
 
 void UiDrawList::AddModel(MeshHandle mesh, MaterialHandle material, const Mat4& meshToScreen, const UiBox& bounds) {
-    items_.push_back({TextureHandle{}, bounds, Model{mesh, material, meshToScreen}});
+    items_.push_back({TextureHandle{}, false, bounds, Model{mesh, material, meshToScreen}});
 }
 
 std::vector<const UiDrawList::Item*> UiDrawList::Ordered() const {
-    // A draw's layer is one above the highest earlier draw it covers that needs another texture,
-    // and level with those that share its texture; layers then go in turn, a texture at a time.
+    // A draw's layer is one above the highest earlier draw it covers that needs another texture or
+    // program, and level with those that share both; layers then go in turn, a batch at a time.
     std::vector<int> layer(items_.size(), 0);
     for (size_t i = 0; i < items_.size(); ++i) {
         for (size_t j = 0; j < i; ++j) {
             if (!items_[i].bounds.Overlaps(items_[j].bounds)) continue;
-            int above = layer[j] + (items_[j].texture == items_[i].texture ? 0 : 1);
+            int above = layer[j] + (items_[j].BatchesWith(items_[i]) ? 0 : 1);
             layer[i] = std::max(layer[i], above);
         }
     }
@@ -128,7 +128,8 @@ std::vector<const UiDrawList::Item*> UiDrawList::Ordered() const {
     std::iota(order.begin(), order.end(), size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
         if (layer[a] != layer[b]) return layer[a] < layer[b];
-        return items_[a].texture.id < items_[b].texture.id;
+        if (items_[a].texture.id != items_[b].texture.id) return items_[a].texture.id < items_[b].texture.id;
+        return items_[a].rounded < items_[b].rounded;
     });
     std::vector<const Item*> ordered;
     for (size_t index : order) ordered.push_back(&items_[index]);

@@ -26,7 +26,7 @@ struct UiBox {
 bool CropQuad(Vec2& min, Vec2& max, Vec2& uvMin, Vec2& uvMax, const UiBox& box);
 
 // A frame's UI draws, in the order they must be seen. Submit hands them to the renderer grouped
-// by texture as far as overlaps allow: a draw moves ahead of earlier ones only past those it does
+// by texture and program (rounded corners or not) as far as overlaps allow: a draw moves ahead of earlier ones only past those it does
 // not cover, so what is seen is the same as drawing in order, in fewer batches.
 class UiDrawList {
 public:
@@ -52,8 +52,12 @@ private:
     // Models carry no texture: they batch with nothing.
     struct Item {
         TextureHandle texture;
+        // Rounded rects and rings take another program than square ones.
+        bool rounded = false;
         UiBox bounds;
         std::variant<ScreenRect, Glyphs, Model> draw;
+
+        bool BatchesWith(const Item& other) const { return texture == other.texture && rounded == other.rounded; }
     };
 
     std::vector<const Item*> Ordered() const;

@@ -165,11 +165,12 @@ void UiPainter::AddImage(const Image& image, const std::optional<UiBox>& clip) {
     // Within the plain white a cut in the uv still samples white, so one fill serves both.
     if (image.type == ImageType::Filled) Fill(area, uvMin, uvMax, image.fillMethod, image.fillOrigin, image.fillAmount());
     float radius = sprite != nullptr ? sprite->cornerRadius : 0.0f;
-    AddLocalRect(placed->LocalToScreen(), area, texture, uvMin, uvMax, color, radius, clip);
+    float ring = sprite != nullptr ? sprite->ringWidth : 0.0f;
+    AddLocalRect(placed->LocalToScreen(), area, texture, uvMin, uvMax, color, radius, clip, ring);
 }
 
 void UiPainter::AddLocalRect(const Affine2& toScreen, Rect local, TextureHandle texture, Vec2 uvMin, Vec2 uvMax,
-                             Color color, float cornerRadius, const std::optional<UiBox>& clip) {
+                             Color color, float cornerRadius, const std::optional<UiBox>& clip, float ringWidth) {
     Vec2 across = toScreen.ApplyVector({local.width, 0.0f});
     Vec2 up = toScreen.ApplyVector({0.0f, local.height});
     float width = Length(across);
@@ -189,7 +190,9 @@ void UiPainter::AddLocalRect(const Affine2& toScreen, Rect local, TextureHandle 
     rect.texture = texture;
     rect.uvMin = uvMin;
     rect.uvMax = uvMax;
-    rect.cornerRadius = cornerRadius * std::sqrt(std::fabs(toScreen.Determinant()));
+    float scale = std::sqrt(std::fabs(toScreen.Determinant()));
+    rect.cornerRadius = cornerRadius * scale;
+    rect.ringWidth = ringWidth * scale;
     target_->AddRect(rect, clip);
 }
 

@@ -36,6 +36,7 @@ void Runtime::RemoveSystem(RuntimeSystem* system) {
 
 void Runtime::Frame(float deltaSeconds) {
     currentRuntime = this;
+    inFrame_ = true;
     clock_.deltaTicks = SecondsToTicks(deltaSeconds);
     clock_.ticks += clock_.deltaTicks;
     ++clock_.frameCount;
@@ -48,16 +49,30 @@ void Runtime::Frame(float deltaSeconds) {
     RunStarts();
     RunUpdates(false);
     routines_.RunDue();
-    for (RuntimeSystem* system : systems_) system->TweenStep(deltaSeconds);
+    // Tweens step by the frame's whole ticks, as the clock does, so that a frame is told by one integer.
+    float tweenSeconds = static_cast<float>(TicksToSeconds(clock_.deltaTicks));
+    for (RuntimeSystem* system : systems_) system->TweenStep(tweenSeconds);
     RunUpdates(true);
     for (RuntimeSystem* system : systems_) system->Draw();
     routines_.RunEndOfFrame();
     FlushDestroys();
+    keys_.EndFrame();
+    inFrame_ = false;
+}
+
+void Runtime::Restore(const RunState& state) {
+    random_.Restore(state.seed, state.draws);
+    clock_ = state.clock;
+    fixedAccumulator_ = state.fixedAccumulator;
 }
 
 void Runtime::ApplyPendingSceneLoad() {
     std::optional<int> pending = scenes_.TakePendingLoad();
     if (!pending) return;
+    FrameClock before = clock_;
+    before.ticks -= clock_.deltaTicks;
+    before.frameCount -= 1;
+    sceneLoadState_ = RunState{random_.seed(), random_.draws(), before, fixedAccumulator_};
     std::vector<GameObject*> roots;
     for (const auto& object : objects_) {
         if (object->transform().parent() == nullptr && !object->persistent) roots.push_back(object.get());
@@ -283,4 +298,8 @@ float Time::time() { return static_cast<float>(TicksToSeconds(Runtime::Current()
 double Time::timeAsDouble() { return TicksToSeconds(Runtime::Current().clock().ticks); }
 std::int64_t Time::frameCount() { return Runtime::Current().clock().frameCount; }
 
-bool Input::GetKey(KeyCode key) { return Runtime::Current().keys().Held(key); }
+bool Input::GetKey(KeyCode key) {
+    const KeyState& keys = Runtime::Current().keys();
+    return keys.Held(key) || keys.Pressed(key);
+}
+bool Input::GetKeyDown(KeyCode key) { return Runtime::Current().keys().Pressed(key); }

@@ -20,6 +20,15 @@
 #include "platform/runtime/Template.h"
 #include "platform/runtime/Time.h"
 
+// The runtime's clock and random engine as they stood before a frame, for a recorded round to
+// start from.
+struct RunState {
+    std::uint32_t seed = 0;
+    std::uint64_t draws = 0;
+    FrameClock clock;
+    std::int64_t fixedAccumulator = 0;
+};
+
 // The game runtime: owns every object, runs the frame, and gives game code its clock, random
 // engine, scenes and services. One runtime is current at a time (the one the app or a test made).
 //
@@ -50,6 +59,11 @@ public:
     // Systems are driven in the order they were added; the runtime does not own them.
     void AddSystem(RuntimeSystem* system) { systems_.push_back(system); }
     void RemoveSystem(RuntimeSystem* system);
+    // The state before the frame that applied the last scene load; the state a replay restores.
+    const RunState& sceneLoadState() const { return sceneLoadState_; }
+    void Restore(const RunState& state);
+    // True while Frame() runs; false between frames, where the device's input arrives.
+    bool inFrame() const { return inFrame_; }
     // Wall time spent in the systems' fixed steps (the physics) since the runtime began.
     double fixedStepWallSeconds() const { return fixedStepWallSeconds_; }
 
@@ -91,6 +105,8 @@ private:
     KeyState keys_;
     FrameClock clock_;
     std::int64_t fixedAccumulator_ = 0;
+    RunState sceneLoadState_;
+    bool inFrame_ = false;
     double fixedStepWallSeconds_ = 0.0;
     std::vector<RuntimeSystem*> systems_;
     std::vector<std::unique_ptr<GameObject>> objects_;

@@ -34,6 +34,7 @@ EventSystem::EventSystem(Runtime& runtime) : runtime_(runtime) {}
 bool EventSystem::PointerDown(int pointerId, Vec2 screenPosition) {
     Pointer& pointer = pointers_[pointerId];
     Release(pointer);
+    keysInUse_ = false;
     Graphic* hit = Raycast(screenPosition);
     PointerTarget* target = InParents<PointerTarget>(hit);
     pointer.down = true;
@@ -105,6 +106,15 @@ bool EventSystem::TapObject(std::string_view objectName) {
     PointerUp(kTapPointerId, centre);
     PointerTarget* clicked = lastClicked_.get();
     return clicked != nullptr && &clicked->gameObject() == object;
+}
+
+void EventSystem::PressWithKeys(PointerTarget& control) {
+    if (!Accepts(&control)) return;
+    Ref<PointerTarget> pressed = &control;
+    Select(dynamic_cast<Selectable*>(&control));
+    control.OnPointerDown();
+    if (pressed) pressed->OnPointerUp();
+    if (pressed && Accepts(pressed.get())) pressed->OnPointerClick();
 }
 
 bool EventSystem::IsPointerOnUi(int pointerId) const {

@@ -32,6 +32,14 @@ public:
     // Presses and releases the centre of the first active object of that name through the hit
     // test; true when the click reached a control on that object.
     bool TapObject(std::string_view objectName);
+    // The keys' or a game controller's press of a control: it is selected, as a tap selects it,
+    // then pressed and clicked.
+    void PressWithKeys(PointerTarget& control);
+
+    // The focus rings show from the first key or pad button that works the menus until the
+    // next touch or mouse press.
+    bool keysInUse() const { return keysInUse_; }
+    void UseKeys() { keysInUse_ = true; }
 
     // Held, after a press that landed on UI.
     bool IsPointerOnUi(int pointerId) const;
@@ -67,4 +75,5 @@ private:
     std::map<int, Pointer> pointers_;
     Ref<Selectable> selected_;
     Ref<PointerTarget> lastClicked_;
+    bool keysInUse_ = false;
 };

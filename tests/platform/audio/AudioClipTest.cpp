@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -33,6 +34,23 @@ TEST(AudioClip, DeferredClipKnowsItsLengthAndIsMadeOnceWhenRead) {
         EXPECT_EQ(clip->samples(), c.read);
         EXPECT_EQ(makes, 1);
     }
+}
+
+// Made ahead, the samples come from another thread and are the same, made once.
+TEST(AudioClip, ClipMadeAheadIsMadeOnceOffTheCallersThread) {
+    int makes = 0;
+    std::thread::id madeOn;
+    AudioClipPtr clip = AudioClip::DeferredStereo("music", 2, [&makes, &madeOn] {
+        ++makes;
+        madeOn = std::this_thread::get_id();
+        return std::vector<std::int16_t>{1, 2, 3, 4};
+    });
+    clip->MakeAhead();
+    EXPECT_EQ(clip->samples(), (std::vector<std::int16_t>{1, 2, 3, 4}));
+    EXPECT_NE(madeOn, std::this_thread::get_id());
+    clip->MakeAhead();
+    EXPECT_EQ(clip->samples(), (std::vector<std::int16_t>{1, 2, 3, 4}));
+    EXPECT_EQ(makes, 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -184,6 +185,23 @@ TEST_F(DummyDeviceTest, DestroyedSourceFallsSilent) {
     Destroy(&fon->gameObject());
     runtime.Frame(0.01f);
     EXPECT_FALSE(audio.AnyPlaying());
+}
+
+// Prepared on a device, a deferred clip is made before its first play; without one, never.
+TEST(SdlAudio, PreparedClipIsMadeAheadOnlyWhereADeviceWillPlayIt) {
+    for (const char* driver : {"dummy", "no-such-driver"}) {
+        SCOPED_TRACE(driver);
+        ScopedEnv env("SDL_AUDIODRIVER", driver);
+        SdlAudio audio;
+        std::atomic<int> makes = 0;
+        AudioClipPtr clip = AudioClip::DeferredStereo("music", 4, [&makes] {
+            ++makes;
+            return std::vector<std::int16_t>(8, 100);
+        });
+        audio.Prepare(clip);
+        for (int wait = 0; wait < 200 && makes == 0 && audio.isOpen(); ++wait) SDL_Delay(5);
+        EXPECT_EQ(makes, audio.isOpen() ? 1 : 0);
+    }
 }
 
 TEST(SdlAudio, WithoutADeviceLogsOnceAndStaysSilent) {

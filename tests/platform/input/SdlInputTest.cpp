@@ -2,6 +2,7 @@
 
 #include "platform/input/VirtualJoystick.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/KeyNavigation.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UiTestScene.h"
 
@@ -266,6 +267,53 @@ TEST_F(SdlInputTest, TypedTextGoesToTheFocusedFieldUntilEnter) {
     type("late");
     EXPECT_EQ(field->text(), "Zoë");
     EXPECT_EQ(ended, std::vector<std::string>{"Zoë"});
+}
+
+// The keys reach the field as a tap does: Enter starts the edit, the letters typed go to it and
+// steer nothing, and the Enter that ends it presses nothing else.
+TEST_F(SdlInputTest, EnterEditsTheFocusedFieldAndItsKeysAreItsOwn) {
+    runtime.services().Set<EventSystem>(&events);
+    Image* box = MakePanel("NameField", &canvas->transform(), {540.0f, 1200.0f}, {600.0f, 120.0f});
+    auto* field = box->gameObject().AddComponent<InputField>();
+    std::vector<std::string> ended;
+    field->onEndEdit.AddListener([&ended](std::string text) { ended.push_back(std::move(text)); });
+    auto* keys = canvas->gameObject().AddComponent<KeyNavigation>();
+    keys->items = {field};
+    auto frame = [this] {
+        Frame();
+        runtime.Frame(1.0f / 60.0f);
+    };
+    auto press = [&](SDL_Scancode key) {
+        Send(KeyEvent(SDL_KEYDOWN, key));
+        Send(KeyEvent(SDL_KEYUP, key));
+        frame();
+    };
+    frame();
+    press(SDL_SCANCODE_RETURN);
+    ASSERT_EQ(events.focusedInputField(), field) << "Enter on the field starts its edit";
+    SDL_Event typed{};
+    typed.type = SDL_TEXTINPUT;
+    SDL_strlcpy(typed.text.text, "wasd", sizeof(typed.text.text));
+    Send(typed);
+    Send(KeyEvent(SDL_KEYDOWN, SDL_SCANCODE_W));
+    EXPECT_EQ(Frame(), (Vec2{0.0f, 0.0f})) << "the letters of a name do not steer";
+    Send(KeyEvent(SDL_KEYUP, SDL_SCANCODE_W));
+    press(SDL_SCANCODE_RETURN);
+    EXPECT_EQ(ended, std::vector<std::string>{"wasd"});
+    EXPECT_EQ(events.focusedInputField(), nullptr);
+    frame();
+    EXPECT_EQ(events.focusedInputField(), nullptr) << "the Enter that ended the edit did not start another";
+    press(SDL_SCANCODE_SPACE);
+    EXPECT_EQ(events.focusedInputField(), field) << "Space presses the focused control too";
+    SDL_Event button{};
+    button.type = SDL_CONTROLLERBUTTONDOWN;
+    button.cbutton.button = SDL_CONTROLLER_BUTTON_A;
+    Send(button);
+    button.type = SDL_CONTROLLERBUTTONUP;
+    Send(button);
+    frame();
+    EXPECT_EQ(events.focusedInputField(), nullptr) << "a game controller, which cannot type, ends the edit";
+    EXPECT_EQ(ended.size(), 2u);
 }
 
 }  // namespace

@@ -134,4 +134,30 @@ TEST(SqlitePreferenceStore, SecondDamagedFileDoesNotReplaceTheFirstCopy) {
     EXPECT_EQ(DamagedCopies(dir.path()).size(), 2u);
 }
 
+// The line says what went wrong first, not what a rollback after it said.
+TEST(SqlitePreferenceStore, FailureIsLoggedWithItsOwnReason) {
+    {
+        TempDir dir;
+        std::filesystem::create_symlink("/dev/zero", dir / "prefs.sqlite3");
+        LogCapture log;
+        SqlitePreferenceStore::Open(dir.path());
+        EXPECT_EQ(log.Count({"error [prefs]", "disk I/O error"}), 1u);
+        EXPECT_EQ(log.Count({"cannot rollback"}), 0u);
+    }
+    TempDir dir;
+    SqlitePreferenceStore::Open(dir.path())->SetInt("countGame", 3);
+    std::filesystem::remove(dir / "prefs.sqlite3-wal");
+    std::filesystem::permissions(dir / "prefs.sqlite3", std::filesystem::perms::all);
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                                                 std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    std::string said = AsUnprivilegedUser([&] {
+        LogCapture log;
+        std::unique_ptr<PreferenceStore> store = SqlitePreferenceStore::Open(dir.path());
+        return store->GetInt("countGame", 0) == 3 && log.lines().size() == 1 ? log.lines()[0] : "not read";
+    });
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
+    EXPECT_NE(said.find("can be read but not written"), std::string::npos) << said;
+    EXPECT_EQ(said.find("not an error"), std::string::npos) << said;
+}
+
 }  // namespace

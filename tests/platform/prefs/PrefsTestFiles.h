@@ -50,16 +50,32 @@ inline std::vector<std::string> RowsOf(const std::filesystem::path& file) {
     return rows;
 }
 
-// Runs body where file modes apply: as root, in a child process that became "nobody". Returns
-// what body returns, or a note when the child could not run it.
-inline std::string AsUnprivilegedUser(const std::function<std::string()>& body) {
-    if (geteuid() != 0) return body();
+// The first column of the first row sql gives, "" without one, read the way the sqlite3 shell would.
+inline std::string FirstText(const std::filesystem::path& file, const std::string& sql) {
+    std::string text;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_exec(
+            db, sql.c_str(),
+            [](void* out, int, char** values, char**) {
+                *static_cast<std::string*>(out) = values[0] != nullptr ? values[0] : "";
+                return 1;
+            },
+            &text, nullptr);
+    }
+    sqlite3_close(db);
+    return text;
+}
+
+// Runs body in a child process and returns what it returns, or a note when the child could not
+// finish it: a test may change what the whole process meets (its user, its mounts, its limits).
+inline std::string InChild(const std::function<std::string()>& body) {
     int fds[2] = {-1, -1};
     if (pipe(fds) != 0) return "no pipe";
     pid_t child = fork();
     if (child == 0) {
         close(fds[0]);
-        std::string result = setgid(65534) == 0 && setuid(65534) == 0 ? body() : "could not drop root";
+        std::string result = body();
         ssize_t written = write(fds[1], result.data(), result.size());
         _exit(written == static_cast<ssize_t>(result.size()) ? 0 : 1);
     }
@@ -70,5 +86,12 @@ inline std::string AsUnprivilegedUser(const std::function<std::string()>& body) 
     close(fds[0]);
     int status = 0;
     waitpid(child, &status, 0);
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "the unprivileged run failed";
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? result : "the child run failed";
+}
+
+// Runs body where file modes apply: as root, in a child process that became "nobody". Returns
+// what body returns, or a note when the child could not run it.
+inline std::string AsUnprivilegedUser(const std::function<std::string()>& body) {
+    if (geteuid() != 0) return body();
+    return InChild([&] { return setgid(65534) == 0 && setuid(65534) == 0 ? body() : "could not drop root"; });
 }

@@ -172,6 +172,45 @@ TEST_F(ScreenLayer, RunsOfOneTextureShareADrawCall) {
     }
 }
 
+// Each kind of quad has its program: square and rounded rects of one texture are runs of their own.
+TEST_F(ScreenLayer, RunsSplitWhereTheKindOfQuadChanges) {
+    for (auto [radii, expectedCalls] : {std::pair{std::vector<float>{0, 0, 6, 6}, 2}, {std::vector<float>{0, 6, 0, 6}, 4}}) {
+        Begin(BlackCamera());
+        for (std::size_t i = 0; i < radii.size(); ++i) {
+            ScreenRect r;
+            r.position = {40.0f + 40.0f * static_cast<float>(i), 100.0f};
+            r.size = {30, 30};
+            r.color = kWhite;
+            r.cornerRadius = radii[i];
+            renderer->DrawScreenRect(r);
+        }
+        RgbaImage frame = Finish();
+        EXPECT_EQ(renderer->stats().drawCalls, expectedCalls);
+        EXPECT_TRUE(Near(frame.At(40, 100), {255, 255, 255, 255}));
+        // A rounded corner leaves its corner pixel out; a square one covers it.
+        EXPECT_TRUE(Near(frame.At(25, 85), {255, 255, 255, 255}));
+        EXPECT_TRUE(Near(frame.At(65, 85), radii[1] > 0.0f ? kBlack : Rgba{255, 255, 255, 255}));
+    }
+}
+
+// The first frames also build every program in every state it is drawn in, into a corner pixel
+// that the clear then covers: nothing of it shows, and the frames are drawn as they would be.
+TEST_F(ScreenLayer, WarmingUpTheProgramsLeavesNoMarkOnTheFrames) {
+    for (int frameNumber = 0; frameNumber < 20; ++frameNumber) {
+        SCOPED_TRACE(frameNumber);
+        Begin(BlackCamera());
+        ScreenRect r;
+        r.position = {kWidth * 0.5f, 100.0f};
+        r.size = {200, 100};
+        r.color = {1.0f, 0.0f, 0.0f, 1.0f};
+        renderer->DrawScreenRect(r);
+        RgbaImage frame = Finish();
+        EXPECT_TRUE(Near(frame.At(0, kHeight - 1), kBlack));
+        EXPECT_TRUE(Near(frame.At(1, kHeight - 2), kBlack));
+        EXPECT_TRUE(Near(frame.At(kWidth / 2, 100), {255, 0, 0, 255}));
+    }
+}
+
 // A distance-field page holding one round dot: 0.5 on its edge, rising inside.
 TextureHandle DotPage(RenderDevice& device, int size) {
     std::vector<std::uint8_t> field(static_cast<std::size_t>(size * size));

@@ -1,5 +1,6 @@
 #include "platform/runtime/Log.h"
 
+#include "platform/system/LogCapture.h"
 #include "support/TempDir.h"
 
 #include <fcntl.h>
@@ -43,6 +44,45 @@ TEST(Log, LineToAFullStderrIsLostWithoutThrowingAndTheNextOneIsWritten) {
     }
     std::ifstream in(dir / "stderr.txt");
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "error [test] written again\n");
+}
+
+// Text from options, saves and servers can neither forge a line nor steer the terminal.
+TEST(Log, EveryLineShowsControlsEscapesAndBadBytesEscaped) {
+    struct Case {
+        std::string text;
+        std::string logged;
+    };
+    const Case cases[] = {
+        {"de\nerror [prefs] FAKE", "de\\nerror [prefs] FAKE"},
+        {"de\r\tx", "de\\r\\tx"},
+        {std::string("a\0b", 3), "a\\x00b"},
+        {"\x1b[31mred\x1b[0m", "\\x1B[31mred\\x1B[0m"},
+        {"\x7f", "\\x7F"},
+        {"\xc2\x9b" "2J", "\\u009B2J"},
+        {"\xe2\x80\xa8next", "\\u2028next"},
+        {"\x89PNG", "\\x89PNG"},
+        {"\xc0\xaf", "\\xC0\\xAF"},
+        {"\xed\xa0\x80", "\\xED\\xA0\\x80"},
+        {"\xe2\x82", "\\xE2\\x82"},
+        {"back\\slash", "back\\slash"},
+        {"Zoë 日本 🎱 سلام", "Zoë 日本 🎱 سلام"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.logged);
+        LogCapture log;
+        Log::Warning("test", "got {}", c.text);
+        EXPECT_EQ(log.lines(), std::vector<std::string>{"warning [test] got " + c.logged});
+    }
+}
+
+TEST(Log, LineToStderrIsEscapedToo) {
+    TempDir dir;
+    {
+        StderrTo file((dir / "stderr.txt").c_str());
+        Log::Error("test", "{}", "one\nerror [prefs] two");
+    }
+    std::ifstream in(dir / "stderr.txt");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "error [test] one\\nerror [prefs] two\n");
 }
 
 }  // namespace

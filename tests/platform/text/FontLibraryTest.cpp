@@ -35,7 +35,8 @@ public:
 // The text stack over one font folder, laying out into a 400 x 100 box.
 struct TextStack {
     // Only that folder: a face it lacks is not looked for on the system.
-    explicit TextStack(const std::filesystem::path& folder) : fonts(folder.string(), "en", {}) {
+    explicit TextStack(const std::filesystem::path& folder, const std::string& language = "en")
+        : fonts(folder.string(), language, {}) {
         settings.rectSize = {400.0f, 100.0f};
     }
     FontLibrary fonts;
@@ -61,26 +62,37 @@ bool AnyCjkOpen(const FontLibrary& fonts) {
 
 }  // namespace
 
+// A system without one script's face (fonts-noto-cjk is only recommended): one line names the
+// missing file, the other characters still draw, and the missing ones keep their room.
 TEST(FontLibraryTest, MissingFileIsReportedOnceAndTheTextStillLaysOut) {
-    TempDir folder;
-    std::filesystem::copy_file(kNotoFolder / "NotoSans-Regular.ttf", folder / "NotoSans-Regular.ttf");
-    Warnings warnings;
-    TextStack stack(folder.path());
-    const std::string text = "Hi สวัสดี";
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE(round);
-        TextLayoutResult result = stack.layout.Layout(text, stack.settings);
-        // Latin still draws; Thai takes up room but draws nothing.
-        EXPECT_EQ(result.quads.size(), 2u);
-        ASSERT_EQ(result.lines.size(), 1u);
-        EXPECT_GT(result.lines[0].width, stack.shaper.Shape("Hi ", stack.settings.fontSize)->advance);
-        EXPECT_EQ(warnings.Mentioning("NotoSansThai-Regular.ttf"), 1u);
-    }
-    // One line per missing file, each naming the folder searched.
-    std::set<std::string> distinct(warnings.lines.begin(), warnings.lines.end());
-    EXPECT_EQ(distinct.size(), warnings.lines.size());
-    for (const std::string& line : warnings.lines) {
-        EXPECT_NE(line.find(folder.path().string()), std::string::npos) << line;
+    struct Case {
+        const char* language;
+        const char* text;
+        const char* missing;
+    };
+    for (const Case& c : {Case{"en", "Hi สวัสดี", "NotoSansThai-Regular.ttf"},
+                          Case{"zh", "Hi 点击开始", "NotoSansCJK-Regular.ttc"},
+                          Case{"ja", "Hi もう一度", "NotoSansCJK-Regular.ttc"}}) {
+        SCOPED_TRACE(c.language);
+        TempDir folder;
+        std::filesystem::copy_file(kNotoFolder / "NotoSans-Regular.ttf", folder / "NotoSans-Regular.ttf");
+        Warnings warnings;
+        TextStack stack(folder.path(), c.language);
+        for (int round = 0; round < 3; ++round) {
+            SCOPED_TRACE(round);
+            TextLayoutResult result = stack.layout.Layout(c.text, stack.settings);
+            // Latin still draws; the other script takes up room but draws nothing.
+            EXPECT_EQ(result.quads.size(), 2u);
+            ASSERT_EQ(result.lines.size(), 1u);
+            EXPECT_GT(result.lines[0].width, stack.shaper.Shape("Hi ", stack.settings.fontSize)->advance);
+            EXPECT_EQ(warnings.Mentioning(c.missing), 1u);
+        }
+        // One line per missing file, each naming the folder searched.
+        std::set<std::string> distinct(warnings.lines.begin(), warnings.lines.end());
+        EXPECT_EQ(distinct.size(), warnings.lines.size());
+        for (const std::string& line : warnings.lines) {
+            EXPECT_NE(line.find(folder.path().string()), std::string::npos) << line;
+        }
     }
 }
 

@@ -7,10 +7,11 @@
 
 namespace {
 
-// Six buttons in a list whose window shows three; each has its "Highlight" child.
+// Six buttons in a list whose window shows three, the third the main action.
 class KeyNavigationTest : public UiTestScene {
 protected:
     KeyNavigationTest() {
+        runtime.services().Set<EventSystem>(&events);
         Canvas* canvas = MakeCanvas("canvas");
         Image* window = MakePanel("list", &canvas->transform(), {540.0f, 960.0f}, {800.0f, 600.0f});
         window->gameObject().AddComponent<RectMask>();
@@ -26,9 +27,9 @@ protected:
             Button* button = MakeButton("row " + std::to_string(row), &content->transform(), {}, {}, clicks[row]);
             button->GetComponent<RectTransform>()->SetRect({0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -200.0f * row},
                                                            {700.0f, 180.0f});
-            MakePanel("Highlight", &button->transform(), {}, {})->gameObject().SetActive(false);
             navigation->items.push_back(button);
         }
+        navigation->mainAction = navigation->items[2];
         runtime.Frame(kFrame);
     }
 
@@ -38,8 +39,14 @@ protected:
         runtime.keys().Set(key, false);
         runtime.Frame(kFrame);
     }
-    bool Highlighted(int row) const {
-        return navigation->items[static_cast<size_t>(row)]->transform().Find("Highlight")->gameObject().activeSelf();
+    void PressWithShift(KeyCode key) {
+        runtime.keys().Set(KeyCode::Shift, true);
+        Press(key);
+        runtime.keys().Set(KeyCode::Shift, false);
+    }
+    bool Ringed(int row) const {
+        Transform* ring = navigation->items[static_cast<size_t>(row)]->transform().Find("Highlight");
+        return ring != nullptr && ring->gameObject().activeSelf();
     }
 
     static constexpr float kFrame = 1.0f / 60.0f;
@@ -48,43 +55,135 @@ protected:
     int clicks[6] = {};
 };
 
-TEST_F(KeyNavigationTest, TheFirstKeyShowsTheHighlightThenKeysStepAndEnterClicks) {
-    EXPECT_EQ(navigation->highlighted(), -1) << "nothing shows until a key is used";
-    Press(KeyCode::Submit);
-    EXPECT_EQ(navigation->highlighted(), 0);
-    EXPECT_EQ(clicks[0], 0) << "the first key only shows where the highlight is";
-    navigation->items[1]->gameObject().SetActive(false);
+TEST_F(KeyNavigationTest, TheFocusStartsOnTheMainActionAndTheFirstKeyOnlyShowsTheRing) {
+    EXPECT_EQ(navigation->focused(), 2);
+    EXPECT_FALSE(navigation->ringShown()) << "nothing shows until a key is used";
     Press(KeyCode::Down);
-    EXPECT_EQ(navigation->highlighted(), 2) << "a hidden control is stepped over";
-    EXPECT_TRUE(Highlighted(2));
-    EXPECT_FALSE(Highlighted(0));
+    EXPECT_EQ(navigation->focused(), 2) << "the first key only shows where the focus is";
+    EXPECT_TRUE(Ringed(2));
+    Press(KeyCode::Down);
+    EXPECT_EQ(navigation->focused(), 3);
+    EXPECT_TRUE(Ringed(3));
+    EXPECT_FALSE(Ringed(2));
+    events.PointerDown(0, At({540.0f, 1800.0f}));
+    events.PointerUp(0, At({540.0f, 1800.0f}));
+    runtime.Frame(kFrame);
+    EXPECT_FALSE(Ringed(3)) << "a touch or a mouse press hides the ring";
     Press(KeyCode::Submit);
+    EXPECT_EQ(clicks[3], 1) << "Enter presses the focused control, the ring hidden or not";
+    EXPECT_TRUE(Ringed(3));
+}
+
+TEST_F(KeyNavigationTest, KeysStepInReadingOrderOverControlsThatCannotBeUsed) {
+    Press(KeyCode::Tab);
+    navigation->items[3]->gameObject().SetActive(false);
+    navigation->items[4]->transform().SetLocalScale({0.0f, 0.0f, 0.0f});
+    struct Case {
+        KeyCode key;
+        bool shift;
+        int focused;
+    };
+    for (const Case& c : {Case{KeyCode::Down, false, 5}, {KeyCode::Down, false, 5}, {KeyCode::Tab, false, 0},
+                          {KeyCode::Tab, true, 5}, {KeyCode::Up, false, 2}, {KeyCode::Left, false, 1},
+                          {KeyCode::Right, false, 2}, {KeyCode::Tab, true, 1}}) {
+        SCOPED_TRACE(static_cast<int>(c.key) * 10 + c.focused);
+        if (c.shift) {
+            PressWithShift(c.key);
+        } else {
+            Press(c.key);
+        }
+        EXPECT_EQ(navigation->focused(), c.focused);
+    }
+    navigation->items[1]->GetComponent<Button>()->SetInteractable(false);
+    runtime.Frame(kFrame);
+    EXPECT_EQ(navigation->focused(), 2) << "a control that went away hands the focus to the main action";
+    for (int i = 0; i < 3; ++i) Press(KeyCode::Down);
+    EXPECT_EQ(navigation->focused(), 5);
+    EXPECT_NEAR(content->anchoredPosition.y, 600.0f, 0.01f) << "the list scrolled to show the last row and its ring";
+}
+
+// The first two rows side by side: a row reads from where the texts start, and the arrow along
+// the text steps forward.
+TEST_F(KeyNavigationTest, ARowReadsTheWayTheTextsRun) {
+    for (int row = 0; row < 2; ++row) {
+        navigation->items[static_cast<size_t>(row)]->GetComponent<RectTransform>()->SetRect(
+            {0.5f, 1.0f}, {0.5f, 1.0f}, {row == 0 ? -200.0f : 200.0f, 0.0f}, {300.0f, 180.0f});
+    }
+    struct Case {
+        bool rightToLeft;
+        KeyCode forward;
+        int first;
+        int second;
+    };
+    for (const Case& c : {Case{false, KeyCode::Right, 0, 1}, Case{true, KeyCode::Left, 1, 0}}) {
+        SCOPED_TRACE(c.rightToLeft);
+        // A touch first, so that the first key only shows the ring again.
+        events.PointerDown(0, At({540.0f, 1800.0f}));
+        events.PointerUp(0, At({540.0f, 1800.0f}));
+        navigation->gameObject().SetActive(false);
+        navigation->rightToLeft = c.rightToLeft;
+        navigation->gameObject().SetActive(true);
+        Press(KeyCode::Up);
+        Press(KeyCode::Up);
+        EXPECT_EQ(navigation->focused(), c.second);
+        Press(KeyCode::Up);
+        EXPECT_EQ(navigation->focused(), c.first);
+        Press(c.forward);
+        EXPECT_EQ(navigation->focused(), c.second);
+        Press(c.forward);
+        EXPECT_EQ(navigation->focused(), 2);
+    }
+}
+
+TEST_F(KeyNavigationTest, AKeyPressedAndLetGoBetweenTwoFramesStillCounts) {
+    runtime.keys().Set(KeyCode::Submit, true);
+    runtime.keys().Set(KeyCode::Submit, false);
+    runtime.Frame(kFrame);
     EXPECT_EQ(clicks[2], 1);
-    for (int i = 0; i < 5; ++i) Press(KeyCode::Down);
-    EXPECT_EQ(navigation->highlighted(), 5) << "stops at the end";
-    EXPECT_NEAR(content->anchoredPosition.y, 580.0f, 0.01f) << "the list scrolled to show the last row";
-    Press(KeyCode::Up);
-    EXPECT_EQ(navigation->highlighted(), 4);
+    runtime.Frame(kFrame);
+    EXPECT_EQ(clicks[2], 1) << "once";
 }
 
 TEST_F(KeyNavigationTest, AHeldKeyRepeatsAfterAPauseAndAKeyHeldOnOpeningWaits) {
+    Press(KeyCode::Down);
     runtime.keys().Set(KeyCode::Down, true);
     runtime.Frame(kFrame);
-    EXPECT_EQ(navigation->highlighted(), 0);
+    EXPECT_EQ(navigation->focused(), 3);
     for (int frame = 0; frame < 24; ++frame) runtime.Frame(kFrame);
-    EXPECT_EQ(navigation->highlighted(), 0) << "not before 0.45 s";
+    EXPECT_EQ(navigation->focused(), 3) << "not before 0.45 s";
     for (int frame = 0; frame < 16; ++frame) runtime.Frame(kFrame);
-    EXPECT_EQ(navigation->highlighted(), 2) << "then every 0.12 s";
+    EXPECT_EQ(navigation->focused(), 5) << "then every 0.12 s";
 
     navigation->gameObject().SetActive(false);
     runtime.Frame(kFrame);
-    EXPECT_FALSE(Highlighted(2)) << "the highlight goes with the column";
+    EXPECT_FALSE(Ringed(5)) << "the ring goes with the screen";
     navigation->gameObject().SetActive(true);
+    for (int frame = 0; frame < 40; ++frame) runtime.Frame(kFrame);
+    EXPECT_EQ(navigation->focused(), 2) << "a key held when the screen came up does not move it";
+}
+
+// A dialog on a canvas drawn over the list owns the keys while it is open.
+TEST_F(KeyNavigationTest, OnlyTheDialogInFrontTakesTheKeysAndItsBackKey) {
+    Canvas* over = MakeCanvas("dialog", 5);
+    int accepted = 0;
+    Button* accept = MakeButton("accept", &over->transform(), {540.0f, 960.0f}, {400.0f, 140.0f}, accepted);
+    auto* dialog = over->gameObject().AddComponent<KeyNavigation>();
+    dialog->items = {accept};
+    int backs = 0;
+    dialog->onBack = [&backs] { ++backs; };
     runtime.Frame(kFrame);
-    EXPECT_EQ(navigation->highlighted(), -1) << "a key held when the column came up does not move it";
-    runtime.keys().Set(KeyCode::Down, false);
+    EXPECT_EQ(KeyNavigation::TopMost(), dialog);
+    Press(KeyCode::Submit);
     Press(KeyCode::Down);
-    EXPECT_EQ(navigation->highlighted(), 0);
+    Press(KeyCode::Escape);
+    EXPECT_EQ(accepted, 1);
+    EXPECT_EQ(backs, 1);
+    EXPECT_EQ(clicks[2], 0);
+    EXPECT_EQ(navigation->focused(), 2);
+    EXPECT_FALSE(navigation->ringShown());
+    over->gameObject().SetActive(false);
+    Press(KeyCode::Submit);
+    EXPECT_EQ(clicks[2], 1) << "the screen below takes the keys again";
 }
 
 }  // namespace

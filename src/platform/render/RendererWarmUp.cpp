@@ -1,0 +1,75 @@
+#include "platform/render/Renderer.h"
+
+// The renderer's programs drawn once in each state, a frame at a time: see ProgramWarmUp.
+
+namespace {
+constexpr float kDepth = 10.0f;
+}  // namespace
+
+// Into the lower-left pixel alone, before the frame's clear covers it.
+void Renderer::WarmUpStep() {
+    if (!warmUp_) return;
+    std::optional<WarmStep> step = warmUp_->Next();
+    if (!step) {
+        if (!warmUp_->done()) return;
+        warmUp_.reset();
+        // Every program was built by now: the compiler's tables can go.
+        glReleaseShaderCompiler();
+        return;
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    if (step->draw == WarmDraw::OpaqueMesh || step->draw == WarmDraw::TransparentMesh) {
+        WarmUpMesh(*step);
+    } else {
+        WarmUpQuad(*step);
+    }
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Renderer::WarmUpMesh(const WarmStep& step) {
+    bool transparent = step.draw == WarmDraw::TransparentMesh;
+    float width = static_cast<float>(width_);
+    float height = static_cast<float>(height_);
+    meshFrame_ = {Mat4::Ortho(0.0f, width, 0.0f, height, -kDepth, kDepth), {0.0f, 0.0f, 1.0f}, {0.0f, 0.0f, kDepth}};
+    UseOpaqueMeshState();
+    if (transparent) UseTransparentMeshState();
+    // The ground quad stood up to face the viewer, over the lower-left pixel.
+    Mat4 model;
+    model.at(1, 1) = 0.0f;
+    model.at(2, 1) = 1.0f;
+    model.at(1, 2) = -4.0f;
+    model.at(2, 2) = 0.0f;
+    model.at(0, 0) = 4.0f;
+    MeshQueue& meshes = warmUp_->meshes;
+    meshes.Clear();
+    meshes.Add(device_.shadowQuad(), warmUp_->Material(step.texture, transparent), model, {1.0f, 1.0f, 1.0f, 1.0f}, 0.0f);
+    meshes.Draw(device_, useMeshProgram_, transparent);
+}
+
+void Renderer::WarmUpQuad(const WarmStep& step) {
+    if (step.draw == WarmDraw::Backdrop) {
+        UseBackdropState();
+    } else {
+        UseScreenQuads();
+    }
+    if (step.draw == WarmDraw::WorldGlyphs) glEnable(GL_DEPTH_TEST);
+    QuadBatch& quads = warmUp_->quads;
+    quads.Clear();
+    TextureHandle texture = warmUp_->Texture(step.texture);
+    Vec2 corner{0.0f, static_cast<float>(height_)};
+    if (step.kind == QuadKind::Glyph) {
+        ColoredGlyphQuad glyph{corner - Vec2{0.0f, 4.0f}, corner + Vec2{4.0f, 0.0f}, {0.0f, 0.0f}, {1.0f, 1.0f}, {}, 0.0f};
+        quads.AddGlyphs(device_.TextureId(texture), std::span<const ColoredGlyphQuad>(&glyph, 1), Mat4{});
+    } else {
+        ScreenRect rect;
+        rect.position = corner;
+        rect.size = {8.0f, 8.0f};
+        rect.texture = texture;
+        bool rounded = step.kind == QuadKind::RoundedColor || step.kind == QuadKind::RoundedTextured;
+        rect.cornerRadius = rounded ? 2.0f : 0.0f;
+        quads.AddRect(device_.TextureId(texture), rect);
+    }
+    quads.Draw(useQuadKind_);
+    glDepthFunc(GL_LESS);
+}
