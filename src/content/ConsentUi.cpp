@@ -119,7 +119,7 @@ GameObject* BuildApplyWindow(Transform* layer, bool rightToLeft, std::shared_ptr
     Image* dim = Dim("PrivacyPolicyApplyWindow", layer);
     auto* window = dim->gameObject().AddComponent<PrivacyPolicyApplyWindow>();
     Ref<PrivacyPolicyApplyWindow> owner = window;
-    Image* card = consent_ui::Card("ConsentCard", &dim->transform(), {{0.5f, 0.5f}, {}, {940.0f, 1030.0f}});
+    Image* card = consent_ui::Card("ConsentCard", &dim->transform(), {{0.5f, 0.5f}, {}, {940.0f, 1170.0f}});
     Transform* inside = &card->transform();
     Button* cancel = consent_ui::CloseButton("ButtonCancelPolicy", inside, rightToLeft, [owner] {
         if (owner) owner->CancelPolicy();
@@ -133,14 +133,11 @@ GameObject* BuildApplyWindow(Transform* layer, bool rightToLeft, std::shared_ptr
                                                  palette::kAccept, palette::kWhite, "PrivacyPolicy.Apply", [owner] {
                                                      if (owner) owner->ApplyPolicy();
                                                  });
-    // The first of the pair on the side the texts start from.
-    float first = rightToLeft ? 212.0f : -212.0f;
-    Button* page = consent_ui::TextButton("ButtonPolicy", inside,
-                                          {{0.5f, 0.0f}, {first, 50.0f}, {404.0f, 140.0f}, {0.5f, 0.0f}},
-                                          palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton",
-                                          consent_ui::OpenPolicyPage);
-    Button* decline = consent_ui::TextButton("ButtonDecline", inside,
-                                             {{0.5f, 0.0f}, {-first, 50.0f}, {404.0f, 140.0f}, {0.5f, 0.0f}},
+    // One under the other, each as wide as the card allows: side by side, the policy's name in
+    // some languages fits neither on one line nor on two at a size that reads with its neighbours.
+    Button* page = consent_ui::TextButton("ButtonPolicy", inside, FromTop(820.0f, {720.0f, 140.0f}), palette::kQuietFace,
+                                          palette::kInk, "PrivacyPolicy.PolicyButton", consent_ui::OpenPolicyPage);
+    Button* decline = consent_ui::TextButton("ButtonDecline", inside, FromTop(980.0f, {720.0f, 140.0f}),
                                              palette::kQuietFace, palette::kInk, "PrivacyPolicy.Decline", [policy] {
                                                  if (*policy) (*policy)->OpenConfirm();
                                              });

@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr int kRowFontSize = 58;
+
 using ui::Place;
 
 constexpr float kRowHeight = 130.0f;
@@ -58,7 +60,7 @@ void AddRows(PanelEndGame& panel, Transform* card, bool rightToLeft) {
         Text* number = ui::Label("Place", &disc->transform(), {{0.5f, 0.5f}, {}, {80.0f, 80.0f}},
                                  std::to_string(place + 1), 56, palette::kInk);
         number->fontStyle = FontStyle::Bold;
-        Text* name = ui::Label("Name", &row->transform(), {start, {inward * 150.0f, 0.0f}, {590.0f, 110.0f}, start}, "", 58,
+        Text* name = ui::Label("Name", &row->transform(), {start, {inward * 150.0f, 0.0f}, {590.0f, 110.0f}, start}, "", kRowFontSize,
                                palette::kInk, rightToLeft ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
         // A long name shrinks to fit its row rather than break in the middle of a word.
         name->wrap = false;
@@ -110,7 +112,7 @@ void AddButtons(PanelEndGame& panel, Transform* card, bool rightToLeft) {
     AddVideoIcon(bonus->gameObject(), rightToLeft);
     bonus->gameObject().SetActive(false);
     panel.buttonGetx5 = &bonus->gameObject();
-    Button* decline = ui::LabelledButton("ButtonNo", card, {{0.5f, 0.0f}, {0.0f, 105.0f}, {400.0f, 140.0f}},
+    Button* decline = ui::LabelledButton("ButtonNo", card, {{0.5f, 0.0f}, {0.0f, 105.0f}, {620.0f, 140.0f}},
                                          palette::kQuietDeep, "Common.No", call(&PanelEndGame::onClickBtnNo));
     decline->gameObject().SetActive(false);
     panel.buttonNo = &decline->gameObject();
@@ -135,6 +137,7 @@ GameObject* BuildResultsPanel(Transform* layer) {
     panel->textResult = ui::Label("TextResult", &card->transform(), {{0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 170.0f}}, "",
                                   96, palette::kWhite);
     panel->textResult->fontStyle = FontStyle::Bold;
+    ui::LabelSize(panel->textResult.get(), 96, kRowFontSize);
     bool rightToLeft = Localizator::ReadsRightToLeft();
     AddRows(*panel, &card->transform(), rightToLeft);
     AddScoreBox(*panel, &card->transform(), rightToLeft);

@@ -74,11 +74,13 @@ void AddButtons(DialogRating& dialog, Transform* card, bool rightToLeft) {
     Vec2 start{rightToLeft ? 1.0f : 0.0f, 0.0f};
     Vec2 end{rightToLeft ? 0.0f : 1.0f, 0.0f};
     float inward = rightToLeft ? -1.0f : 1.0f;
-    ui::LabelledButton("ButtonNoThanks", card, {start, {inward * 60.0f, 60.0f}, {360.0f, 140.0f}, start}, palette::kRow,
-                       "Gift.No", call(&DialogRating::onClickCancel));
-    GameObject& send = ui::LabelledButton("ButtonSend", card, {end, {-inward * 60.0f, 60.0f}, {360.0f, 140.0f}, end},
-                                          palette::kActionDeep, "Rate.Rate", call(&DialogRating::onClickSend))
-                           ->gameObject();
+    Button* cancel = ui::LabelledButton("ButtonNoThanks", card, {start, {inward * 60.0f, 60.0f}, {360.0f, 140.0f}, start},
+                                        palette::kRow, "Gift.No", call(&DialogRating::onClickCancel));
+    Button* rate = ui::LabelledButton("ButtonSend", card, {end, {-inward * 60.0f, 60.0f}, {360.0f, 140.0f}, end},
+                                      palette::kActionDeep, "Rate.Rate", call(&DialogRating::onClickSend));
+    // The pair shares a size at which "no, thanks" takes two lines in the longer languages.
+    for (Button* button : {cancel, rate}) ui::LabelSize(button->transform().Find("Text")->gameObject().GetComponent<Text>(), 52);
+    GameObject& send = rate->gameObject();
     send.SetActive(false);
     dialog.ButtonSend = &send;
     Vec2 corner{end.x, 1.0f};
@@ -142,8 +144,7 @@ void BuildMessageBar() {
     Image* bar = ui::Panel("Snackbox", &layer->transform(), {{0.5f, 1.0f}, {0.0f, kBarHeight}, {1000.0f, kBarHeight}, {0.5f, 1.0f}},
                            palette::kDarkCard, RoundedPanelSprite(30.0f));
     bar->raycastTarget = false;
-    Text* text = ui::Label("Text", &bar->transform(), {{0.5f, 0.5f}, {}, {940.0f, 84.0f}}, "", 40, palette::kWhite);
-    text->minSize = 24;
+    ui::Label("Text", &bar->transform(), {{0.5f, 0.5f}, {}, {940.0f, 84.0f}}, "", 40, palette::kWhite);
     bar->gameObject().AddComponent<Snackbox>();
 }
 

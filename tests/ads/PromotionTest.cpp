@@ -259,14 +259,16 @@ TEST_F(PromotionTest, EveryHostileReplyEndsInItsLoggedErrorAndNoIcon) {
     }
 }
 
-TEST_F(PromotionTest, NothingIsSentWithoutAServiceOrWithAKeyThatIsNoGuid) {
+TEST_F(PromotionTest, NothingIsSentWithoutAServiceAKeyOrWithAKeyThatIsNoGuid) {
     ServeGoodPromotion(server);
     struct Case {
         std::string base;
         std::string key;
         bool warned;
     };
-    for (const Case& c : {Case{"", kKey, false}, Case{server.base(), "test-promo-app-key", true},
+    const BuildSettings defaults;
+    for (const Case& c : {Case{defaults.promoBaseUrl, defaults.promoAppKey, false}, Case{"", kKey, false},
+                          Case{server.base(), "", false}, Case{server.base(), "test-promo-app-key", true},
                           Case{server.base(), std::string(kKey) + "/../../admin", true},
                           Case{server.base(), "0f8fad5b-d9cb-469f-a165-70867728950g", true}}) {
         SCOPED_TRACE(c.key);

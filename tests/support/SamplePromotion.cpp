@@ -12,9 +12,9 @@ constexpr const char* kPromotionKey = "0f8fad5b-d9cb-469f-a165-70867728950e";
 
 }  // namespace
 
-void ServeSamplePromotion(LocalHttpServer& server, BuildSettings& settings) {
-    std::string record = fmt::format(R"({{"caption":"Tower Drop","image":"{}/icon.png","url":"https://example.com/tower"}})",
-                                     server.base());
+void ServeSamplePromotion(LocalHttpServer& server, BuildSettings& settings, const std::string& caption) {
+    std::string record = fmt::format(R"({{"caption":"{}","image":"{}/icon.png","url":"https://example.com/tower"}})",
+                                     caption, server.base());
     server.Serve(fmt::format("/api/startscreen/{}/eng/", kPromotionKey), LocalHttpServer::Json(record));
     LocalHttpServer::Reply picture = LocalHttpServer::Json(SamplePictures::PromotionIconPng(128));
     picture.contentType = "image/png";

@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "support/DigitSets.h"
 #include "support/GameWindow.h"
 
 namespace {
@@ -228,6 +229,7 @@ std::vector<std::string> ScreenCheck::Check() { return Check(draw_()); }
 std::vector<std::string> ScreenCheck::Check(const RgbaImage& full) {
     std::vector<std::string> problems;
     CheckLayout(problems);
+    for (std::string& mixed : MixedDigitSets()) problems.push_back(std::move(mixed));
     std::vector<Foreground> items = Foregrounds();
     CheckGlyphs(items, problems);
     for (const Foreground& item : items) item.graphic->SetEnabled(false);

@@ -41,7 +41,8 @@ ScreenArea AreaOnScreen(const RectTransform& rect);
 // - every text and icon draws, and its ink stays inside its own rect and the panel it sits on;
 // - every text at 4.5:1 against what is behind it and every icon at 3:1, both by the colours it is
 //   drawn with and by the pixels the frame holds;
-// - every character of every text has a glyph in the faces the window draws with.
+// - every character of every text has a glyph in the faces the window draws with;
+// - the numbers of all texts shown, world labels too, in one set of digits.
 // Bring a screen up, let its animations settle, then Check.
 //
 // What is behind a text or an icon is read from a second picture drawn with all texts and icons

@@ -91,11 +91,13 @@ TEST_F(ScreenCheckTest, ALabelRunningPastItsButtonIsNamedAndOneBrokenToFitPasses
         bool wrap;
         bool fits;
     };
+    // Unwrapped and unfitted, the label runs on; fitted, it breaks and shrinks to fit.
     for (Case c : {Case{false, false}, Case{true, true}}) {
         SCOPED_TRACE(c.wrap ? "wrapped" : "one line");
         Image* button = AddButton("Policy", {270.0f, 300.0f}, {260.0f, 90.0f}, kNearWhite);
         Text* label = AddLabel(button, "Политика конфиденциальности", kInk);
-        label->bestFit = true;
+        label->bestFit = c.wrap;
+        label->fontSize = 30;
         label->maxSize = 30;
         label->minSize = 24;
         label->wrap = c.wrap;

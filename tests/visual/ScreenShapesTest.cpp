@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
+#include "platform/text/TextShaper.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -61,6 +63,10 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name << " " << c.width << "x" << c.height; }
 
+// Longer than the header holds, with a right-to-left override and marks stacked on a letter.
+constexpr const char* kLongCaption =
+    R"(Tower Drop \u202Eevil\u202C: Z\u0301\u0302\u0303\u0304\u0305 race the sky islands with friends)";
+
 // The bytes of a pixel apart, summed over the three colours.
 int Difference(const std::array<std::uint8_t, 4>& a, const std::array<std::uint8_t, 4>& b) {
     return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]);
@@ -82,7 +88,7 @@ protected:
         window = std::make_unique<GameWindow>(game, GetParam().width, GetParam().height, GetParam().language);
         if (!window->open()) GTEST_SKIP() << "no display with OpenGL ES 3.0 (run under xvfb-run)";
         BuildSettings settings;
-        ServeSamplePromotion(promotion, settings);
+        ServeSamplePromotion(promotion, settings, kLongCaption);
         for (AdFill* fill : {&settings.adNetworkABannerFill, &settings.adNetworkARewardedFill}) *fill = {0.0f, 1.0f};
         for (AdFill* fill : {&settings.adNetworkAInterstitialFill, &settings.adNetworkBInterstitialFill}) *fill = {0.0f, 0.0f};
         game.SetSettings(settings);
@@ -167,6 +173,7 @@ protected:
     void Settings();
     void MenuAndBanner();
     void Promotion();
+    void RichestPurse();
     void Shop();
     void BeginnerReward();
     void Gifts();
@@ -260,6 +267,22 @@ void ScreenShapesTest::MenuAndBanner() {
     for (const char* control : {"ButtonSkins", "ButtonRate", "ButtonStart", "ButtonGiftNew"}) {
         EXPECT_LT(BoxOf(control).bottom, banner.top) << control;
     }
+    RichestPurse();
+}
+
+// The largest purse there can be reads whole on one line of its box, at a size that reads.
+void ScreenShapesTest::RichestPurse() {
+    int before = Var::allMoney;
+    ControllerUI::instance->UpdateScoreInfo(std::numeric_limits<int>::max() - before);
+    // Counted up, and the coins that fly to it landed.
+    game.RunSeconds(3.0);
+    Look("menu_richest_purse");
+    Text* amount = game.Find("ScoreText")->GetComponent<Text>();
+    EXPECT_EQ(amount->text, "2147483647");
+    TextShaper shaper(window->fonts());
+    EXPECT_LE(shaper.Shape(amount->text, static_cast<float>(amount->minSize))->advance, amount->rectTransform()->rect().width);
+    ControllerUI::instance->UpdateScoreInfo(before - std::numeric_limits<int>::max());
+    game.RunSeconds(1.2);
 }
 
 // The promotion's icon on the menu once its picture came, and the panel it opens.
@@ -277,7 +300,13 @@ void ScreenShapesTest::Promotion() {
     ASSERT_NE(game.Find("GoBtn"), nullptr);
     Look("promotion");
     ExpectOnScreen("BodyPanel");
-    EXPECT_EQ(game.Text("headerText"), "Tower Drop");
+    // Two lines at most and an ellipsis, inside its box (the check above), which no control
+    // shares; no override turns what follows, and two marks at most stand on the letter.
+    std::string caption = game.Text("headerText");
+    EXPECT_EQ(caption.rfind("Tower Drop evil: Z\u0301\u0302 race", 0), 0u) << caption;
+    Box header = BoxOf("headerText");
+    Box close = BoxOf("closeBtn");
+    EXPECT_TRUE(header.right <= close.left || close.right <= header.left) << "the caption beside the close button";
     ExpectRinged("closeBtn");
     ExpectCloseWhereTextsEnd("closeBtn", "BodyPanel");
     ASSERT_TRUE(game.Tap("closeBtn"));

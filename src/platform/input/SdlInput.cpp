@@ -242,5 +242,7 @@ void SdlInput::EndEvents(VirtualJoystick* joystick) {
         if (Length(stick) > Length(pushed)) pushed = stick;
     }
     HoldStickKeys(pushed, keys_);
+    // No stick is drawn or held while the game has it switched off, as at the end of a round.
+    if (joystick == nullptr) touch_.Cancel();
     feed_.Feed({touch_.held(), touch_.Value(), ControllerStick(), KeyAxes(keys_)}, joystick);
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/Utf8.h"
 
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -26,6 +27,26 @@ std::string Utf8::Printable(std::string_view text, bool& malformed) {
         } else if (!IsControl(c)) {
             kept.append(text.substr(static_cast<size_t>(start), static_cast<size_t>(at - start)));
         }
+    }
+    return kept;
+}
+
+std::string Utf8::WithoutBidiControlsOrMarkStacks(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    int32_t length = static_cast<int32_t>(text.size());
+    int marks = 0;
+    for (int32_t at = 0; at < length;) {
+        int32_t start = at;
+        UChar32 c = 0;
+        U8_NEXT_OR_FFFD(bytes, at, length, c);
+        if ((c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069)) continue;
+        int8_t type = u_charType(c);
+        bool mark = type == U_NON_SPACING_MARK || type == U_ENCLOSING_MARK;
+        marks = mark ? marks + 1 : 0;
+        if (marks > kMaxStackedMarks) continue;
+        kept.append(text.substr(static_cast<size_t>(start), static_cast<size_t>(at - start)));
     }
     return kept;
 }

@@ -10,6 +10,11 @@ public:
     // The well-formed, printable code points of `text`; `malformed` tells whether ill-formed
     // bytes were dropped (control characters are dropped without telling).
     static std::string Printable(std::string_view text, bool& malformed);
+    // Text from outside with nothing that reaches past its own place: bidi embeddings, overrides
+    // and isolates (U+202A-202E, U+2066-2069) dropped, and at most kMaxStackedMarks combining
+    // marks kept on any character, enough for Thai, Vietnamese and Arabic.
+    static constexpr int kMaxStackedMarks = 2;
+    static std::string WithoutBidiControlsOrMarkStacks(std::string_view text);
     // The following functions expect well-formed text.
     static std::size_t CodePointCount(std::string_view text);
     // The byte where the code point before `byte` starts.

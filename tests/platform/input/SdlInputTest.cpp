@@ -115,6 +115,33 @@ TEST_F(SdlInputTest, OnlyPressesInTheLowerPartThatMissTheUiGrabTheStick) {
     }
 }
 
+// A round ends with the finger still down: the game switches the stick off, and the stick lets
+// go at once, so nothing of it stays over the results; only a new press takes it again.
+TEST_F(SdlInputTest, AStickSwitchedOffUnderAHeldFingerLetsGoUntilTheNextPress) {
+    const Vec2 start{400.0f, 1500.0f};
+    auto activeStick = [] { return FindObjectOfType<VirtualJoystick>(); };
+    Send(Finger(SDL_FINGERDOWN, 5, start));
+    Send(Finger(SDL_FINGERMOTION, 5, start + Vec2{kRadius, 0.0f}));
+    input.EndEvents(activeStick());
+    ASSERT_TRUE(input.touchStick().held());
+
+    joystick->gameObject().SetActive(false);
+    input.EndEvents(activeStick());
+    EXPECT_FALSE(input.touchStick().held());
+    Send(Finger(SDL_FINGERMOTION, 5, start + Vec2{0.0f, kRadius}));
+    joystick->gameObject().SetActive(true);
+    input.EndEvents(activeStick());
+    EXPECT_FALSE(input.touchStick().held()) << "the same finger, still down, in the next round";
+    EXPECT_EQ(joystick->Direction(), (Vec2{0.0f, 0.0f}));
+
+    Send(Finger(SDL_FINGERUP, 5, start));
+    Send(Finger(SDL_FINGERDOWN, 6, start));
+    Send(Finger(SDL_FINGERMOTION, 6, start + Vec2{kRadius, 0.0f}));
+    input.EndEvents(activeStick());
+    EXPECT_TRUE(input.touchStick().held());
+    EXPECT_NEAR(joystick->Horizontal(), 1.0f, 1e-3f);
+}
+
 SDL_Event Mouse(Uint32 type, Vec2 points, Uint32 which = 0) {
     SDL_Event event{};
     event.type = type;
