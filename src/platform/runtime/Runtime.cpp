@@ -304,3 +304,5 @@ bool Input::GetKey(KeyCode key) {
     return keys.Held(key) || keys.Pressed(key);
 }
 bool Input::GetKeyDown(KeyCode key) { return Runtime::Current().keys().Pressed(key); }
+
+int Input::GetKeyPresses(KeyCode key) { return Runtime::Current().keys().Presses(key); }
