@@ -16,7 +16,14 @@ enum class KeyCode {
 class KeyState {
 public:
     void Set(KeyCode key, bool held) {
-        if (held && !held_[Index(key)]) ++pressed_[Index(key)];
+        if (held && !held_[Index(key)]) {
+            ++pressed_[Index(key)];
+            // A key pressed with Shift held reads as shifted in the frame that takes it, even if
+            // Shift is let go before that frame runs.
+            if (key != KeyCode::Shift && held_[Index(KeyCode::Shift)] && pressed_[Index(KeyCode::Shift)] == 0) {
+                pressed_[Index(KeyCode::Shift)] = 1;
+            }
+        }
         held_[Index(key)] = held;
     }
     bool Held(KeyCode key) const { return held_[Index(key)]; }

@@ -170,6 +170,20 @@ TEST_F(KeyNavigationTest, KeysPressedAndLetGoBetweenTwoFramesCountEach) {
     }
 }
 
+// Shift held over a frame, then Tab pressed and Shift let go before the next frame runs, as a
+// quick hand (or a browser driven by a script) does it.
+TEST_F(KeyNavigationTest, AShiftTabStepsBackEvenWhenShiftIsLetGoBeforeTheFrame) {
+    Press(KeyCode::Up);
+    ASSERT_EQ(navigation->focused(), 2);
+    runtime.keys().Set(KeyCode::Shift, true);
+    runtime.Frame(kFrame);
+    runtime.keys().Set(KeyCode::Tab, true);
+    runtime.keys().Set(KeyCode::Tab, false);
+    runtime.keys().Set(KeyCode::Shift, false);
+    runtime.Frame(kFrame);
+    EXPECT_EQ(navigation->focused(), 1);
+}
+
 TEST_F(KeyNavigationTest, AHeldKeyRepeatsAfterAPauseAndAKeyHeldOnOpeningWaits) {
     Press(KeyCode::Down);
     runtime.keys().Set(KeyCode::Down, true);
