@@ -87,7 +87,11 @@ GameObject* MakePanel(Transform* parent) {
                                           palette::kStart, "", [] {});
     download->transform().Find("Text")->gameObject().GetComponent<Text>()->text = "DOWNLOAD";
     // The way out first: Enter does not open a store page by chance.
-    AddScreenKeys(*root, {close, download}, close, Localizator::ReadsRightToLeft());
+    // The back key closes the panel as its cross does, whatever the scheduler bound to it.
+    Ref<Button> cross = close;
+    AddScreenKeys(*root, {close, download}, close, Localizator::ReadsRightToLeft(), [cross] {
+        if (cross) cross->onClick.Invoke();
+    });
     return root;
 }
 

@@ -9,6 +9,7 @@
 #include "ads/KorvaneAdsIcon.h"
 #include "ads/KorvaneAdsSchedulerIcon.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Resources.h"
 #include "platform/runtime/Runtime.h"
@@ -152,6 +153,26 @@ TEST_F(PromotionTest, DownloadOpensTheStoreAndReportsOneClickWithTheLoadedKey) {
     EXPECT_EQ(KorvaneAdIcon::Key(), kKey);
     EXPECT_EQ(game.System().openedUrls(), std::vector<std::string>{kStoreUrl});
     EXPECT_EQ(game.Find("GoBtn"), nullptr) << "the panel closed";
+}
+
+// The back key (Escape, a controller's B) and Enter on the focus it opens with both close the
+// panel as its cross does, and open no store.
+TEST_F(PromotionTest, TheBackKeyAndEnterOnTheFirstFocusCloseThePanel) {
+    ServeGoodPromotion(server);
+    Launch(game, server);
+    ASSERT_TRUE(RunUntil([&] { return IconShown(game); }));
+    for (KeyCode key : {KeyCode::Escape, KeyCode::Submit}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        ASSERT_TRUE(OpenPanel(game));
+        EXPECT_EQ(game.Focused(), "closeBtn");
+        game.TapKey(key);
+        game.RunFrames(2);
+        EXPECT_EQ(game.Find("GoBtn"), nullptr) << "the panel closed";
+        EXPECT_TRUE(game.Find("ButtonStart") != nullptr) << "the menu stays";
+    }
+    game.RunSeconds(1.0);
+    EXPECT_TRUE(game.System().openedUrls().empty());
+    EXPECT_EQ(server.RequestsTo(kClickPath), 0u);
 }
 
 TEST_F(PromotionTest, FailedRecordsLogTheBareErrorPicturesAndClicksBehindWwwError) {

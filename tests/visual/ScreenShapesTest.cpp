@@ -35,7 +35,7 @@
 #include "support/GameHarness.h"
 #include "support/GameWindow.h"
 #include "support/LocalHttpServer.h"
-#include "support/SamplePictures.h"
+#include "support/SamplePromotion.h"
 #include "support/ConsentLanguageTags.h"
 #include "support/ScreenCheck.h"
 #include "texts/Localizator.h"
@@ -63,7 +63,6 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name << " " << c.width << "x" << c.height; }
 
-constexpr const char* kPromotionKey = "0f8fad5b-d9cb-469f-a165-70867728950e";
 // Longer than the header holds, with a right-to-left override and marks stacked on a letter.
 constexpr const char* kLongCaption =
     R"(Tower Drop \u202Eevil\u202C: Z\u0301\u0302\u0303\u0304\u0305 race the sky islands with friends)";
@@ -88,15 +87,8 @@ protected:
         PrivacyLocalizator::activeLanguage = GetParam().consent;
         window = std::make_unique<GameWindow>(game, GetParam().width, GetParam().height, GetParam().language);
         if (!window->open()) GTEST_SKIP() << "no display with OpenGL ES 3.0 (run under xvfb-run)";
-        std::string record = fmt::format(R"({{"caption":"{}","image":"{}/icon.png","url":"https://example.com/tower"}})",
-                                         kLongCaption, promotion.base());
-        promotion.Serve(fmt::format("/api/startscreen/{}/eng/", kPromotionKey), LocalHttpServer::Json(record));
-        LocalHttpServer::Reply picture = LocalHttpServer::Json(SamplePictures::PromotionIconPng(128));
-        picture.contentType = "image/png";
-        promotion.Serve("/icon.png", picture);
         BuildSettings settings;
-        settings.promoBaseUrl = promotion.base() + "/";
-        settings.promoAppKey = kPromotionKey;
+        ServeSamplePromotion(promotion, settings, kLongCaption);
         for (AdFill* fill : {&settings.adNetworkABannerFill, &settings.adNetworkARewardedFill}) *fill = {0.0f, 1.0f};
         for (AdFill* fill : {&settings.adNetworkAInterstitialFill, &settings.adNetworkBInterstitialFill}) *fill = {0.0f, 0.0f};
         game.SetSettings(settings);
