@@ -170,7 +170,7 @@ protected:
     }
 
     // A button's label starts after its video icon, with a gap between the icon and the label's
-    // ink: 16 units, some 5 px on the smallest phone.
+    // ink: 24 units, 8 px on the smallest phone.
     void ExpectLabelClearOfItsIcon(const char* button) {
         SCOPED_TRACE(button);
         GameObject* found = game.Find(button);
@@ -194,7 +194,7 @@ protected:
         ASSERT_LT(inkLeft, inkRight) << "the label draws";
         float gap = rightToLeft() ? icon.left - inkRight : inkLeft - icon.right;
         float canvasScale = ControllerUI::instance->gameObject().GetComponent<Canvas>()->scaleFactor();
-        EXPECT_GE(gap, 16.0f * canvasScale) << "between the icon and '" << label->text << "'";
+        EXPECT_GE(gap, 24.0f * canvasScale) << "between the icon and '" << label->text << "'";
     }
 
     void FirstLaunch();
