@@ -27,13 +27,18 @@ using ui::Place;
 
 constexpr float kBarHeight = 100.0f;
 constexpr int kCommentLimit = 140;
+// The rating's close button in its corner, and the question in the rows below it, full width,
+// so that no language's line runs under the button.
+constexpr float kCloseInset = 24.0f;
+constexpr float kQuestionTop = kCloseInset + ui::kLeastTouch + 16.0f;
+constexpr float kQuestionHeight = 160.0f;
 
 // The first star where the texts start, so that a rating fills the way they read.
 void AddStars(DialogRating& dialog, Transform* card, bool rightToLeft) {
     Ref<DialogRating> owner = &dialog;
     for (int star = 1; star <= 5; ++star) {
         float x = (static_cast<float>(star) - 3.0f) * (rightToLeft ? -160.0f : 160.0f);
-        Image* image = ui::Panel(fmt::format("Star{}", star), card, {{0.5f, 1.0f}, {x, -400.0f}, {136.0f, 136.0f}},
+        Image* image = ui::Panel(fmt::format("Star{}", star), card, {{0.5f, 1.0f}, {x, -425.0f}, {136.0f, 136.0f}},
                                  palette::kQuiet, IconSprite(Icon::Star));
         AddFocusRing(image->transform(), {136.0f, 136.0f}, 68.0f);
         auto* touch = image->gameObject().AddComponent<PointerHandlers>();
@@ -84,7 +89,8 @@ void AddButtons(DialogRating& dialog, Transform* card, bool rightToLeft) {
     send.SetActive(false);
     dialog.ButtonSend = &send;
     Vec2 corner{end.x, 1.0f};
-    ui::CloseButton("ButtonCloseRate", card, {corner, {-inward * 24.0f, -24.0f}, {ui::kLeastTouch, ui::kLeastTouch}, corner},
+    ui::CloseButton("ButtonCloseRate", card,
+                    {corner, {-inward * kCloseInset, -kCloseInset}, {ui::kLeastTouch, ui::kLeastTouch}, corner},
                     call(&DialogRating::Hide));
 }
 
@@ -112,7 +118,8 @@ GameObject* MakeRatingDialog(Transform* parent) {
     Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {900.0f, 940.0f}}, palette::kDarkCard,
                             RoundedPanelSprite(60.0f));
     Transform* inside = &card->transform();
-    ui::KeyLabel("Text", inside, {{0.5f, 1.0f}, {0.0f, -190.0f}, {720.0f, 220.0f}}, "Rate.Text", false, 56, palette::kWhite);
+    ui::KeyLabel("Text", inside, {{0.5f, 1.0f}, {0.0f, -kQuestionTop}, {720.0f, kQuestionHeight}, {0.5f, 1.0f}}, "Rate.Text",
+                 false, 56, palette::kWhite);
     bool rightToLeft = Localizator::ReadsRightToLeft();
     AddStars(*dialog, inside, rightToLeft);
     AddComment(*dialog, inside, rightToLeft);

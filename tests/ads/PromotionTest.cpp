@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ads/KorvaneAdIcon.h"
+#include "ads/KorvaneAdRecord.h"
 #include "ads/KorvaneAdsIcon.h"
 #include "ads/KorvaneAdsSchedulerIcon.h"
 #include "platform/runtime/GameObject.h"
@@ -287,7 +288,10 @@ TEST_F(PromotionTest, NothingIsSentWithoutAServiceAKeyOrWithAKeyThatIsNoGuid) {
 }
 
 TEST_F(PromotionTest, TheCaptionIsPlainTextCutToWhatTheHeaderHolds) {
-    std::string caption = "<b>Tower</b> \\u0007Drop " + std::string(60, 'x');
+    // Longer than the cut, which falls after a letter's mark, not between the two.
+    std::string accented;
+    for (int i = 0; i < 150; ++i) accented += "e\u0301";
+    std::string caption = "<b>Tower</b> \\u0007Drop " + accented;
     server.Serve(kRecordPath, LocalHttpServer::Json(R"({"caption":")" + caption + R"(","image":")" + server.base() +
                                                     R"json(/icon.png","url":"javascript:alert(1)"})json"));
     server.Serve("/icon.png", Picture());
@@ -297,7 +301,9 @@ TEST_F(PromotionTest, TheCaptionIsPlainTextCutToWhatTheHeaderHolds) {
     const std::string& name = KorvaneAdIcon::Name();
     EXPECT_EQ(name.find("<b>"), std::string::npos);
     EXPECT_EQ(name.find('\a'), std::string::npos);
-    EXPECT_EQ(name.rfind("\u2026"), name.size() - 3) << name;
+    std::string kept;
+    for (std::size_t i = 0; i < KorvaneAdRecord::kMaxCaptionLength - 18; ++i) kept += "e\u0301";
+    EXPECT_EQ(name, "<\u2060b>Tower<\u2060/b> Drop " + kept + "\u2026");
     ASSERT_TRUE(OpenPanel(game));
     ASSERT_TRUE(game.Tap("GoBtn"));
     game.RunFrames(1);

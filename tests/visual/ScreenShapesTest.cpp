@@ -169,6 +169,34 @@ protected:
         EXPECT_NE(object->transform().Find("Highlight"), nullptr) << control << " has no ring";
     }
 
+    // A button's label starts after its video icon, with a gap between the icon and the label's
+    // ink: 24 units, 8 px on the smallest phone.
+    void ExpectLabelClearOfItsIcon(const char* button) {
+        SCOPED_TRACE(button);
+        GameObject* found = game.Find(button);
+        ASSERT_NE(found, nullptr);
+        Box icon = BoxOf(*found, "IconVideo");
+        Text* label = found->transform().Find("Text")->gameObject().GetComponent<Text>();
+        Box box = AreaOnScreen(*label->rectTransform());
+        RgbaImage shown = window->Draw();
+        label->SetEnabled(false);
+        RgbaImage bare = window->Draw();
+        label->SetEnabled(true);
+        float inkLeft = box.right;
+        float inkRight = box.left;
+        for (int y = std::max(0, static_cast<int>(box.top)); y < std::min(shown.height, static_cast<int>(box.bottom)); ++y) {
+            for (int x = std::max(0, static_cast<int>(box.left)); x < std::min(shown.width, static_cast<int>(box.right)); ++x) {
+                if (Difference(shown.At(x, y), bare.At(x, y)) < 60) continue;
+                inkLeft = std::min(inkLeft, static_cast<float>(x));
+                inkRight = std::max(inkRight, static_cast<float>(x + 1));
+            }
+        }
+        ASSERT_LT(inkLeft, inkRight) << "the label draws";
+        float gap = rightToLeft() ? icon.left - inkRight : inkLeft - icon.right;
+        float canvasScale = ControllerUI::instance->gameObject().GetComponent<Canvas>()->scaleFactor();
+        EXPECT_GE(gap, 24.0f * canvasScale) << "between the icon and '" << label->text << "'";
+    }
+
     void FirstLaunch();
     void Settings();
     void MenuAndBanner();
@@ -500,6 +528,7 @@ void ScreenShapesTest::Round() {
     ASSERT_TRUE(game.RunUntil([this] { return game.Find("PanelEndGame") != nullptr; }, 5.0));
     game.RunSeconds(1.2);
     Look("results_bonus", {"Coin"});
+    ExpectLabelClearOfItsIcon("ButtonGetx5");
     GameObject* row = game.Find("Row0");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(BoxOf(*row, "PlaceDisc").centreX() > BoxOf(*row, "Name").centreX(), rightToLeft())

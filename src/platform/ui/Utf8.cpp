@@ -1,10 +1,13 @@
 #include "platform/ui/Utf8.h"
 
+#include <unicode/brkiter.h>
 #include <unicode/uchar.h>
+#include <unicode/utext.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 
 namespace {
 bool IsContinuation(char byte) { return (static_cast<unsigned char>(byte) & 0xC0u) == 0x80u; }
@@ -71,4 +74,20 @@ std::size_t Utf8::PrefixBytes(std::string_view text, std::size_t count) {
         if (!IsContinuation(text[byte]) && seen++ == count) break;
     }
     return byte;
+}
+
+std::size_t Utf8::GraphemePrefixBytes(std::string_view text, std::size_t count) {
+    UErrorCode status = U_ZERO_ERROR;
+    UText* utext = utext_openUTF8(nullptr, text.data(), static_cast<int64_t>(text.size()), &status);
+    std::unique_ptr<icu::BreakIterator> breaks(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status) || !breaks) {
+        utext_close(utext);
+        return BoundaryAtOrBefore(text, PrefixBytes(text, count));
+    }
+    breaks->setText(utext, status);
+    int32_t at = breaks->first();
+    for (std::size_t seen = 0; seen < count && at != icu::BreakIterator::DONE; ++seen) at = breaks->next();
+    utext_close(utext);
+    // Indexes of a UTF-8 UText are byte offsets.
+    return at == icu::BreakIterator::DONE ? text.size() : static_cast<std::size_t>(at);
 }

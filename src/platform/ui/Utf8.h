@@ -23,4 +23,7 @@ public:
     static std::size_t BoundaryAtOrBefore(std::string_view text, std::size_t byte);
     // How many bytes the first `count` code points take.
     static std::size_t PrefixBytes(std::string_view text, std::size_t count);
+    // How many bytes the first `count` user-perceived characters take: a letter with its marks,
+    // a Hangul syllable of jamo, an emoji sequence count as one.
+    static std::size_t GraphemePrefixBytes(std::string_view text, std::size_t count);
 };

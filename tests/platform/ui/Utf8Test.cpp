@@ -28,3 +28,30 @@ TEST(Utf8Test, BidiControlsAreDroppedAndMarkStacksCappedAtTwo) {
         EXPECT_EQ(Utf8::WithoutBidiControlsOrMarkStacks(c.text), c.kept);
     }
 }
+
+// A cut by characters keeps each whole: a letter with its marks, a syllable of jamo, an emoji
+// sequence, and never splits a code point.
+TEST(Utf8Test, AGraphemePrefixEndsBetweenCharacters) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::size_t count;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {"plain", "Tower", 3, "Tow"},
+        {"a decomposed accent stays on its letter", "e\u0301e\u0301e\u0301", 2, "e\u0301e\u0301"},
+        {"Thai vowel and tone", "ที่นี่", 1, "ที่"},
+        {"Hangul jamo as one syllable", "\u1100\u1161\u11A8\u1100", 1, "\u1100\u1161\u11A8"},
+        {"a family emoji", "\U0001F468\u200D\U0001F469\u200D\U0001F467x", 1, "\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+        {"a flag", "\U0001F1EF\U0001F1F5\U0001F1EB\U0001F1F7", 1, "\U0001F1EF\U0001F1F5"},
+        {"Japanese", "評価をお忘れなく", 2, "評価"},
+        {"more than there is", "ab", 5, "ab"},
+        {"none", "ab", 0, ""},
+        {"empty", "", 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(std::string(c.text, 0, Utf8::GraphemePrefixBytes(c.text, c.count)), c.kept);
+    }
+}
