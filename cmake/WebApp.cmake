@@ -32,16 +32,29 @@ set_target_properties(droprace PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${site})
 configure_file(${CMAKE_SOURCE_DIR}/web/link.rsp.in ${CMAKE_BINARY_DIR}/link.rsp @ONLY)
 target_link_options(droprace PRIVATE "@${CMAKE_BINARY_DIR}/link.rsp")
 set_property(TARGET droprace APPEND PROPERTY LINK_DEPENDS ${CMAKE_BINARY_DIR}/link.rsp
-  ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_BINARY_DIR}/fonts/stamp)
+  ${CMAKE_SOURCE_DIR}/web/pre.js ${CMAKE_SOURCE_DIR}/web/save.js ${CMAKE_SOURCE_DIR}/web/one-tab.js
+  ${CMAKE_SOURCE_DIR}/web/render-scale.js ${CMAKE_BINARY_DIR}/fonts/stamp)
 
 file(GLOB page_files CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/web/page/*)
-# Launchers cut their own shape out of these.
+# The tile as it is shown, and a full square for launchers that cut their own shape out of it.
 include(cmake/Icons.cmake)
-droprace_icons(${site}/icons FullBleed 192 512)
+droprace_icons(${site}/icons/any Tile 192 512)
+set(page_icons ${icon_files})
+droprace_icons(${site}/icons/maskable FullBleed 192 512)
+list(APPEND page_icons ${icon_files})
 add_custom_target(web_page ALL
   COMMAND ${CMAKE_COMMAND} -E make_directory ${site}
   COMMAND ${CMAKE_COMMAND} -E copy ${page_files} ${site}
-  DEPENDS ${page_files} ${icon_files})
-add_custom_command(TARGET droprace POST_BUILD
+  DEPENDS ${page_files} ${page_icons})
+add_custom_command(OUTPUT ${site}/sw.js
   COMMAND ${CMAKE_COMMAND} -DSITE=${site} -DTEMPLATE=${CMAKE_SOURCE_DIR}/web/sw.js.in
-    -P ${CMAKE_SOURCE_DIR}/web/write-sw.cmake)
+    -P ${CMAKE_SOURCE_DIR}/web/write-sw.cmake
+  DEPENDS droprace ${CMAKE_SOURCE_DIR}/web/sw.js.in ${CMAKE_SOURCE_DIR}/web/write-sw.cmake)
+add_custom_target(web_service_worker ALL DEPENDS ${site}/sw.js)
+
+# Brotli and gzip copies beside the files, for the server to send as they are.
+find_program(NODE_EXECUTABLE node REQUIRED)
+add_custom_target(web_precompressed ALL
+  COMMAND ${NODE_EXECUTABLE} ${CMAKE_SOURCE_DIR}/web/precompress.mjs ${site}
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/precompress.mjs VERBATIM)
+add_dependencies(web_precompressed droprace web_page web_fonts web_service_worker)

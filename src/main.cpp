@@ -52,7 +52,8 @@ struct Options {
 
 Backends DesktopBackends(const Options& options, const std::filesystem::path& dataDir, BuildSettings settings,
                          std::uint32_t seed) {
-    Backends backends = GameBackends(std::move(settings), dataDir, options.lang, options.autoplay, seed);
+    // Every face is a file on this machine: one missing now stays missing, so the language is settled at once.
+    Backends backends = GameBackends(std::move(settings), dataDir, options.lang, options.autoplay, true, seed);
     backends.prefs = SqlitePreferenceStore::Open(dataDir);
     if (options.headless) {
         backends.audio = std::make_unique<RecordingAudio>();

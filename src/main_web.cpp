@@ -1,5 +1,6 @@
 // The game in a browser: the page's address carries the options the desktop takes on its command
-// line, the save lives in the page's IndexedDB, and the browser calls each frame.
+// line, the save lives in the page's IndexedDB, and the browser calls each frame. The game starts
+// when the page says this tab plays and its save has been read back.
 #include <nlohmann/json.hpp>
 
 #include <random>
@@ -17,6 +18,7 @@
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
+#include "platform/system/DesktopSystem.h"
 #include "platform/web/BrowserHttpService.h"
 #include "platform/web/BrowserLoop.h"
 #include "platform/web/BrowserPage.h"
@@ -26,6 +28,9 @@
 #include "platform/ui/RectTransform.h"
 #include "race/ControllerLvl.h"
 #include "race/Var.h"
+#include "shell/Snackbox.h"
+#include "texts/LocalizedTexts.h"
+#include "texts/Localizator.h"
 #include "texts/PrivacyPolicyApplyWindow.h"
 
 #include <emscripten.h>
@@ -39,7 +44,8 @@ Backends BrowserBackends(const QueryString& query, std::uint32_t seed) {
     BuildSettings settings;
     settings.fontFolder = kFontFolder;
     std::filesystem::path dataDir = BrowserPage::SaveDir();
-    Backends backends = GameBackends(std::move(settings), dataDir, query.Text("lang"), query.Has("autoplay"), seed);
+    // The packed faces are cut to the game's texts and complete ones arrive late: no language is ruled out.
+    Backends backends = GameBackends(std::move(settings), dataDir, query.Text("lang"), query.Has("autoplay"), false, seed);
     backends.prefs = SqlitePreferenceStore::Open(dataDir, {PrefsJournal::Rollback, [] { BrowserPage::SaveSoon(); }});
     backends.audio = std::make_unique<SdlAudio>();
     backends.http = std::make_unique<BrowserHttpService>();
@@ -69,8 +75,8 @@ nlohmann::json ControlCentres() {
 }
 
 // What the page's checks read: the frame and game time, the saved purse, rounds and name, the
-// ball, whether a round is on, the control the keys would press, and what stands between the
-// player and the start menu.
+// ball, whether a round is on, the control the keys would press, what stands between the player
+// and the start menu, and the message bar's line.
 std::string Probe() {
     nlohmann::json state;
     state["frame"] = Time::frameCount();
@@ -84,6 +90,7 @@ std::string Probe() {
     state["ad"] = ad;
     state["menu"] = !consent && !ad && Active("ButtonStart") != nullptr;
     state["controls"] = ControlCentres();
+    state["message"] = Snackbox::Instance ? Snackbox::Instance->Showing() : std::string();
     state["race"] = ControllerLvl::isGame;
     KeyNavigation* keys = KeyNavigation::TopMost();
     PointerTarget* focused = keys != nullptr && keys->focused() >= 0 ? keys->items[static_cast<size_t>(keys->focused())].get() : nullptr;
@@ -109,9 +116,19 @@ extern "C" EMSCRIPTEN_KEEPALIVE int droprace_accept_consent() {
     return AcceptConsentWhenAsked() ? 1 : 0;
 }
 
-int main() {
+// The page's own screen for a tab that does not play, in the language the game will speak.
+std::string PageTexts(const QueryString& query) {
+    Language language = Localizator::LanguageOf(DesktopSystem(query.Text("lang"), "").Language());
+    const auto& texts = LocalizedTexts().at(language);
+    nlohmann::json page = {{"elsewhere", texts.at("Tabs.Elsewhere")},
+                           {"playHere", texts.at("Tabs.PlayHere")},
+                           {"rightToLeft", language == Language::AR}};
+    return page.dump();
+}
+
+// Called by the page once this tab plays and its save has been read back.
+extern "C" EMSCRIPTEN_KEEPALIVE void droprace_start() {
     QueryString query = BrowserPage::Query();
-    Log::SetDebugEnabled(query.Has("verbose"));
     std::uint32_t seed = static_cast<std::uint32_t>(query.Number("seed").value_or(std::random_device{}()));
     auto app = std::make_unique<AppContext>(BrowserBackends(query, seed), seed);
     RegisterScenes(app->runtime().scenes());
@@ -125,5 +142,11 @@ int main() {
     run.window.width = view.width;
     run.window.height = view.height;
     RunInBrowser(std::move(app), std::move(run), Probe);
+}
+
+int main() {
+    QueryString query = BrowserPage::Query();
+    Log::SetDebugEnabled(query.Has("verbose"));
+    BrowserPage::SetTexts(PageTexts(query));
     return 0;
 }

@@ -1,89 +1,34 @@
-// The page's side of the game: the save kept in IndexedDB, sound after the first touch, the text
-// field that brings up a phone's keyboard. Runs before the game starts.
-Module.preRun = Module.preRun || [];
-Module.preRun.push(function () {
-  FS.mkdir('/save');
-  FS.mount(IDBFS, {}, '/save');
-  addRunDependency('save');
-  FS.syncfs(true, function (error) {
-    if (error) console.warn('droprace: the saved game could not be read back: ' + error);
-    removeRunDependency('save');
-  });
-});
+// The page's side of the game: starting and stopping it, sound after the first touch, the text
+// field that brings up a phone's keyboard, the game's HTTP requests. Runs before the game starts;
+// save.js keeps the save, one-tab.js lets one tab play at a time, render-scale.js sets the
+// drawing resolution.
 
+// Whether the game runs in this tab: it starts once the tab plays (see one-tab.js) and stops for
+// good when another tab takes play.
 var gameStarted = false;
-Module.postRun = Module.postRun || [];
-Module.postRun.push(function () { gameStarted = true; });
+var gameStopped = false;
+var saveTroubleSeen = false;
 
-// One copy to IndexedDB at a time; a request during a copy makes one more copy after it.
-var saving = false;
-var saveAgain = false;
-Module.saveSoon = function () {
-  if (saving) {
-    saveAgain = true;
-    return;
-  }
-  saving = true;
-  FS.syncfs(false, function (error) {
-    saving = false;
-    if (error) console.warn('droprace: the game could not be saved: ' + error);
-    if (saveAgain) {
-      saveAgain = false;
-      Module.saveSoon();
-    }
-  });
-};
-Module.saveIdle = function () { return !saving && !saveAgain; };
-document.addEventListener('visibilitychange', function () {
-  if (document.visibilityState === 'hidden') Module.saveSoon();
-});
-window.addEventListener('pagehide', function () { Module.saveSoon(); });
+function startGame() {
+  Module._droprace_start();
+  gameStarted = true;
+  if (saveTroubleSeen) Module._droprace_save_trouble();
+}
+
+function stopGame() {
+  gameStopped = true;
+  if (gameStarted) Module._droprace_stop();
+  var context = Module.SDL2 && Module.SDL2.audioContext;
+  if (context) context.suspend();
+}
 
 // Browsers keep sound off until a gesture; iOS counts only the end of a touch.
 ['touchend', 'pointerup', 'keydown'].forEach(function (type) {
   window.addEventListener(type, function () {
     var context = Module.SDL2 && Module.SDL2.audioContext;
-    if (context && context.state === 'suspended') context.resume();
+    if (context && context.state === 'suspended' && !gameStopped) context.resume();
   }, true);
 });
-
-// How many canvas pixels a CSS pixel gets: the screen's own ratio up to 2, lowered a step at a time
-// while frames come slower than 45 a second (a weak GPU, or WebGL drawn in software), down to
-// 0.75, where smooth motion is worth more than sharp edges. The game reads the ratio through
-// devicePixelRatio when the window is resized.
-(function () {
-  var screenRatio = Object.getOwnPropertyDescriptor(Window.prototype, 'devicePixelRatio') ||
-                    Object.getOwnPropertyDescriptor(window, 'devicePixelRatio');
-  var realRatio = function () { return screenRatio && screenRatio.get ? screenRatio.get.call(window) : 1; };
-  Module.renderScale = Math.min(realRatio(), 2);
-  Object.defineProperty(window, 'devicePixelRatio', {
-    configurable: true,
-    get: function () { return Math.min(realRatio(), Module.renderScale); }
-  });
-  var frames = 0;
-  var busy = 0;
-  var last = 0;
-  function measure(now) {
-    var step = now - last;
-    last = now;
-    // Longer gaps are a hidden tab or a load, not the drawing.
-    if (step > 0 && step < 250 && gameStarted) {
-      frames += 1;
-      busy += step;
-    }
-    if (busy >= 1500) {
-      var fps = 1000 * frames / busy;
-      frames = 0;
-      busy = 0;
-      if (fps < 45 && Module.renderScale > 0.75) {
-        Module.renderScale = Math.max(0.75, Module.renderScale - 0.25);
-        window.dispatchEvent(new Event('resize'));
-      }
-    }
-    requestAnimationFrame(measure);
-  }
-  requestAnimationFrame(measure);
-})();
 
 // The game's state for the page's checks; nothing until the game has started.
 Module.probe = function () {

@@ -14,12 +14,20 @@
 #include "shell/Snackbox.h"
 #include "texts/Localizator.h"
 #include "texts/PersonolizedAdsCheck.h"
+#include "texts/PrivacyPolicyApplyWindow.h"
+#include "texts/PrivacyPolicyLookWindow.h"
 
 namespace {
 
 constexpr const char* kTag = "ads";
 constexpr const char* kConsentKey = "PrivacyPolicyApplyWindow.Appear";
 constexpr const char* kNonPersonalKey = "PersonolizedAdsCheck.NonPersonKey";
+
+// An unanswered consent window comes up with every Game scene, the one the splash is about to
+// load included; the policy view is up while its window is.
+bool ConsentWindowOnScreen() {
+    return !PrivacyPolicyApplyWindow::Answered() || FindObjectOfType<PrivacyPolicyLookWindow>() != nullptr;
+}
 
 void UnlockPersonalisedAdsSwitch() {
     if (auto* check = FindObjectOfType<PersonolizedAdsCheck>(true)) check->turnOnCheckBox();
@@ -161,9 +169,8 @@ bool ADS::IsRewardedReady() const {
 
 // Network A first; an opportunity that shows nothing counts toward the next one.
 void ADS::Show(std::string_view currentScene, std::string_view nextScene) {
-    // Until the player has accepted the privacy terms no full-screen ad comes up: on a first
-    // launch it would cover the consent window itself.
-    if (Prefs().GetInt(kConsentKey, 0) != 1) {
+    // A full-screen ad never covers the consent or policy window; the opportunity counts instead.
+    if (ConsentWindowOnScreen()) {
         ++countADS;
     } else if (countADS >= 1 && IsInterstitialLoaded()) {
         AnalHelper::SendAdsEvent(AnalHelper::AdsType::INTERSTITIAL_ADMOB, currentScene, nextScene);

@@ -13,22 +13,18 @@ std::string Field(const nlohmann::json& record, const char* key) {
     return found != record.end() && found->is_string() ? found->get<std::string>() : std::string{};
 }
 
-// The label would read "<b>" and "<i>" as markup; a word joiner after each '<' keeps it text
-// without showing.
+// Cut at a character's boundary, never inside one. The label would read "<b>" and "<i>" as
+// markup; a word joiner after each '<' keeps it text without showing.
 std::string PlainCaption(std::string_view raw) {
     bool malformed = false;
     std::string printable = Utf8::Printable(raw, malformed);
+    std::size_t kept = Utf8::GraphemePrefixBytes(printable, KorvaneAdRecord::kMaxCaptionLength);
     std::string caption;
-    std::size_t codePoints = 0;
-    for (std::size_t at = 0; at < printable.size();) {
-        std::size_t next = at + Utf8::PrefixBytes(std::string_view(printable).substr(at), 1);
-        if (codePoints == KorvaneAdRecord::kMaxCaptionLength) return caption + "\u2026";
-        caption.append(printable, at, next - at);
-        if (printable[at] == '<') caption += "\u2060";
-        ++codePoints;
-        at = next;
+    for (char c : std::string_view(printable).substr(0, kept)) {
+        caption += c;
+        if (c == '<') caption += "\u2060";
     }
-    return caption;
+    return kept < printable.size() ? caption + "\u2026" : caption;
 }
 
 // The parser's message quotes the text it stopped at, which may be long or binary.

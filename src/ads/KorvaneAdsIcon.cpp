@@ -49,8 +49,8 @@ bool SystemIsRussian() {
 }  // namespace
 
 void KorvaneAdsIcon::LoadAd(const std::string& key, Component& context) {
-    if (ServiceBase().empty() || Service<HttpService>() == nullptr) {
-        Log::Debug(kTag, "no promotion service is set; nothing is loaded");
+    if (ServiceBase().empty() || key.empty() || Service<HttpService>() == nullptr) {
+        Log::Debug(kTag, "no promotion is configured; nothing is loaded");
         return;
     }
     if (!IsGuid(key)) {

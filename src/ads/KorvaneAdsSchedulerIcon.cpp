@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/Utf8.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ void KorvaneAdsSchedulerIcon::Start() {
 void KorvaneAdsSchedulerIcon::FillPanel() {
     if (auto* picture = Part<Image>(intersitialObj, "Panel/BodyPanel/Image")) picture->sprite = KorvaneAdIcon::sprite();
     if (auto* caption = Part<Text>(intersitialObj, "Panel/BodyPanel/Header/headerText")) {
-        caption->text = KorvaneAdIcon::Name();
+        caption->text = Utf8::WithoutBidiControlsOrMarkStacks(KorvaneAdIcon::Name());
     }
     if (SystemIsRussian()) {
         if (auto* label = Part<Text>(intersitialObj, "Panel/BodyPanel/GoBtn/Text")) label->text = "Скачать";

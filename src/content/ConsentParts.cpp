@@ -84,7 +84,6 @@ Image* Card(const std::string& name, Transform* parent, ui::Place place) {
 Text* Label(const std::string& name, Transform* parent, const ui::Place& place, const std::string& key, int fontSize,
             Color color, TextAnchor alignment) {
     Text* label = ui::Label(name, parent, place, "", fontSize, color, alignment);
-    label->minSize = fontSize * 3 / 5;
     label->gameObject().AddComponent<PrivacyLocalizedText>()->key = key;
     return label;
 }
@@ -92,11 +91,8 @@ Text* Label(const std::string& name, Transform* parent, const ui::Place& place, 
 Button* TextButton(const std::string& name, Transform* parent, const ui::Place& place, Color face, Color ink,
                    const std::string& key, std::function<void()> onClick) {
     Image* image = ui::Panel(name, parent, place, face, RoundedPanelSprite(place.size.y * 0.3f));
-    // One line while it reads large enough; a long name (the policy's, in Russian) takes two lines
-    // rather than shrink to a size nobody reads, as the button's height holds two only below that.
     Vec2 inside{place.size.x - 48.0f, place.size.y - 24.0f};
-    Text* label = Label("Text", &image->transform(), {{0.5f, 0.5f}, {}, inside}, key, 50, ink);
-    label->minSize = 24;
+    Label("Text", &image->transform(), {{0.5f, 0.5f}, {}, inside}, key, kTextButtonFontSize, ink);
     auto* button = image->gameObject().AddComponent<Button>();
     button->onClick.AddListener(std::move(onClick));
     return button;

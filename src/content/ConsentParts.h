@@ -21,6 +21,8 @@ void SoftShadow(Transform* frame);
 // A label showing the consent text of key, wrapped and shrunk to fit its rect.
 Text* Label(const std::string& name, Transform* parent, const ui::Place& place, const std::string& key, int fontSize,
             Color color, TextAnchor alignment = TextAnchor::MiddleCenter);
+// The size of a text button's label.
+constexpr int kTextButtonFontSize = 50;
 // A rounded button whose label, in a child named "Text", shows the consent text of key.
 Button* TextButton(const std::string& name, Transform* parent, const ui::Place& place, Color face, Color ink,
                    const std::string& key, std::function<void()> onClick);

@@ -10,13 +10,14 @@
 #include "platform/system/JsonlFeedback.h"
 
 Backends GameBackends(BuildSettings settings, const std::filesystem::path& dataDir,
-                      const std::optional<std::string>& lang, bool autoplay, std::uint32_t seed) {
+                      const std::optional<std::string>& lang, bool autoplay, bool localFaces, std::uint32_t seed) {
     Backends backends;
     backends.settings = std::make_unique<BuildSettings>(std::move(settings));
     backends.analytics = std::make_unique<JsonlAnalytics>(dataDir / "events.jsonl", [] { return Time::timeAsDouble(); });
     auto system = std::make_unique<DesktopSystem>(lang, backends.settings->packageId);
     // The bot's links are logged, not opened.
     system->opensUrls = !autoplay;
+    if (localFaces) system->KeepReadable(backends.settings->fontFolder);
     backends.system = std::move(system);
     backends.adNetworkA = MakeSimulatedNetworkA(*backends.settings, seed);
     backends.adNetworkB = MakeSimulatedNetworkB(*backends.settings, seed);

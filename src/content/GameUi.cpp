@@ -94,6 +94,8 @@ void AddNamePanel(ControllerUI& screen, Transform* layer) {
     auto* field = box->gameObject().AddComponent<InputField>();
     field->textComponent = ui::Label("Text", &box->transform(), {{0.5f, 0.5f}, {-30.0f, 0.0f}, {560.0f, 110.0f}}, "", 64,
                                      palette::kInk);
+    // Typed, a name shrinks as far as it must to stay whole in the pill.
+    field->textComponent->minSize = 24;
     field->characterLimit = 16;
     field->selectAllOnFocus = true;
     field->selectionColor = palette::kSelection;

@@ -64,11 +64,14 @@ GameObject* MakePanel(Transform* parent, bool rightToLeft) {
     Transform* inside = &card->transform();
     Button* close =
         consent_ui::CloseButton("ButtonCloseGiftNew", inside, rightToLeft, call(&PanelGiftNew::onClickClose));
-    Text* title = ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -130.0f}, {640.0f, 120.0f}}, "GiftNew.Title",
+    // Clear of the close button's focus ring in the corner.
+    Text* title = ui::KeyLabel("Title", inside, {{0.5f, 1.0f}, {0.0f, -130.0f}, {540.0f, 120.0f}}, "GiftNew.Title",
                                false, 72, palette::kInk);
     title->fontStyle = FontStyle::Bold;
-    panel->textTitle =
-        ui::Label("TextTask", inside, {{0.5f, 1.0f}, {0.0f, -270.0f}, {760.0f, 110.0f}}, "", 56, palette::kInk);
+    constexpr int kTaskFontSize = 56;
+    ui::LabelSize(title, 72, kTaskFontSize);
+    panel->textTitle = ui::Label("TextTask", inside, {{0.5f, 1.0f}, {0.0f, -270.0f}, {760.0f, 110.0f}}, "",
+                                 kTaskFontSize, palette::kInk);
     AddProgress(*panel, inside, rightToLeft);
     AddReward(*panel, inside, rightToLeft);
     Button* get =

@@ -78,9 +78,9 @@ Button* AddVideoButton(const char* name, Transform* card, const char* key, std::
 }
 
 Button* AddDeclineButton(const char* name, Transform* card, std::function<void()> onClick) {
-    Button* button = RingedLabelButton(name, card, {kBottom, {0.0f, 110.0f}, {460.0f, 120.0f}}, palette::kQuietFace,
+    Button* button = RingedLabelButton(name, card, {kBottom, {0.0f, 110.0f}, {600.0f, 120.0f}}, palette::kQuietFace,
                                        palette::kInk, "Gift.No", std::move(onClick));
-    button->transform().Find("Face/Text")->gameObject().GetComponent<Text>()->maxSize = 52;
+    ui::LabelSize(button->transform().Find("Face/Text")->gameObject().GetComponent<Text>(), 52);
     return button;
 }
 

@@ -50,17 +50,22 @@ GameObject* MakeIcon(Transform* parent) {
 }
 
 Button* AddHeader(Transform* body) {
-    RectTransform* header = ui::Widget("Header", body, {{0.5f, 1.0f}, {0.0f, -90.0f}, {820.0f, 130.0f}});
-    Text* caption = ui::Label("headerText", &header->transform(), {{0.5f, 0.5f}, {}, {620.0f, 120.0f}}, "", 60,
-                              palette::kInk);
+    constexpr Vec2 kHeader{820.0f, 170.0f};
+    constexpr float kClose = ui::kLeastTouch;
+    constexpr float kCloseInset = 10.0f;
+    RectTransform* header = ui::Widget("Header", body, {{0.5f, 1.0f}, {0.0f, -110.0f}, kHeader});
+    // Centred over the picture and clear of the close button on either side; two lines at the
+    // caption's size, and an ellipsis after them.
+    float captionWidth = kHeader.x - 2.0f * (kClose + kCloseInset + 20.0f);
+    Text* caption = ui::Label("headerText", &header->transform(), {{0.5f, 0.5f}, {}, {captionWidth, kHeader.y - 10.0f}},
+                              "", 56, palette::kInk);
     caption->fontStyle = FontStyle::Bold;
-    caption->minSize = 30;
     // An ink cross on a quiet disc, as on the game's other cards, at the end of the line as the
     // language reads; the scheduler binds it.
     Vec2 end{Localizator::ReadsRightToLeft() ? 0.0f : 1.0f, 0.5f};
     float inward = end.x == 0.0f ? 1.0f : -1.0f;
-    RingedButton close = MakeRingedButton("closeBtn", &header->transform(), {end, {10.0f * inward, 0.0f}, {ui::kLeastTouch, ui::kLeastTouch}, end},
-                                          palette::kQuietFace, ui::kLeastTouch * 0.5f);
+    RingedButton close = MakeRingedButton("closeBtn", &header->transform(), {end, {kCloseInset * inward, 0.0f}, {kClose, kClose}, end},
+                                          palette::kQuietFace, kClose * 0.5f);
     ui::Label("Text", &close.face->transform(), {{0.5f, 0.5f}, {0.0f, 4.0f}, {90.0f, 90.0f}}, "\u00d7", 80, palette::kInk);
     return close.button;
 }
@@ -82,7 +87,11 @@ GameObject* MakePanel(Transform* parent) {
                                           palette::kStart, "", [] {});
     download->transform().Find("Text")->gameObject().GetComponent<Text>()->text = "DOWNLOAD";
     // The way out first: Enter does not open a store page by chance.
-    AddScreenKeys(*root, {close, download}, close, Localizator::ReadsRightToLeft());
+    // The back key closes the panel as its cross does, whatever the scheduler bound to it.
+    Ref<Button> cross = close;
+    AddScreenKeys(*root, {close, download}, close, Localizator::ReadsRightToLeft(), [cross] {
+        if (cross) cross->onClick.Invoke();
+    });
     return root;
 }
 

@@ -11,8 +11,11 @@ class Transform;
 // The coin purse: a rounded box with a coin and the amount, in the upper right corner of the
 // screen, in reference units.
 struct PurseBox {
-    // How far the box reaches into the screen from its corner.
-    static constexpr float kReachAcross = 370.0f;
+    // A digit of the amount at its smallest size (4/5 of 64, 29 px), with room round the number.
+    static constexpr float kDigitWidth = 34.0f;
+    // How far the box reaches into the screen from its corner, with the ten digits of the
+    // largest purse.
+    static constexpr float kReachAcross = 40.0f + 130.0f + 10.0f * kDigitWidth;
     static constexpr float kReachDown = 180.0f;
 
     Image* box = nullptr;

@@ -25,6 +25,7 @@ Backends PlaybackBackends(const Replay& replay, bool headless, const std::option
     backends.analytics = std::make_unique<RecordingAnalytics>();
     auto system = std::make_unique<DesktopSystem>(lang, backends.settings->packageId);
     system->opensUrls = false;
+    system->KeepReadable(backends.settings->fontFolder);
     backends.system = std::move(system);
     if (headless) {
         backends.audio = std::make_unique<RecordingAudio>();

@@ -20,6 +20,8 @@
 
 namespace {
 
+constexpr int kRowFontSize = 58;
+
 using ui::Place;
 
 constexpr float kRowHeight = 130.0f;
@@ -58,7 +60,7 @@ void AddRows(PanelEndGame& panel, Transform* card, bool rightToLeft) {
         Text* number = ui::Label("Place", &disc->transform(), {{0.5f, 0.5f}, {}, {80.0f, 80.0f}},
                                  std::to_string(place + 1), 56, palette::kInk);
         number->fontStyle = FontStyle::Bold;
-        Text* name = ui::Label("Name", &row->transform(), {start, {inward * 150.0f, 0.0f}, {590.0f, 110.0f}, start}, "", 58,
+        Text* name = ui::Label("Name", &row->transform(), {start, {inward * 150.0f, 0.0f}, {590.0f, 110.0f}, start}, "", kRowFontSize,
                                palette::kInk, rightToLeft ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
         // A long name shrinks to fit its row rather than break in the middle of a word.
         name->wrap = false;
@@ -85,12 +87,19 @@ void AddScoreBox(PanelEndGame& panel, Transform* card, bool rightToLeft) {
 }
 
 // The five-fold offer costs a video: its icon on the side the label starts from, as on the other
-// buttons that play one.
-void AddVideoIcon(GameObject& button, bool rightToLeft) {
+// buttons that play one, and the label in the room beside it with a gap, so that no language's
+// label runs up to the icon.
+void AddVideoIcon(GameObject& button, float buttonWidth, bool rightToLeft) {
+    constexpr float kEnds = 40.0f;
+    constexpr float kIcon = 96.0f;
+    constexpr float kGap = 32.0f;
     float inward = rightToLeft ? -1.0f : 1.0f;
+    float labelWidth = buttonWidth - 2.0f * kEnds - kIcon - kGap;
+    float labelCentre = buttonWidth * 0.5f - kEnds - labelWidth * 0.5f;
     button.transform().Find("Text")->gameObject().GetComponent<RectTransform>()->SetRect(
-        {0.5f, 0.5f}, {0.5f, 0.5f}, {inward * 55.0f, 0.0f}, {430.0f, 150.0f});
-    ui::Panel("IconVideo", &button.transform(), {{0.5f, 0.5f}, {-inward * 215.0f, 0.0f}, {96.0f, 96.0f}}, palette::kWhite,
+        {0.5f, 0.5f}, {0.5f, 0.5f}, {inward * labelCentre, 0.0f}, {labelWidth, 150.0f});
+    float iconCentre = buttonWidth * 0.5f - kEnds - kIcon * 0.5f;
+    ui::Panel("IconVideo", &button.transform(), {{0.5f, 0.5f}, {-inward * iconCentre, 0.0f}, {kIcon, kIcon}}, palette::kWhite,
               IconSprite(Icon::Video))
         ->raycastTarget = false;
 }
@@ -107,10 +116,10 @@ void AddButtons(PanelEndGame& panel, Transform* card, bool rightToLeft) {
     panel.buttonGet = &get->gameObject();
     Button* bonus =
         ui::LabelledButton("ButtonGetx5", card, main, palette::kBonusDeep, "", call(&PanelEndGame::onClickGetScoreX5));
-    AddVideoIcon(bonus->gameObject(), rightToLeft);
+    AddVideoIcon(bonus->gameObject(), main.size.x, rightToLeft);
     bonus->gameObject().SetActive(false);
     panel.buttonGetx5 = &bonus->gameObject();
-    Button* decline = ui::LabelledButton("ButtonNo", card, {{0.5f, 0.0f}, {0.0f, 105.0f}, {400.0f, 140.0f}},
+    Button* decline = ui::LabelledButton("ButtonNo", card, {{0.5f, 0.0f}, {0.0f, 105.0f}, {620.0f, 140.0f}},
                                          palette::kQuietDeep, "Common.No", call(&PanelEndGame::onClickBtnNo));
     decline->gameObject().SetActive(false);
     panel.buttonNo = &decline->gameObject();
@@ -135,6 +144,7 @@ GameObject* BuildResultsPanel(Transform* layer) {
     panel->textResult = ui::Label("TextResult", &card->transform(), {{0.5f, 1.0f}, {0.0f, -150.0f}, {800.0f, 170.0f}}, "",
                                   96, palette::kWhite);
     panel->textResult->fontStyle = FontStyle::Bold;
+    ui::LabelSize(panel->textResult.get(), 96, kRowFontSize);
     bool rightToLeft = Localizator::ReadsRightToLeft();
     AddRows(*panel, &card->transform(), rightToLeft);
     AddScoreBox(*panel, &card->transform(), rightToLeft);

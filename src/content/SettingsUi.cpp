@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 #include "shell/Options.h"
 #include "texts/PrivacyPolicyLookWindow.h"
 
@@ -39,6 +40,8 @@ private:
     }
 };
 
+constexpr int kRowFontSize = 60;
+
 // One switch row: its name where the texts start, then a sliding switch that shows the state.
 Image* AddSwitchRow(const char* name, const char* key, Transform* card, float height, bool rightToLeft,
                     std::function<void()> onClick) {
@@ -47,8 +50,8 @@ Image* AddSwitchRow(const char* name, const char* key, Transform* card, float he
     float inward = rightToLeft ? -1.0f : 1.0f;
     Vec2 start{rightToLeft ? 1.0f : 0.0f, 0.5f};
     Vec2 end{rightToLeft ? 0.0f : 1.0f, 0.5f};
-    ui::KeyLabel("Text", &row->transform(), {start, {inward * 40.0f, 0.0f}, {360.0f, 110.0f}, start}, key, true, 60,
-                 palette::kInk, rightToLeft ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
+    ui::KeyLabel("Text", &row->transform(), {start, {inward * 40.0f, 0.0f}, {360.0f, 110.0f}, start}, key, true,
+                 kRowFontSize, palette::kInk, rightToLeft ? TextAnchor::MiddleRight : TextAnchor::MiddleLeft);
     Image* picture = ui::Panel("Switch", &row->transform(), {end, {-inward * 40.0f, 0.0f}, {160.0f, 80.0f}, end},
                                palette::kWhite);
     picture->raycastTarget = false;
@@ -95,12 +98,15 @@ GameObject* BuildSettingsPanel(Transform* layer, const std::function<void()>& op
     aside->card = &card->gameObject();
     aside->backdrop = &dim->gameObject();
     Ref<StepAsideForPolicy> stepper = aside;
-    Button* privacy = consent_ui::TextButton("ButtonPrivacy", inside, {{0.5f, 0.345f}, {}, {620.0f, 140.0f}},
+    // Tall enough for the policy's name on two lines at a size that reads beside the rows'.
+    Button* privacy = consent_ui::TextButton("ButtonPrivacy", inside, {{0.5f, 0.335f}, {}, {620.0f, 160.0f}},
                                              palette::kQuietFace, palette::kInk, "PrivacyPolicy.PolicyButton",
                                              [stepper, openPrivacy] {
                                                  if (stepper) stepper->StepAside();
                                                  if (openPrivacy) openPrivacy();
                                              });
+    ui::LabelSize(privacy->transform().Find("Text")->gameObject().GetComponent<Text>(), consent_ui::kTextButtonFontSize,
+                  kRowFontSize);
     Button* done = ui::LabelledButton("ButtonCloseSettings", inside, {{0.5f, 0.0f}, {0.0f, 110.0f}, {440.0f, 140.0f}},
                                       palette::kAction, "Common.Close", close);
     auto rowOf = [](Image* picture) { return picture->transform().parent()->gameObject().GetComponent<Button>(); };

@@ -27,13 +27,18 @@ using ui::Place;
 
 constexpr float kBarHeight = 100.0f;
 constexpr int kCommentLimit = 140;
+// The rating's close button in its corner, and the question in the rows below it, full width,
+// so that no language's line runs under the button.
+constexpr float kCloseInset = 24.0f;
+constexpr float kQuestionTop = kCloseInset + ui::kLeastTouch + 16.0f;
+constexpr float kQuestionHeight = 160.0f;
 
 // The first star where the texts start, so that a rating fills the way they read.
 void AddStars(DialogRating& dialog, Transform* card, bool rightToLeft) {
     Ref<DialogRating> owner = &dialog;
     for (int star = 1; star <= 5; ++star) {
         float x = (static_cast<float>(star) - 3.0f) * (rightToLeft ? -160.0f : 160.0f);
-        Image* image = ui::Panel(fmt::format("Star{}", star), card, {{0.5f, 1.0f}, {x, -400.0f}, {136.0f, 136.0f}},
+        Image* image = ui::Panel(fmt::format("Star{}", star), card, {{0.5f, 1.0f}, {x, -425.0f}, {136.0f, 136.0f}},
                                  palette::kQuiet, IconSprite(Icon::Star));
         AddFocusRing(image->transform(), {136.0f, 136.0f}, 68.0f);
         auto* touch = image->gameObject().AddComponent<PointerHandlers>();
@@ -74,15 +79,18 @@ void AddButtons(DialogRating& dialog, Transform* card, bool rightToLeft) {
     Vec2 start{rightToLeft ? 1.0f : 0.0f, 0.0f};
     Vec2 end{rightToLeft ? 0.0f : 1.0f, 0.0f};
     float inward = rightToLeft ? -1.0f : 1.0f;
-    ui::LabelledButton("ButtonNoThanks", card, {start, {inward * 60.0f, 60.0f}, {360.0f, 140.0f}, start}, palette::kRow,
-                       "Gift.No", call(&DialogRating::onClickCancel));
-    GameObject& send = ui::LabelledButton("ButtonSend", card, {end, {-inward * 60.0f, 60.0f}, {360.0f, 140.0f}, end},
-                                          palette::kActionDeep, "Rate.Rate", call(&DialogRating::onClickSend))
-                           ->gameObject();
+    Button* cancel = ui::LabelledButton("ButtonNoThanks", card, {start, {inward * 60.0f, 60.0f}, {360.0f, 140.0f}, start},
+                                        palette::kRow, "Gift.No", call(&DialogRating::onClickCancel));
+    Button* rate = ui::LabelledButton("ButtonSend", card, {end, {-inward * 60.0f, 60.0f}, {360.0f, 140.0f}, end},
+                                      palette::kActionDeep, "Rate.Rate", call(&DialogRating::onClickSend));
+    // The pair shares a size at which "no, thanks" takes two lines in the longer languages.
+    for (Button* button : {cancel, rate}) ui::LabelSize(button->transform().Find("Text")->gameObject().GetComponent<Text>(), 52);
+    GameObject& send = rate->gameObject();
     send.SetActive(false);
     dialog.ButtonSend = &send;
     Vec2 corner{end.x, 1.0f};
-    ui::CloseButton("ButtonCloseRate", card, {corner, {-inward * 24.0f, -24.0f}, {ui::kLeastTouch, ui::kLeastTouch}, corner},
+    ui::CloseButton("ButtonCloseRate", card,
+                    {corner, {-inward * kCloseInset, -kCloseInset}, {ui::kLeastTouch, ui::kLeastTouch}, corner},
                     call(&DialogRating::Hide));
 }
 
@@ -110,7 +118,8 @@ GameObject* MakeRatingDialog(Transform* parent) {
     Image* card = ui::Panel("Card", &dim->transform(), {{0.5f, 0.5f}, {}, {900.0f, 940.0f}}, palette::kDarkCard,
                             RoundedPanelSprite(60.0f));
     Transform* inside = &card->transform();
-    ui::KeyLabel("Text", inside, {{0.5f, 1.0f}, {0.0f, -190.0f}, {720.0f, 220.0f}}, "Rate.Text", false, 56, palette::kWhite);
+    ui::KeyLabel("Text", inside, {{0.5f, 1.0f}, {0.0f, -kQuestionTop}, {720.0f, kQuestionHeight}, {0.5f, 1.0f}}, "Rate.Text",
+                 false, 56, palette::kWhite);
     bool rightToLeft = Localizator::ReadsRightToLeft();
     AddStars(*dialog, inside, rightToLeft);
     AddComment(*dialog, inside, rightToLeft);
@@ -142,8 +151,7 @@ void BuildMessageBar() {
     Image* bar = ui::Panel("Snackbox", &layer->transform(), {{0.5f, 1.0f}, {0.0f, kBarHeight}, {1000.0f, kBarHeight}, {0.5f, 1.0f}},
                            palette::kDarkCard, RoundedPanelSprite(30.0f));
     bar->raycastTarget = false;
-    Text* text = ui::Label("Text", &bar->transform(), {{0.5f, 0.5f}, {}, {940.0f, 84.0f}}, "", 40, palette::kWhite);
-    text->minSize = 24;
+    ui::Label("Text", &bar->transform(), {{0.5f, 0.5f}, {}, {940.0f, 84.0f}}, "", 40, palette::kWhite);
     bar->gameObject().AddComponent<Snackbox>();
 }
 

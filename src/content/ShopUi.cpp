@@ -32,7 +32,7 @@ constexpr float kScreenMargin = 40.0f;
 constexpr float kHeaderHeight = 190.0f;
 constexpr float kFooterHeight = 230.0f;
 constexpr Vec2 kRowSize{880.0f, 170.0f};
-constexpr Vec2 kRowButton{300.0f, ui::kLeastTouch};
+constexpr Vec2 kRowButton{400.0f, ui::kLeastTouch};
 const Vec2 kCentre{0.5f, 0.5f};
 
 // The shop takes the screen's height up to its own, and shrinks only on a screen too narrow or
@@ -98,7 +98,7 @@ GameObject* MakeEntry(Transform* parent, bool rightToLeft) {
         ui::LabelledButton("ButtonSelect", face, button, palette::kWhite, "", call(&SkinItem::OnClickSelect));
     Text* label = select->transform().Find("Text")->gameObject().GetComponent<Text>();
     label->color = palette::kInk;
-    label->maxSize = 50;
+    ui::LabelSize(label, 50);
     item->txtSelect = label;
     item->btnSelect = select->gameObject().GetComponent<Image>();
     select->gameObject().SetActive(false);

@@ -38,10 +38,17 @@ Text* Label(const std::string& name, Transform* parent, const Place& place, cons
     label->color = color;
     label->alignment = alignment;
     label->bestFit = true;
-    label->maxSize = fontSize;
+    LabelSize(label, fontSize);
     // A label never takes a tap from the control under it.
     label->raycastTarget = false;
     return label;
+}
+
+// A label that does not fit takes another line first, then shrinks, but never so far that it reads
+// smaller than its neighbours by more than a fifth.
+void LabelSize(Text* label, int fontSize, int neighbourSize) {
+    label->maxSize = fontSize;
+    label->minSize = (neighbourSize > 0 ? neighbourSize : fontSize) * 4 / 5;
 }
 
 void FitToScreen(Canvas& canvas) {

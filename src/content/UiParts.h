@@ -33,6 +33,9 @@ RectTransform* Widget(const std::string& name, Transform* parent, const Place& p
 Image* Panel(const std::string& name, Transform* parent, const Place& place, Color color, SpritePtr sprite = nullptr);
 Text* Label(const std::string& name, Transform* parent, const Place& place, const std::string& text, int fontSize,
             Color color, TextAnchor alignment = TextAnchor::MiddleCenter);
+// The size a label is drawn at when it fits, and the least it shrinks to when it does not: 4/5 of
+// the size of its neighbours, its own unless it stands above them (a title over its text).
+void LabelSize(Text* label, int fontSize, int neighbourSize = 0);
 // A label that shows the text of a key in the player's language.
 Text* KeyLabel(const std::string& name, Transform* parent, const Place& place, const std::string& key, bool caps,
                int fontSize, Color color, TextAnchor alignment = TextAnchor::MiddleCenter);

@@ -46,17 +46,23 @@ std::optional<double> ReplayPlayer::NextFrame() {
     auto recorded = static_cast<std::int64_t>(ticks.size());
     bool overrun = !replay_.finished && !ticks.empty() && frame_ < recorded + kOverrunFrames;
     if (frame_ >= recorded && !overrun) return std::nullopt;
-    if (frame_ == replay_.startFrame && !replay_.startInsideFrame) PressStart();
+    if (frame_ == replay_.startFrame) {
+        if (replay_.startPress == Replay::StartPress::BeforeFrame) PressStart();
+        // The focus ring's own update presses Start, where it stood among the frame's updates.
+        if (replay_.startPress == Replay::StartPress::ByKeys) {
+            Runtime::Current().keys().Set(KeyCode::Submit, true);
+            Runtime::Current().keys().Set(KeyCode::Submit, false);
+        }
+    }
     return TicksToSeconds(frame_ < recorded ? ticks[static_cast<std::size_t>(frame_)] : ticks.back());
 }
 
 // The bot pressed Start from its own update, the first of every frame's; so does the player here.
 void ReplayPlayer::Update() {
-    if (frame_ == replay_.startFrame && replay_.startInsideFrame) PressStart();
+    if (frame_ == replay_.startFrame && replay_.startPress == Replay::StartPress::InUpdate) PressStart();
 }
 
 void ReplayPlayer::PressStart() {
-    Runtime::Current().random().Restore(replay_.start.seed, replay_.drawsAtStart);
     EventSystem* events = Service<EventSystem>();
     if (events == nullptr || !events->TapObject("ButtonStart"))
         Log::Error("replay", "Start could not be pressed at frame {}", frame_);

@@ -10,6 +10,7 @@
 #include "platform/replay/ReplayCodec.h"
 #include "platform/replay/ReplayFolder.h"
 #include "platform/runtime/Runtime.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/UiScreen.h"
 #include "race/ControllerEnemy.h"
 #include "race/ControllerLvl.h"
@@ -47,8 +48,9 @@ std::uint8_t Fold(std::uint32_t hash) { return static_cast<std::uint8_t>(hash ^ 
 
 void RoundRecorder::Awake() {
     if (!instance) instance = this;
-    if (playing != nullptr) return;
     Runtime& runtime = Runtime::Current();
+    loadFrame_ = runtime.clock().frameCount;
+    if (playing != nullptr) return;
     const RunState& state = runtime.sceneLoadState();
     const FrameClock& clock = state.clock;
     replay_.start = {state.seed, state.draws, clock.ticks, clock.frameCount, clock.fixedTicks, state.fixedAccumulator};
@@ -120,10 +122,21 @@ Vec2 RoundRecorder::Stick(Vec2 live) {
 
 void RoundRecorder::NoteStart() {
     Runtime& runtime = Runtime::Current();
-    // The bot's update comes first in a frame, so this frame is not counted yet either way.
-    replay_.startFrame = static_cast<std::int64_t>(frames());
+    // Counted by the runtime's clock, not by this recorder's updates, which may run before or after
+    // the press; between two frames the press belongs to the next one.
+    Runtime::Phase phase = runtime.phase();
+    const EventSystem* events = Service<EventSystem>();
+    if (phase != Runtime::Phase::Running) {
+        replay_.startPress = Replay::StartPress::BeforeFrame;
+    } else if (events != nullptr && events->pressingWithKeys()) {
+        replay_.startPress = Replay::StartPress::ByKeys;
+    } else {
+        replay_.startPress = Replay::StartPress::InUpdate;
+    }
+    replay_.startFrame = runtime.clock().frameCount - loadFrame_ + (phase == Runtime::Phase::BetweenFrames ? 1 : 0);
+    // The bot draws from the game's engine too: the round goes on from the draws it was started at.
+    if (playing != nullptr) runtime.random().Restore(playing->start.seed, playing->drawsAtStart);
     countGame_ = Var::countGame;
-    replay_.startInsideFrame = runtime.inFrame();
     replay_.drawsAtStart = runtime.random().draws();
     if (playing == nullptr) TakeSavedValues();
 }

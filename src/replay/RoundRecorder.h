@@ -36,7 +36,6 @@ public:
 
     const Replay& replay() const { return replay_; }
     // The frames recorded so far, from the one that loaded the scene.
-    std::size_t frames() const { return replay_.frameTicks.size(); }
     // The keys of the saved values a round reads: what a replay keeps of the save.
     struct SavedKeyList {
         std::vector<std::string> ints;
@@ -60,6 +59,8 @@ private:
     std::size_t nextStick_ = 0;
     std::int64_t raceBegan_ = -1;
     std::int64_t ticksSinceLoad_ = 0;
+    // The runtime's frame in which the Game scene was loaded.
+    std::int64_t loadFrame_ = 0;
     // The round count the round was started with; the results raise it.
     int countGame_ = 0;
 };

@@ -1,9 +1,11 @@
 #include "shell/Snackbox.h"
 
+#include "platform/prefs/SaveTrouble.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/tween/Tweens.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "texts/Localizator.h"
 
 namespace {
 constexpr float kDrop = 100.0f;
@@ -17,6 +19,10 @@ void Snackbox::Awake() {
 
 void Snackbox::Start() {
     if (Transform* child = transform().Find("Text")) _textMessage = child->gameObject().GetComponent<Text>();
+}
+
+void Snackbox::Update() {
+    if (!isShowing && SaveTrouble::TakeNotice()) ShowMessage(Localizator::GetTextValue("Save.NotKept", false));
 }
 
 void Snackbox::ShowMessage(const std::string& text) {
@@ -38,4 +44,8 @@ void Snackbox::ShowMessage(const std::string& text) {
         if (self) self->isShowing = false;
     });
     slide.SetTarget(this);
+}
+
+std::string Snackbox::Showing() const {
+    return isShowing && _textMessage ? _textMessage->text : std::string();
 }

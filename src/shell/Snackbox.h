@@ -15,8 +15,13 @@ public:
 
     void Awake() override;
     void Start() override;
+    // Tells the player once when the platform cannot keep their progress; the notice waits for a
+    // free bar rather than being dropped.
+    void Update() override;
     // A message that comes while one is showing is dropped, not queued.
     void ShowMessage(const std::string& text);
+    // The line on the bar while it shows, "" otherwise.
+    std::string Showing() const;
 
 private:
     bool isShowing = false;

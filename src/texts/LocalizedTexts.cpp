@@ -40,6 +40,9 @@ TextBlock EnglishTexts() {
         {"GiftNew.Text", "Complete {0} rounds"},
         {"GiftNew.Get", "Get"},
         {"GiftSkin.Title", "New skin"},
+        {"Save.NotKept", "Your progress is not being saved"},
+        {"Tabs.Elsewhere", "The game is open in another tab"},
+        {"Tabs.PlayHere", "Play here"},
     };
 }
 
@@ -77,6 +80,9 @@ TextBlock RussianTexts() {
         {"GiftNew.Text", "Закончи {0} раундов"},
         {"GiftNew.Get", "Получить"},
         {"GiftSkin.Title", "Новый скин"},
+        {"Save.NotKept", "Прогресс не сохраняется"},
+        {"Tabs.Elsewhere", "Игра открыта в другой вкладке"},
+        {"Tabs.PlayHere", "Играть здесь"},
     };
 }
 
@@ -115,6 +121,9 @@ TextBlock ThaiTexts() {
         {"GiftNew.Text", "เล่นให้จบ {0} รอบ"},
         {"GiftNew.Get", "รับ"},
         {"GiftSkin.Title", "สกินใหม่"},
+        {"Save.NotKept", "ความคืบหน้าของคุณไม่ได้ถูกบันทึก"},
+        {"Tabs.Elsewhere", "เกมเปิดอยู่ในแท็บอื่น"},
+        {"Tabs.PlayHere", "เล่นที่นี่"},
     };
 }
 
@@ -152,6 +161,9 @@ TextBlock SpanishTexts() {
         {"GiftNew.Text", "Completa {0} rondas"},
         {"GiftNew.Get", "Obtener"},
         {"GiftSkin.Title", "Nuevo aspecto"},
+        {"Save.NotKept", "Tu progreso no se está guardando"},
+        {"Tabs.Elsewhere", "El juego está abierto en otra pestaña"},
+        {"Tabs.PlayHere", "Jugar aquí"},
     };
 }
 
@@ -189,6 +201,9 @@ TextBlock PortugueseTexts() {
         {"GiftNew.Text", "Complete {0} rodadas"},
         {"GiftNew.Get", "Pegar"},
         {"GiftSkin.Title", "Nova skin"},
+        {"Save.NotKept", "Seu progresso não está sendo salvo"},
+        {"Tabs.Elsewhere", "O jogo está aberto em outra aba"},
+        {"Tabs.PlayHere", "Jogar aqui"},
     };
 }
 
@@ -226,6 +241,9 @@ TextBlock ArabicTexts() {
         {"GiftNew.Text", "أكمل {0} جولات"},
         {"GiftNew.Get", "استلام"},
         {"GiftSkin.Title", "مظهر جديد"},
+        {"Save.NotKept", "لا يتم حفظ تقدمك"},
+        {"Tabs.Elsewhere", "اللعبة مفتوحة في علامة تبويب أخرى"},
+        {"Tabs.PlayHere", "العب هنا"},
     };
 }
 
@@ -263,6 +281,9 @@ TextBlock IndonesianTexts() {
         {"GiftNew.Text", "Selesaikan {0} ronde"},
         {"GiftNew.Get", "Ambil"},
         {"GiftSkin.Title", "Skin baru"},
+        {"Save.NotKept", "Progresmu tidak tersimpan"},
+        {"Tabs.Elsewhere", "Game terbuka di tab lain"},
+        {"Tabs.PlayHere", "Main di sini"},
     };
 }
 
@@ -300,6 +321,9 @@ TextBlock GermanTexts() {
         {"GiftNew.Text", "Schließe {0} Runden ab"},
         {"GiftNew.Get", "Holen"},
         {"GiftSkin.Title", "Neuer Skin"},
+        {"Save.NotKept", "Dein Fortschritt wird nicht gespeichert"},
+        {"Tabs.Elsewhere", "Das Spiel ist in einem anderen Tab geöffnet"},
+        {"Tabs.PlayHere", "Hier spielen"},
     };
 }
 
@@ -338,6 +362,9 @@ TextBlock FrenchTexts() {
         {"GiftNew.Text", "Termine {0} manches"},
         {"GiftNew.Get", "Obtenir"},
         {"GiftSkin.Title", "Nouveau skin"},
+        {"Save.NotKept", "Ta progression n'est pas enregistrée"},
+        {"Tabs.Elsewhere", "Le jeu est ouvert dans un autre onglet"},
+        {"Tabs.PlayHere", "Jouer ici"},
     };
 }
 
@@ -375,6 +402,9 @@ TextBlock ChineseTexts() {
         {"GiftNew.Text", "完成{0}轮比赛"},
         {"GiftNew.Get", "领取"},
         {"GiftSkin.Title", "新皮肤"},
+        {"Save.NotKept", "你的进度没有被保存"},
+        {"Tabs.Elsewhere", "游戏已在另一个标签页中打开"},
+        {"Tabs.PlayHere", "在这里玩"},
     };
 }
 
@@ -412,6 +442,9 @@ TextBlock JapaneseTexts() {
         {"GiftNew.Text", "{0}ラウンドをクリアしよう"},
         {"GiftNew.Get", "受け取る"},
         {"GiftSkin.Title", "新しいスキン"},
+        {"Save.NotKept", "進行状況は保存されていません"},
+        {"Tabs.Elsewhere", "ゲームは別のタブで開いています"},
+        {"Tabs.PlayHere", "ここで遊ぶ"},
     };
 }
 
@@ -449,6 +482,9 @@ TextBlock VietnameseTexts() {
         {"GiftNew.Text", "Hoàn thành {0} vòng"},
         {"GiftNew.Get", "Nhận"},
         {"GiftSkin.Title", "Skin mới"},
+        {"Save.NotKept", "Tiến trình của bạn không được lưu"},
+        {"Tabs.Elsewhere", "Trò chơi đang mở ở một thẻ khác"},
+        {"Tabs.PlayHere", "Chơi ở đây"},
     };
 }
 

@@ -273,12 +273,14 @@ const std::map<Language, TextBlock>& Table() {
              {"PrivacyPolicy.Denied.Window", "Opozorilo: če zavrnete, aplikacije ne boste mogli uporabljati! Želite nadaljevati?"},
              {"PrivacyPolicy.Decline", "Zavrni"},
          }},
+        // Word joiners hold "privacy" (ความเป็นส่วนตัว) together: the line breaker's dictionary
+        // knows it only as four words.
         {Language::Thai,
          {
              {"PrivacyPolicy.Loading", "กำลังโหลด..."},
-             {"PrivacyPolicy.PolicyText", "ฉันได้อ่านและยอมรับ<i><b>นโยบายความเป็นส่วนตัว</b></i>แล้ว"},
+             {"PrivacyPolicy.PolicyText", "ฉันได้อ่านและยอมรับ<i><b>นโยบายความ\u2060เป็น\u2060ส่วน\u2060ตัว</b></i>แล้ว"},
              {"PrivacyPolicy.LostIntenetConnection", "ในการเปิดแอปพลิเคชันครั้งแรก คุณต้องยอมรับข้อกำหนดการใช้งานฉบับปัจจุบัน ต้องเชื่อมต่ออินเทอร์เน็ต"},
-             {"PrivacyPolicy.PolicyButton", "นโยบายความเป็นส่วนตัว"},
+             {"PrivacyPolicy.PolicyButton", "นโยบายความ\u2060เป็น\u2060ส่วน\u2060ตัว"},
              {"PrivacyPolicy.CheckConnection", "ตรวจสอบการเชื่อมต่อ"},
              {"PrivacyPolicy.Apply", "ยอมรับ"},
              {"PrivacyPolicy.PersonalAds", "อนุญาตโฆษณาที่ปรับให้เหมาะกับคุณ"},

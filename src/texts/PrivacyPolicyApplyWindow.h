@@ -23,10 +23,11 @@ public:
     void ApplyPolicy();
     void CancelPolicy();
     static bool GetNonPersonilized();
+    // Accepted or cancelled: until then the window comes up with every Game scene.
+    static bool Answered();
 
 private:
     static constexpr const char* PrefsKeyCancel = "PrivacyPolicyApplyWindow.Cancel";
 
-    static bool Answered();
     void Close();
 };

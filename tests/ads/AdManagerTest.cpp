@@ -7,6 +7,7 @@
 #include "platform/adnet/ScriptedNetworkB.h"
 #include "platform/runtime/Settings.h"
 #include "platform/system/LogCapture.h"
+#include "texts/PrivacyPolicyApplyWindow.h"
 
 namespace {
 
@@ -273,20 +274,48 @@ TEST_F(AdManagerTest, MalformedIdentifiersLeaveThatNetworkOffAndTheGameGoesOn) {
 
 }  // namespace
 
-// A first launch asks for consent before anything else: the splash's loaded interstitial does
-// not cover the consent window, and once the player has accepted, the next opportunity shows it.
-TEST_F(AdManagerTest, NoInterstitialBeforeThePolicyIsAccepted) {
-    GameHarness firstLaunch(5, SaveStart::Empty);
-    // A tutorial already played, so that the menu has its shop button.
-    firstLaunch.Prefs().SetInt(Var::COUNT_GAME, 1);
-    firstLaunch.NetworkA().interstitialAnswer = Answer::Fill;
-    firstLaunch.LoadGame();
-    firstLaunch.RunSeconds(1.1);
-    ASSERT_NE(firstLaunch.Find("PrivacyPolicyApplyWindow"), nullptr);
-    EXPECT_EQ(firstLaunch.NetworkA().interstitialShows(), 0);
-    EXPECT_EQ(ADS::countADS, 2);
-    ASSERT_TRUE(firstLaunch.Tap("ButtonApply"));
-    firstLaunch.RunSeconds(1.0);
-    ASSERT_TRUE(firstLaunch.Tap("ButtonSkins"));
-    EXPECT_EQ(firstLaunch.NetworkA().interstitialShows(), 1);
+// Every consent state, at every opportunity, with an interstitial loaded and the counter at 1:
+// the spec's rule shows it, but never over the consent window (up while the player has neither
+// accepted nor pressed ×, the splash's hand-over to it included) or the policy view.
+TEST_F(AdManagerTest, InterstitialsFollowTheRuleInEveryConsentStateButNeverCoverTheConsentWindows) {
+    struct State {
+        const char* name;
+        int appear;
+        int cancel;
+        bool policyOpen;
+        bool splashShows;
+        bool shows;
+    };
+    const std::pair<const char*, const char*> opportunities[] = {
+        {"Splash", "Game"}, {"Game", "Skin"}, {"Skin", "Game"}, {"PanelEnd", "Game"}, {"Game", "Game"}};
+    for (const State& c : {State{"unanswered", 0, 0, false, false, false}, State{"accepted", 1, 0, false, true, true},
+                           State{"cancelled by x", 0, 1, false, true, true},
+                           State{"accepted after x", 1, 1, false, true, true},
+                           State{"accepted, policy view open", 1, 0, true, true, false},
+                           State{"cancelled, policy view open", 0, 1, true, true, false}}) {
+        SCOPED_TRACE(c.name);
+        GameHarness run(5, SaveStart::Empty);
+        run.Prefs().SetInt(Var::COUNT_GAME, 1);
+        if (c.appear == 1) run.Prefs().SetInt(PrivacyPolicyApplyWindow::PrefsKeyAppear, 1);
+        if (c.cancel == 1) run.Prefs().SetInt("PrivacyPolicyApplyWindow.Cancel", 1);
+        run.NetworkA().interstitialAnswer = Answer::Fill;
+        run.LoadGame();
+        run.RunSeconds(1.1);
+        EXPECT_EQ(run.Find("PrivacyPolicyApplyWindow") != nullptr, c.appear != 1 && c.cancel != 1);
+        EXPECT_EQ(run.NetworkA().interstitialShows(), c.splashShows ? 1 : 0) << "the opportunity at the end of the splash";
+        if (c.policyOpen) {
+            ASSERT_TRUE(run.Tap("ButtonSettings"));
+            ASSERT_TRUE(run.Tap("ButtonPrivacy"));
+            ASSERT_NE(run.Find("PrivacyPolicyLookWindow"), nullptr);
+        }
+        for (auto [current, next] : opportunities) {
+            SCOPED_TRACE(std::string(current) + " to " + next);
+            ASSERT_TRUE(run.RunUntil([] { return ADS::Instance->IsInterstitialLoaded(); }, 5.0));
+            ADS::countADS = 1;
+            int shows = run.NetworkA().interstitialShows();
+            ADS::Instance->Show(current, next);
+            EXPECT_EQ(run.NetworkA().interstitialShows() - shows, c.shows ? 1 : 0);
+            EXPECT_EQ(ADS::countADS, c.shows ? 0 : 2);
+        }
+    }
 }

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "ads/KorvaneAdIcon.h"
+#include "ads/KorvaneAdRecord.h"
 #include "ads/KorvaneAdsIcon.h"
 #include "ads/KorvaneAdsSchedulerIcon.h"
 #include "platform/runtime/GameObject.h"
+#include "platform/runtime/Input.h"
 #include "platform/runtime/Log.h"
 #include "platform/runtime/Resources.h"
 #include "platform/runtime/Runtime.h"
@@ -153,6 +155,26 @@ TEST_F(PromotionTest, DownloadOpensTheStoreAndReportsOneClickWithTheLoadedKey) {
     EXPECT_EQ(game.Find("GoBtn"), nullptr) << "the panel closed";
 }
 
+// The back key (Escape, a controller's B) and Enter on the focus it opens with both close the
+// panel as its cross does, and open no store.
+TEST_F(PromotionTest, TheBackKeyAndEnterOnTheFirstFocusCloseThePanel) {
+    ServeGoodPromotion(server);
+    Launch(game, server);
+    ASSERT_TRUE(RunUntil([&] { return IconShown(game); }));
+    for (KeyCode key : {KeyCode::Escape, KeyCode::Submit}) {
+        SCOPED_TRACE(static_cast<int>(key));
+        ASSERT_TRUE(OpenPanel(game));
+        EXPECT_EQ(game.Focused(), "closeBtn");
+        game.TapKey(key);
+        game.RunFrames(2);
+        EXPECT_EQ(game.Find("GoBtn"), nullptr) << "the panel closed";
+        EXPECT_TRUE(game.Find("ButtonStart") != nullptr) << "the menu stays";
+    }
+    game.RunSeconds(1.0);
+    EXPECT_TRUE(game.System().openedUrls().empty());
+    EXPECT_EQ(server.RequestsTo(kClickPath), 0u);
+}
+
 TEST_F(PromotionTest, FailedRecordsLogTheBareErrorPicturesAndClicksBehindWwwError) {
     server.Serve(kRecordPath, LocalHttpServer::Status(404));
     Launch(game, server);
@@ -238,14 +260,16 @@ TEST_F(PromotionTest, EveryHostileReplyEndsInItsLoggedErrorAndNoIcon) {
     }
 }
 
-TEST_F(PromotionTest, NothingIsSentWithoutAServiceOrWithAKeyThatIsNoGuid) {
+TEST_F(PromotionTest, NothingIsSentWithoutAServiceAKeyOrWithAKeyThatIsNoGuid) {
     ServeGoodPromotion(server);
     struct Case {
         std::string base;
         std::string key;
         bool warned;
     };
-    for (const Case& c : {Case{"", kKey, false}, Case{server.base(), "test-promo-app-key", true},
+    const BuildSettings defaults;
+    for (const Case& c : {Case{defaults.promoBaseUrl, defaults.promoAppKey, false}, Case{"", kKey, false},
+                          Case{server.base(), "", false}, Case{server.base(), "test-promo-app-key", true},
                           Case{server.base(), std::string(kKey) + "/../../admin", true},
                           Case{server.base(), "0f8fad5b-d9cb-469f-a165-70867728950g", true}}) {
         SCOPED_TRACE(c.key);
@@ -264,7 +288,10 @@ TEST_F(PromotionTest, NothingIsSentWithoutAServiceOrWithAKeyThatIsNoGuid) {
 }
 
 TEST_F(PromotionTest, TheCaptionIsPlainTextCutToWhatTheHeaderHolds) {
-    std::string caption = "<b>Tower</b> \\u0007Drop " + std::string(60, 'x');
+    // Longer than the cut, which falls after a letter's mark, not between the two.
+    std::string accented;
+    for (int i = 0; i < 150; ++i) accented += "e\u0301";
+    std::string caption = "<b>Tower</b> \\u0007Drop " + accented;
     server.Serve(kRecordPath, LocalHttpServer::Json(R"({"caption":")" + caption + R"(","image":")" + server.base() +
                                                     R"json(/icon.png","url":"javascript:alert(1)"})json"));
     server.Serve("/icon.png", Picture());
@@ -274,7 +301,9 @@ TEST_F(PromotionTest, TheCaptionIsPlainTextCutToWhatTheHeaderHolds) {
     const std::string& name = KorvaneAdIcon::Name();
     EXPECT_EQ(name.find("<b>"), std::string::npos);
     EXPECT_EQ(name.find('\a'), std::string::npos);
-    EXPECT_EQ(name.rfind("\u2026"), name.size() - 3) << name;
+    std::string kept;
+    for (std::size_t i = 0; i < KorvaneAdRecord::kMaxCaptionLength - 18; ++i) kept += "e\u0301";
+    EXPECT_EQ(name, "<\u2060b>Tower<\u2060/b> Drop " + kept + "\u2026");
     ASSERT_TRUE(OpenPanel(game));
     ASSERT_TRUE(game.Tap("GoBtn"));
     game.RunFrames(1);

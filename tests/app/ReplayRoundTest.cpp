@@ -18,14 +18,22 @@
 
 namespace {
 
-// A person's round in a window: Start tapped between frames, frames of uneven length (now and
-// then a late one), and a stick that wanders as a thumb does.
-Replay PlayedByHand(std::uint32_t seed, int countGame) {
+enum class StartWith { Tap, Keys };
+
+// A person's round in a window: Start tapped between frames or pressed by Enter (the focus ring
+// presses it from its update, among the others), frames of uneven length (now and then a late
+// one), and a stick that wanders as a thumb does.
+Replay PlayedByHand(std::uint32_t seed, int countGame, StartWith start = StartWith::Tap) {
     GameHarness game(seed);
     game.Prefs().SetInt("countGame", countGame);
     game.LoadGame();
     game.RunSeconds(0.7);
-    EXPECT_TRUE(game.Tap("ButtonStart"));
+    if (start == StartWith::Tap) {
+        EXPECT_TRUE(game.Tap("ButtonStart"));
+    } else {
+        game.runtime().keys().Set(KeyCode::Submit, true);
+        game.runtime().keys().Set(KeyCode::Submit, false);
+    }
     for (int frame = 0; frame < 900; ++frame) {
         double t = frame / 60.0;
         game.HoldJoystick({static_cast<float>(std::sin(t * 1.3)), static_cast<float>(std::cos(t * 0.9))});
@@ -47,10 +55,16 @@ int PlayBack(Replay replay, std::int64_t* diverged = nullptr) {
 }  // namespace
 
 TEST(ReplayRound, APersonsRoundInAWindowPlaysBackBitForBit) {
-    for (auto [seed, countGame] : {std::pair{4u, 0}, std::pair{17u, 3}, std::pair{30u, 7}}) {
-        SCOPED_TRACE(testing::Message() << "seed " << seed << ", countGame " << countGame);
-        Replay replay = PlayedByHand(seed, countGame);
-        ASSERT_FALSE(replay.startInsideFrame);
+    struct Case { std::uint32_t seed; int countGame; StartWith start; Replay::StartPress kept; };
+    for (const Case& c : {Case{4, 0, StartWith::Tap, Replay::StartPress::BeforeFrame},
+                          Case{17, 3, StartWith::Tap, Replay::StartPress::BeforeFrame},
+                          Case{30, 7, StartWith::Tap, Replay::StartPress::BeforeFrame},
+                          Case{4, 0, StartWith::Keys, Replay::StartPress::ByKeys},
+                          Case{17, 3, StartWith::Keys, Replay::StartPress::ByKeys}}) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", countGame " << c.countGame << ", keys "
+                                        << (c.start == StartWith::Keys));
+        Replay replay = PlayedByHand(c.seed, c.countGame, c.start);
+        ASSERT_EQ(replay.startPress, c.kept);
         ASSERT_GT(replay.sticks.size(), 300u);
         std::int64_t diverged = 0;
         EXPECT_EQ(PlayBack(replay, &diverged), 0);
@@ -92,7 +106,7 @@ TEST(ReplayRound, AStuckRoundKeepsAReplayThatPlaysBack) {
     }
     ASSERT_TRUE(kept);
     EXPECT_FALSE(kept->finished);
-    EXPECT_TRUE(kept->startInsideFrame);
+    EXPECT_EQ(kept->startPress, Replay::StartPress::InUpdate);
     EXPECT_GT(kept->sticks.size(), 30u);
     EXPECT_EQ(PlayBack(*kept), 0);
 }

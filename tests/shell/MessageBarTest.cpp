@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ads/ADS.h"
+#include "platform/prefs/SaveTrouble.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/ui/RectTransform.h"
 #include "shell/Snackbox.h"
@@ -38,6 +39,24 @@ TEST_F(MessageBarTest, SaysNoVideoIsReadyAndDropsWhatComesWhileShowing) {
     EXPECT_EQ(game.Text("Snackbox"), "Advertising is loading. Try in a few seconds");
     Snackbox::Instance->ShowMessage("after");
     EXPECT_EQ(game.Text("Snackbox"), "after") << "idle again after 3 s";
+}
+
+// The platform's word that nothing is being saved comes while another message shows: it waits for
+// the bar instead of being dropped, and is told once however often the platform repeats it.
+TEST_F(MessageBarTest, TellsOnceThatProgressIsNotSavedWhenTheBarIsFree) {
+    Snackbox::Instance->ShowMessage("first");
+    SaveTrouble::Report();
+    game.RunSeconds(1.0);
+    EXPECT_EQ(game.Text("Snackbox"), "first");
+    game.RunSeconds(2.1);
+    EXPECT_EQ(game.Text("Snackbox"), "Your progress is not being saved");
+    SaveTrouble::Report();
+    game.RunSeconds(3.1);
+    Snackbox::Instance->ShowMessage("later");
+    SaveTrouble::Report();
+    game.RunSeconds(3.1);
+    EXPECT_EQ(game.Text("Snackbox"), "later");
+    EXPECT_NEAR(Drop(), 0.0f, 0.01f) << "nothing more dropped";
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/Text.h"
+#include "support/DigitSets.h"
 #include "support/GameWindow.h"
 
 namespace {
@@ -36,6 +37,8 @@ constexpr float kGone = 1.0f;
 constexpr float kRoom = 16.0f;
 // Fewer ink pixels than this is a text or icon that draws nothing to speak of.
 constexpr int kLeastInk = 20;
+// As many ink pixels on a control as a stroke's end that reaches it.
+constexpr int kLeastOverlap = 3;
 
 using Box = ScreenArea;
 
@@ -157,6 +160,39 @@ std::optional<Backing> BackingOf(const Graphic& widget) {
     return std::nullopt;
 }
 
+std::vector<Graphic*> AllDrawn(std::vector<Canvas*> canvases) {
+    std::vector<Graphic*> drawn;
+    for (Canvas* canvas : canvases) {
+        for (Graphic* graphic : canvas->GraphicsInDrawOrder()) drawn.push_back(graphic);
+    }
+    return drawn;
+}
+
+// In the order the frame draws them: the canvases behind the scene first, whatever their order.
+std::vector<Graphic*> AsDrawn() {
+    std::vector<Canvas*> canvases = Canvas::AllInDrawOrder(Runtime::Current());
+    std::stable_partition(canvases.begin(), canvases.end(), [](const Canvas* canvas) { return canvas->behindScene; });
+    return AllDrawn(std::move(canvases));
+}
+
+bool Overlap(const Box& a, const Box& b) {
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
+bool IsAncestor(const Transform& above, const Transform& below) {
+    for (const Transform* t = &below; t != nullptr; t = t->parent()) {
+        if (t == &above) return true;
+    }
+    return false;
+}
+
+// A text and a control it is no part of whose rects meet.
+struct Meeting {
+    const Text* text = nullptr;
+    const PointerTarget* control = nullptr;
+    Box area;
+};
+
 }  // namespace
 
 ScreenArea AreaOnScreen(const RectTransform& rect) {
@@ -171,9 +207,9 @@ ScreenArea AreaOnScreen(const RectTransform& rect) {
     return box;
 }
 
-std::string PathOf(const Graphic& graphic) {
-    std::string path = graphic.gameObject().name;
-    for (const Transform* t = graphic.transform().parent(); t != nullptr; t = t->parent()) {
+std::string PathOf(const Component& widget) {
+    std::string path = widget.gameObject().name;
+    for (const Transform* t = widget.transform().parent(); t != nullptr; t = t->parent()) {
         if (t->gameObject().GetComponent<Canvas>() != nullptr) break;
         path = t->gameObject().name + "/" + path;
     }
@@ -201,10 +237,7 @@ Color ScreenCheck::ColorOf(const std::array<std::uint8_t, 4>& pixel) {
 
 // Texts, and the pictures that controls show on their faces or that are named as icons.
 std::vector<ScreenCheck::Foreground> ScreenCheck::Foregrounds() const {
-    std::vector<Graphic*> drawn;
-    for (Canvas* canvas : Canvas::AllInDrawOrder(Runtime::Current())) {
-        for (Graphic* graphic : canvas->GraphicsInDrawOrder()) drawn.push_back(graphic);
-    }
+    std::vector<Graphic*> drawn = AllDrawn(Canvas::AllInDrawOrder(Runtime::Current()));
     std::vector<Foreground> found;
     for (size_t index = 0; index < drawn.size(); ++index) {
         Graphic* graphic = drawn[index];
@@ -228,8 +261,10 @@ std::vector<std::string> ScreenCheck::Check() { return Check(draw_()); }
 std::vector<std::string> ScreenCheck::Check(const RgbaImage& full) {
     std::vector<std::string> problems;
     CheckLayout(problems);
+    for (std::string& mixed : MixedDigitSets()) problems.push_back(std::move(mixed));
     std::vector<Foreground> items = Foregrounds();
     CheckGlyphs(items, problems);
+    CheckClearOfControls(items, problems);
     for (const Foreground& item : items) item.graphic->SetEnabled(false);
     RgbaImage bare = draw_();
     for (const Foreground& item : items) item.graphic->SetEnabled(true);
@@ -347,4 +382,88 @@ void ScreenCheck::CheckInk(const Foreground& item, const std::vector<Foreground>
     float measured = text != nullptr ? std::min(Percentile(designed, 0.1f), Percentile(drawn, 0.9f))
                                      : Percentile(drawn, 0.75f);
     if (measured < needed) problems.push_back(fmt::format("{} has contrast {:.2f}, under {:.1f}", name, measured, needed));
+}
+
+// Ink on a control that is not the text's own takes the control's taps or hides under it. Read
+// with the controls' own pictures hidden, so that what a control draws over a text counts too.
+void ScreenCheck::CheckClearOfControls(const std::vector<Foreground>& items, std::vector<std::string>& problems) const {
+    std::vector<Graphic*> drawn = AsDrawn();
+    std::set<const Graphic*> foreground;
+    for (const Foreground& item : items) foreground.insert(item.graphic);
+    // The controls one can see and tap: those no panel drawn after them covers whole (a text
+    // or the control's own pictures hide little of it), and the pictures of theirs that are no
+    // text or icon.
+    std::vector<Graphic*> faces;
+    std::vector<const PointerTarget*> controls;
+    for (size_t index = 0; index < drawn.size(); ++index) {
+        Graphic* graphic = drawn[index];
+        auto* control = InParents<PointerTarget>(*graphic);
+        if (control == nullptr || !control->isActiveAndEnabled() || !control->AcceptsPointer()) continue;
+        if (!foreground.count(graphic) && graphic->enabled()) faces.push_back(graphic);
+        auto* rect = control->gameObject().GetComponent<RectTransform>();
+        if (rect == nullptr || !Shown(*graphic) || !Unmasked(*graphic)) continue;
+        if (std::find(controls.begin(), controls.end(), control) != controls.end()) continue;
+        Box box = AreaOnScreen(*rect);
+        Vec2 screen = ScreenOf(*graphic);
+        // A backdrop that takes the taps outside a card lies under every text of the card.
+        if (box.width() >= screen.x - kSlack && box.height() >= screen.y - kSlack) continue;
+        auto covers = [&](const Graphic* over) {
+            Box area = ScreenBox(*over);
+            return Shown(*over) && dynamic_cast<const Text*>(over) == nullptr && !IsAncestor(control->transform(), over->transform()) &&
+                   area.left <= box.left && area.top <= box.top && area.right >= box.right && area.bottom >= box.bottom;
+        };
+        if (std::none_of(drawn.begin() + static_cast<std::ptrdiff_t>(index) + 1, drawn.end(), covers)) controls.push_back(control);
+    }
+    std::vector<Meeting> meetings;
+    for (const Foreground& item : items) {
+        if (!item.text) continue;
+        const auto& text = static_cast<const Text&>(*item.graphic);
+        for (const PointerTarget* control : controls) {
+            // An overlay on a canvas of its own (the message bar) passes over the screen a while.
+            if (IsAncestor(control->transform(), text.transform()) || Canvas::Of(control->gameObject()) != Canvas::Of(text.gameObject())) {
+                continue;
+            }
+            Box area = AreaOnScreen(*control->gameObject().GetComponent<RectTransform>());
+            area = {area.left + kSlack, area.top + kSlack, area.right - kSlack, area.bottom - kSlack};
+            if (Overlap(area, ScreenBox(text))) meetings.push_back({&text, control, area});
+        }
+    }
+    if (meetings.empty()) return;
+    for (Graphic* face : faces) face->SetEnabled(false);
+    RgbaImage inked = draw_();
+    for (const Foreground& item : items) item.graphic->SetEnabled(false);
+    RgbaImage bare = draw_();
+    for (const Foreground& item : items) item.graphic->SetEnabled(true);
+    for (Graphic* face : faces) face->SetEnabled(true);
+    for (const Meeting& meeting : meetings) {
+        const Text& text = *meeting.text;
+        Box own = ScreenBox(text);
+        std::vector<Box> others;
+        for (const Foreground& item : items) {
+            if (item.graphic != &text) others.push_back(ScreenBox(*item.graphic));
+        }
+        bool outlined = text.outlineColor.a >= 0.9f;
+        int x0 = std::max(0, static_cast<int>(std::max(own.left, meeting.area.left)));
+        int y0 = std::max(0, static_cast<int>(std::max(own.top, meeting.area.top)));
+        int x1 = std::min(inked.width, static_cast<int>(std::ceil(std::min(own.right, meeting.area.right))));
+        int y1 = std::min(inked.height, static_cast<int>(std::ceil(std::min(own.bottom, meeting.area.bottom))));
+        int over = 0;
+        for (int y = y0; y < y1; ++y) {
+            for (int x = x0; x < x1; ++x) {
+                if (Step(inked.At(x, y), bare.At(x, y)) < kStrayStep) continue;
+                float px = static_cast<float>(x) + 0.5f;
+                float py = static_cast<float>(y) + 0.5f;
+                auto theirs = [&](const Box& other) { return other.Contains(px, py); };
+                if (std::any_of(others.begin(), others.end(), theirs)) continue;
+                Color behind = ColorOf(bare.At(x, y));
+                Color pixel = ColorOf(inked.At(x, y));
+                Color rim = outlined ? text.outlineColor : behind;
+                if (Between(pixel, behind, rim) || Between(pixel, rim, text.drawColor())) ++over;
+            }
+        }
+        if (over >= kLeastOverlap) {
+            problems.push_back(fmt::format("{} '{}' draws {} px on {}, a control it is no part of", PathOf(text), text.text,
+                                           over, PathOf(*meeting.control)));
+        }
+    }
 }

@@ -11,6 +11,7 @@
 
 class FontLibrary;
 class GameWindow;
+class Component;
 class Graphic;
 class RectTransform;
 
@@ -39,9 +40,11 @@ ScreenArea AreaOnScreen(const RectTransform& rect);
 //   and rows a list has scrolled away;
 // - every control at least 44 px a side, for a finger;
 // - every text and icon draws, and its ink stays inside its own rect and the panel it sits on;
+// - no text's ink lies on a control it is no part of, whether drawn over it or under it;
 // - every text at 4.5:1 against what is behind it and every icon at 3:1, both by the colours it is
 //   drawn with and by the pixels the frame holds;
-// - every character of every text has a glyph in the faces the window draws with.
+// - every character of every text has a glyph in the faces the window draws with;
+// - the numbers of all texts shown, world labels too, in one set of digits.
 // Bring a screen up, let its animations settle, then Check.
 //
 // What is behind a text or an icon is read from a second picture drawn with all texts and icons
@@ -78,6 +81,7 @@ private:
     };
 
     std::vector<Foreground> Foregrounds() const;
+    void CheckClearOfControls(const std::vector<Foreground>& items, std::vector<std::string>& problems) const;
     void CheckLayout(std::vector<std::string>& problems) const;
     void CheckGlyphs(const std::vector<Foreground>& items, std::vector<std::string>& problems) const;
     void CheckInk(const Foreground& item, const std::vector<Foreground>& items, const RgbaImage& full,
@@ -89,4 +93,4 @@ private:
 };
 
 // The widget's path in the scene, for messages: "PanelEndGame/Card/ButtonNo/Text".
-std::string PathOf(const Graphic& graphic);
+std::string PathOf(const Component& widget);

@@ -104,6 +104,9 @@ TEST(LocalizedTextsTest, EnglishHoldsExactlyTheGameTexts) {
         {"GiftNew.Text", "Complete {0} rounds"},
         {"GiftNew.Get", "Get"},
         {"GiftSkin.Title", "New skin"},
+        {"Save.NotKept", "Your progress is not being saved"},
+        {"Tabs.Elsewhere", "The game is open in another tab"},
+        {"Tabs.PlayHere", "Play here"},
     };
     const auto& english = TextsOf(Language::EN);
     EXPECT_EQ(english.size(), cases.size());

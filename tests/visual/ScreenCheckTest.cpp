@@ -8,6 +8,8 @@
 
 namespace {
 
+using ::testing::AllOf;
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
@@ -91,11 +93,13 @@ TEST_F(ScreenCheckTest, ALabelRunningPastItsButtonIsNamedAndOneBrokenToFitPasses
         bool wrap;
         bool fits;
     };
+    // Unwrapped and unfitted, the label runs on; fitted, it breaks and shrinks to fit.
     for (Case c : {Case{false, false}, Case{true, true}}) {
         SCOPED_TRACE(c.wrap ? "wrapped" : "one line");
         Image* button = AddButton("Policy", {270.0f, 300.0f}, {260.0f, 90.0f}, kNearWhite);
         Text* label = AddLabel(button, "Политика конфиденциальности", kInk);
-        label->bestFit = true;
+        label->bestFit = c.wrap;
+        label->fontSize = 30;
         label->maxSize = 30;
         label->minSize = 24;
         label->wrap = c.wrap;
@@ -106,6 +110,43 @@ TEST_F(ScreenCheckTest, ALabelRunningPastItsButtonIsNamedAndOneBrokenToFitPasses
             EXPECT_THAT(problems, ElementsAre(HasSubstr("Policy/Text 'Политика конфиденциальности' draws")));
         }
         Destroy(&button->gameObject());
+        runtime.Frame(0.0f);
+    }
+}
+
+// A card's question and its close button: ink on the button fails whether the button is drawn
+// over the text's end or under it; a button whose rect meets only the text's empty rect passes.
+TEST_F(ScreenCheckTest, ATextWhoseInkLiesOnAControlNotItsOwnIsNamed) {
+    struct Case {
+        const char* name;
+        Vec2 close;
+        bool drawnOver;
+        bool fails;
+    };
+    const Case cases[] = {
+        {"drawn over the text's end", {380.0f, 650.0f}, true, true},
+        {"drawn under the text's end", {380.0f, 650.0f}, false, true},
+        {"beside the text, in its rect's corner", {460.0f, 720.0f}, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Image* card = MakeImage("Card", &root->transform(), {270.0f, 600.0f}, {500.0f, 320.0f}, kInk);
+        auto addClose = [&] { AddButton("Close", c.close, {80.0f, 80.0f}, kNearWhite)->sprite = CircleSprite(); };
+        if (!c.drawnOver) addClose();
+        RectTransform* box = MakeRect("Question", &root->transform(), {270.0f, 650.0f}, {400.0f, 80.0f});
+        MakeLabel("Text", &box->transform(), "Do you like it?", 32, kWhite)->raycastTarget = false;
+        if (c.drawnOver) addClose();
+        std::vector<std::string> problems = Check();
+        if (c.fails) {
+            EXPECT_THAT(problems, Contains(AllOf(HasSubstr("Question/Text 'Do you like it?' draws"),
+                                                 HasSubstr("on root/Close, a control it is no part of"))));
+        } else {
+            EXPECT_THAT(problems, IsEmpty());
+        }
+        for (const char* name : {"Card", "Close", "Question"}) {
+            if (Transform* found = root->transform().Find(name)) Destroy(&found->gameObject());
+        }
+        (void)card;
         runtime.Frame(0.0f);
     }
 }

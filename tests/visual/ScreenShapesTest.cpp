@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -16,6 +17,7 @@
 #include "platform/prefs/PreferenceStore.h"
 #include "platform/runtime/Runtime.h"
 #include "platform/runtime/Settings.h"
+#include "platform/text/TextShaper.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -33,7 +35,7 @@
 #include "support/GameHarness.h"
 #include "support/GameWindow.h"
 #include "support/LocalHttpServer.h"
-#include "support/SamplePictures.h"
+#include "support/SamplePromotion.h"
 #include "support/ConsentLanguageTags.h"
 #include "support/ScreenCheck.h"
 #include "texts/Localizator.h"
@@ -61,7 +63,9 @@ struct Case {
 
 void PrintTo(const Case& c, std::ostream* out) { *out << c.name << " " << c.width << "x" << c.height; }
 
-constexpr const char* kPromotionKey = "0f8fad5b-d9cb-469f-a165-70867728950e";
+// Longer than the header holds, with a right-to-left override and marks stacked on a letter.
+constexpr const char* kLongCaption =
+    R"(Tower Drop \u202Eevil\u202C: Z\u0301\u0302\u0303\u0304\u0305 race the sky islands with friends)";
 
 // The bytes of a pixel apart, summed over the three colours.
 int Difference(const std::array<std::uint8_t, 4>& a, const std::array<std::uint8_t, 4>& b) {
@@ -83,15 +87,8 @@ protected:
         PrivacyLocalizator::activeLanguage = GetParam().consent;
         window = std::make_unique<GameWindow>(game, GetParam().width, GetParam().height, GetParam().language);
         if (!window->open()) GTEST_SKIP() << "no display with OpenGL ES 3.0 (run under xvfb-run)";
-        std::string record = fmt::format(R"({{"caption":"Tower Drop","image":"{}/icon.png","url":"https://example.com/tower"}})",
-                                         promotion.base());
-        promotion.Serve(fmt::format("/api/startscreen/{}/eng/", kPromotionKey), LocalHttpServer::Json(record));
-        LocalHttpServer::Reply picture = LocalHttpServer::Json(SamplePictures::PromotionIconPng(128));
-        picture.contentType = "image/png";
-        promotion.Serve("/icon.png", picture);
         BuildSettings settings;
-        settings.promoBaseUrl = promotion.base() + "/";
-        settings.promoAppKey = kPromotionKey;
+        ServeSamplePromotion(promotion, settings, kLongCaption);
         for (AdFill* fill : {&settings.adNetworkABannerFill, &settings.adNetworkARewardedFill}) *fill = {0.0f, 1.0f};
         for (AdFill* fill : {&settings.adNetworkAInterstitialFill, &settings.adNetworkBInterstitialFill}) *fill = {0.0f, 0.0f};
         game.SetSettings(settings);
@@ -172,10 +169,39 @@ protected:
         EXPECT_NE(object->transform().Find("Highlight"), nullptr) << control << " has no ring";
     }
 
+    // A button's label starts after its video icon, with a gap between the icon and the label's
+    // ink: 24 units, 8 px on the smallest phone.
+    void ExpectLabelClearOfItsIcon(const char* button) {
+        SCOPED_TRACE(button);
+        GameObject* found = game.Find(button);
+        ASSERT_NE(found, nullptr);
+        Box icon = BoxOf(*found, "IconVideo");
+        Text* label = found->transform().Find("Text")->gameObject().GetComponent<Text>();
+        Box box = AreaOnScreen(*label->rectTransform());
+        RgbaImage shown = window->Draw();
+        label->SetEnabled(false);
+        RgbaImage bare = window->Draw();
+        label->SetEnabled(true);
+        float inkLeft = box.right;
+        float inkRight = box.left;
+        for (int y = std::max(0, static_cast<int>(box.top)); y < std::min(shown.height, static_cast<int>(box.bottom)); ++y) {
+            for (int x = std::max(0, static_cast<int>(box.left)); x < std::min(shown.width, static_cast<int>(box.right)); ++x) {
+                if (Difference(shown.At(x, y), bare.At(x, y)) < 60) continue;
+                inkLeft = std::min(inkLeft, static_cast<float>(x));
+                inkRight = std::max(inkRight, static_cast<float>(x + 1));
+            }
+        }
+        ASSERT_LT(inkLeft, inkRight) << "the label draws";
+        float gap = rightToLeft() ? icon.left - inkRight : inkLeft - icon.right;
+        float canvasScale = ControllerUI::instance->gameObject().GetComponent<Canvas>()->scaleFactor();
+        EXPECT_GE(gap, 24.0f * canvasScale) << "between the icon and '" << label->text << "'";
+    }
+
     void FirstLaunch();
     void Settings();
     void MenuAndBanner();
     void Promotion();
+    void RichestPurse();
     void Shop();
     void BeginnerReward();
     void Gifts();
@@ -269,6 +295,22 @@ void ScreenShapesTest::MenuAndBanner() {
     for (const char* control : {"ButtonSkins", "ButtonRate", "ButtonStart", "ButtonGiftNew"}) {
         EXPECT_LT(BoxOf(control).bottom, banner.top) << control;
     }
+    RichestPurse();
+}
+
+// The largest purse there can be reads whole on one line of its box, at a size that reads.
+void ScreenShapesTest::RichestPurse() {
+    int before = Var::allMoney;
+    ControllerUI::instance->UpdateScoreInfo(std::numeric_limits<int>::max() - before);
+    // Counted up, and the coins that fly to it landed.
+    game.RunSeconds(3.0);
+    Look("menu_richest_purse");
+    Text* amount = game.Find("ScoreText")->GetComponent<Text>();
+    EXPECT_EQ(amount->text, "2147483647");
+    TextShaper shaper(window->fonts());
+    EXPECT_LE(shaper.Shape(amount->text, static_cast<float>(amount->minSize))->advance, amount->rectTransform()->rect().width);
+    ControllerUI::instance->UpdateScoreInfo(before - std::numeric_limits<int>::max());
+    game.RunSeconds(1.2);
 }
 
 // The promotion's icon on the menu once its picture came, and the panel it opens.
@@ -286,7 +328,13 @@ void ScreenShapesTest::Promotion() {
     ASSERT_NE(game.Find("GoBtn"), nullptr);
     Look("promotion");
     ExpectOnScreen("BodyPanel");
-    EXPECT_EQ(game.Text("headerText"), "Tower Drop");
+    // Two lines at most and an ellipsis, inside its box (the check above), which no control
+    // shares; no override turns what follows, and two marks at most stand on the letter.
+    std::string caption = game.Text("headerText");
+    EXPECT_EQ(caption.rfind("Tower Drop evil: Z\u0301\u0302 race", 0), 0u) << caption;
+    Box header = BoxOf("headerText");
+    Box close = BoxOf("closeBtn");
+    EXPECT_TRUE(header.right <= close.left || close.right <= header.left) << "the caption beside the close button";
     ExpectRinged("closeBtn");
     ExpectCloseWhereTextsEnd("closeBtn", "BodyPanel");
     ASSERT_TRUE(game.Tap("closeBtn"));
@@ -480,6 +528,7 @@ void ScreenShapesTest::Round() {
     ASSERT_TRUE(game.RunUntil([this] { return game.Find("PanelEndGame") != nullptr; }, 5.0));
     game.RunSeconds(1.2);
     Look("results_bonus", {"Coin"});
+    ExpectLabelClearOfItsIcon("ButtonGetx5");
     GameObject* row = game.Find("Row0");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(BoxOf(*row, "PlaceDisc").centreX() > BoxOf(*row, "Name").centreX(), rightToLeft())

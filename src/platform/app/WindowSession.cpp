@@ -17,23 +17,8 @@ namespace {
 // A long stall (a breakpoint, a dragged window) must not become one huge physics step.
 constexpr double kMaxStep = 0.1;
 
-// The tag the text stack takes: it tells the CJK faces apart and picks the line breaking.
 std::string TextLanguage(SystemService* system) {
-    switch (system != nullptr ? system->Language() : SystemLanguage::Unknown) {
-        case SystemLanguage::Japanese:
-            return "ja";
-        case SystemLanguage::Korean:
-            return "ko";
-        case SystemLanguage::Chinese:
-        case SystemLanguage::ChineseSimplified:
-            return "zh-Hans";
-        case SystemLanguage::ChineseTraditional:
-            return "zh-Hant";
-        case SystemLanguage::Thai:
-            return "th";
-        default:
-            return "en";
-    }
+    return TextLanguageTag(system != nullptr ? system->Language() : SystemLanguage::Unknown);
 }
 
 // The window as it was last kept, over the run's own options.

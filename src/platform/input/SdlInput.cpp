@@ -44,6 +44,11 @@ constexpr ButtonBinding kButtons[] = {
     {SDL_CONTROLLER_BUTTON_A, KeyCode::Submit},       {SDL_CONTROLLER_BUTTON_B, KeyCode::Escape},
 };
 
+Vec2 LeftStick(SDL_GameController* controller, float deadZone) {
+    return ControllerStickAxes(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX),
+                               SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY), deadZone);
+}
+
 }  // namespace
 
 SdlInput::SdlInput(EventSystem& events, KeyState& keys) : events_(events), keys_(keys) {
@@ -212,8 +217,7 @@ Vec2 SdlInput::ControllerStick() const {
     };
     Vec2 strongest;
     for (const auto& [id, controller] : controllers_) {
-        Vec2 stick = ControllerStickAxes(SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTX),
-                                         SDL_GameControllerGetAxis(controller, SDL_CONTROLLER_AXIS_LEFTY), kControllerDeadZone);
+        Vec2 stick = LeftStick(controller, kControllerDeadZone);
         Vec2 pad{pressed(controller, SDL_CONTROLLER_BUTTON_DPAD_RIGHT) - pressed(controller, SDL_CONTROLLER_BUTTON_DPAD_LEFT),
                  pressed(controller, SDL_CONTROLLER_BUTTON_DPAD_UP) - pressed(controller, SDL_CONTROLLER_BUTTON_DPAD_DOWN)};
         if (Length(pad) > Length(stick)) stick = pad;
@@ -232,5 +236,13 @@ void SdlInput::EndEvents(VirtualJoystick* joystick) {
             SDL_StopTextInput();
         }
     }
+    Vec2 pushed;
+    for (const auto& [id, controller] : controllers_) {
+        Vec2 stick = LeftStick(controller, 0.0f);
+        if (Length(stick) > Length(pushed)) pushed = stick;
+    }
+    HoldStickKeys(pushed, keys_);
+    // No stick is drawn or held while the game has it switched off, as at the end of a round.
+    if (joystick == nullptr) touch_.Cancel();
     feed_.Feed({touch_.held(), touch_.Value(), ControllerStick(), KeyAxes(keys_)}, joystick);
 }

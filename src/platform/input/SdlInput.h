@@ -27,7 +27,7 @@ public:
     void SetScreen(Vec2 pixels, float pixelsPerPoint);
     void Handle(const SDL_Event& event);
     // After the frame's events: text input follows the focused field, the joystick gets the
-    // values of the device in use.
+    // values of the device in use; with no active joystick the on-screen stick lets go.
     void EndEvents(VirtualJoystick* joystick);
 
     const TouchJoystick& touchStick() const { return touch_; }

@@ -1,6 +1,7 @@
 #include "platform/input/StickAxes.h"
 
 #include <algorithm>
+#include <cmath>
 
 Vec2 ApplyDeadZone(Vec2 raw, float deadZone) {
     float length = Length(raw);
@@ -21,4 +22,13 @@ Vec2 KeyAxes(const KeyState& keys) {
 Vec2 ControllerStickAxes(int rawX, int rawY, float deadZone) {
     auto unit = [](int raw) { return std::clamp(static_cast<float>(raw) / 32767.0f, -1.0f, 1.0f); };
     return ApplyDeadZone({unit(rawX), -unit(rawY)}, deadZone);
+}
+
+void HoldStickKeys(Vec2 stick, KeyState& keys) {
+    constexpr float kStep = 0.5f;
+    bool across = std::fabs(stick.x) >= std::fabs(stick.y);
+    keys.Set(KeyCode::StickRight, across && stick.x >= kStep);
+    keys.Set(KeyCode::StickLeft, across && stick.x <= -kStep);
+    keys.Set(KeyCode::StickUp, !across && stick.y >= kStep);
+    keys.Set(KeyCode::StickDown, !across && stick.y <= -kStep);
 }

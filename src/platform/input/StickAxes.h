@@ -12,3 +12,7 @@ Vec2 KeyAxes(const KeyState& keys);
 
 // A game controller's stick in its raw range (-32768..32767, y down), up positive.
 Vec2 ControllerStickAxes(int rawX, int rawY, float deadZone);
+
+// The stick pushed over to one side past half its travel holds that side's Stick key, the menus'
+// arrow; only the axis pushed further counts, so that a slanted push steps one way.
+void HoldStickKeys(Vec2 stick, KeyState& keys);

@@ -25,6 +25,8 @@ public:
     bool Press(int pointerId, Vec2 position, Vec2 screenSize);
     void Move(int pointerId, Vec2 position);
     void Release(int pointerId);
+    // Lets go of whatever finger holds it; that finger does not take it back until pressed again.
+    void Cancel() { pointer_.reset(); }
 
     bool held() const { return pointer_.has_value(); }
     Vec2 base() const { return base_; }

@@ -7,7 +7,7 @@ bool TextLayoutCache::Key::operator==(const Key& other) const {
     const TextLayoutSettings& b = other.settings;
     return text == other.text && a.fontSize == b.fontSize && a.style == b.style && a.rectSize == b.rectSize &&
            a.horizontal == b.horizontal && a.vertical == b.vertical && a.wrap == b.wrap &&
-           a.lineSpacing == b.lineSpacing && a.bestFit == b.bestFit && a.minFontSize == b.minFontSize;
+           a.lineSpacing == b.lineSpacing && a.bestFit == b.bestFit && a.minFontSize == b.minFontSize && a.ellipsis == b.ellipsis;
 }
 
 std::size_t TextLayoutCache::KeyHash::operator()(const Key& key) const {
@@ -17,7 +17,8 @@ std::size_t TextLayoutCache::KeyHash::operator()(const Key& key) const {
     for (std::size_t part : {real(s.fontSize), real(s.rectSize.x), real(s.rectSize.y), real(s.lineSpacing),
                              real(s.minFontSize), static_cast<std::size_t>(s.style),
                              static_cast<std::size_t>(s.horizontal) * 3 + static_cast<std::size_t>(s.vertical),
-                             static_cast<std::size_t>(s.wrap) * 2 + static_cast<std::size_t>(s.bestFit)}) {
+                             static_cast<std::size_t>(s.wrap) * 4 + static_cast<std::size_t>(s.bestFit) * 2 +
+                                 static_cast<std::size_t>(s.ellipsis)}) {
         hash ^= part + 0x9e3779b97f4a7c15ull + (hash << 6) + (hash >> 2);
     }
     return hash;

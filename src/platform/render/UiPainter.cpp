@@ -78,20 +78,6 @@ void Fill(Rect& area, Vec2& uvMin, Vec2& uvMax, FillMethod method, int origin, f
     }
 }
 
-TextLayoutSettings SettingsFor(const Text& text, Vec2 rectSize) {
-    TextLayoutSettings settings;
-    settings.fontSize = static_cast<float>(std::max(text.bestFit ? text.maxSize : text.fontSize, 1));
-    settings.minFontSize = static_cast<float>(std::max(text.minSize, 1));
-    settings.bestFit = text.bestFit;
-    settings.style = text.fontStyle;
-    settings.rectSize = rectSize;
-    settings.horizontal = HorizontalOf(text.alignment);
-    settings.vertical = VerticalOf(text.alignment);
-    settings.wrap = text.wrap;
-    settings.lineSpacing = text.lineSpacing;
-    return settings;
-}
-
 // The input field whose text this label shows, if any: the field sits at or above its label.
 const InputField* FieldShowing(const Text& text) {
     for (const Transform* t = &text.gameObject().transform(); t != nullptr; t = t->parent()) {
@@ -99,6 +85,21 @@ const InputField* FieldShowing(const Text& text) {
         if (field != nullptr && field->textComponent.get() == &text) return field;
     }
     return nullptr;
+}
+
+TextLayoutSettings SettingsFor(const Text& text, Vec2 rectSize) {
+    TextLayoutSettings settings;
+    settings.fontSize = static_cast<float>(std::max(text.bestFit ? text.maxSize : text.fontSize, 1));
+    settings.minFontSize = static_cast<float>(std::max(text.minSize, 1));
+    settings.bestFit = text.bestFit;
+    settings.ellipsis = FieldShowing(text) == nullptr;
+    settings.style = text.fontStyle;
+    settings.rectSize = rectSize;
+    settings.horizontal = HorizontalOf(text.alignment);
+    settings.vertical = VerticalOf(text.alignment);
+    settings.wrap = text.wrap;
+    settings.lineSpacing = text.lineSpacing;
+    return settings;
 }
 
 }  // namespace

@@ -35,10 +35,13 @@ struct Replay {
     // The saved values as the round read them.
     std::vector<std::pair<std::string, int>> savedInts;
     std::vector<std::pair<std::string, std::string>> savedStrings;
-    // The frame, counted from the scene's load, in which Start was pressed, and whether the press
-    // came from the device before that frame (a person) or inside it (the bot); -1: not pressed.
+    // How Start was pressed: before the frame's work (a touch or click, read with the devices), by
+    // the keys (in the focus ring's update, wherever it stands among the frame's updates), or from
+    // an update that runs first (the bot).
+    enum class StartPress : std::uint8_t { BeforeFrame, ByKeys, InUpdate };
+    // The frame, counted from the scene's load, in which Start was pressed; -1: not pressed.
     std::int64_t startFrame = -1;
-    bool startInsideFrame = false;
+    StartPress startPress = StartPress::BeforeFrame;
     std::uint64_t drawsAtStart = 0;
     // Set once the player reached the finish.
     bool finished = false;

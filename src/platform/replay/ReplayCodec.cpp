@@ -80,7 +80,7 @@ void WriteBody(ByteWriter& out, const Replay& replay) {
         out.String(value);
     }
     out.Signed(replay.startFrame);
-    out.Byte(replay.startInsideFrame ? 1 : 0);
+    out.Byte(static_cast<std::uint8_t>(replay.startPress));
     out.Unsigned(replay.drawsAtStart);
     out.Byte(replay.finished ? 1 : 0);
     out.String(replay.roundLine);
@@ -125,7 +125,9 @@ bool ReadBody(ByteReader& in, Replay& replay) {
         replay.savedStrings.emplace_back(std::move(key), in.String());
     }
     replay.startFrame = in.Signed();
-    replay.startInsideFrame = in.Byte() != 0;
+    std::uint8_t press = in.Byte();
+    if (press > static_cast<std::uint8_t>(Replay::StartPress::InUpdate)) return false;
+    replay.startPress = static_cast<Replay::StartPress>(press);
     replay.drawsAtStart = in.Unsigned();
     replay.finished = in.Byte() != 0;
     replay.roundLine = in.String();

@@ -36,7 +36,7 @@ void Runtime::RemoveSystem(RuntimeSystem* system) {
 
 void Runtime::Frame(float deltaSeconds) {
     currentRuntime = this;
-    inFrame_ = true;
+    phase_ = Phase::Polling;
     clock_.deltaTicks = SecondsToTicks(deltaSeconds);
     clock_.ticks += clock_.deltaTicks;
     ++clock_.frameCount;
@@ -44,6 +44,7 @@ void Runtime::Frame(float deltaSeconds) {
     routines_.clock.frame = clock_.frameCount;
 
     for (RuntimeSystem* system : systems_) system->Poll();
+    phase_ = Phase::Running;
     ApplyPendingSceneLoad();
     RunFixedSteps();
     RunStarts();
@@ -57,7 +58,7 @@ void Runtime::Frame(float deltaSeconds) {
     routines_.RunEndOfFrame();
     FlushDestroys();
     keys_.EndFrame();
-    inFrame_ = false;
+    phase_ = Phase::BetweenFrames;
 }
 
 void Runtime::Restore(const RunState& state) {
@@ -303,3 +304,5 @@ bool Input::GetKey(KeyCode key) {
     return keys.Held(key) || keys.Pressed(key);
 }
 bool Input::GetKeyDown(KeyCode key) { return Runtime::Current().keys().Pressed(key); }
+
+int Input::GetKeyPresses(KeyCode key) { return Runtime::Current().keys().Presses(key); }

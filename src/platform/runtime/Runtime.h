@@ -63,7 +63,9 @@ public:
     const RunState& sceneLoadState() const { return sceneLoadState_; }
     void Restore(const RunState& state);
     // True while Frame() runs; false between frames, where the device's input arrives.
-    bool inFrame() const { return inFrame_; }
+    // Where the frame loop stands: between frames, reading the devices, or running the frame's work.
+    enum class Phase { BetweenFrames, Polling, Running };
+    Phase phase() const { return phase_; }
     // Wall time spent in the systems' fixed steps (the physics) since the runtime began.
     double fixedStepWallSeconds() const { return fixedStepWallSeconds_; }
 
@@ -106,7 +108,7 @@ private:
     FrameClock clock_;
     std::int64_t fixedAccumulator_ = 0;
     RunState sceneLoadState_;
-    bool inFrame_ = false;
+    Phase phase_ = Phase::BetweenFrames;
     double fixedStepWallSeconds_ = 0.0;
     std::vector<RuntimeSystem*> systems_;
     std::vector<std::unique_ptr<GameObject>> objects_;

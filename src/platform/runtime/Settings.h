@@ -22,8 +22,9 @@ struct BuildSettings {
     std::string adNetworkAInterstitialId = "neta-app-4812016503997325/0500218365";
     std::string adNetworkARewardedId = "neta-app-4812016503997325/0500218366";
     std::string adNetworkBGameId = "7319042";
-    std::string promoBaseUrl = "https://promo.droprace.invalid";
-    std::string promoAppKey = "test-promo-app-key";
+    // Empty, as in a build without a promotion: nothing is requested.
+    std::string promoBaseUrl;
+    std::string promoAppKey;
     std::string storeBaseUrl = "https://play.google.com";
     std::string privacyPolicyUrl = "https://droprace.invalid/privacy";
     std::string packageId = "com.droprace.game";

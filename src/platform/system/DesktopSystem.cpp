@@ -1,8 +1,10 @@
 #include "platform/system/DesktopSystem.h"
 
 #include "platform/runtime/Log.h"
+#include "platform/system/ReadableLanguage.h"
 #include "platform/system/UrlOpener.h"
 #include "platform/system/UrlPolicy.h"
+#include "platform/text/FontLibrary.h"
 
 #include <SDL.h>
 
@@ -39,6 +41,14 @@ SystemLanguage ChooseLanguage(const std::optional<std::string>& languageOverride
 
 DesktopSystem::DesktopSystem(const std::optional<std::string>& languageOverride, std::string packageId)
     : language_(ChooseLanguage(languageOverride)), packageId_(std::move(packageId)) {}
+
+void DesktopSystem::KeepReadable(const std::string& fontFolder) {
+    KeepReadable(fontFolder, FontLibrary::SystemFolders());
+}
+
+void DesktopSystem::KeepReadable(const std::string& fontFolder, const std::vector<std::filesystem::path>& systemFolders) {
+    language_ = ReadableLanguage(language_, fontFolder, systemFolders);
+}
 
 SystemLanguage DesktopSystem::Language() {
     return language_;

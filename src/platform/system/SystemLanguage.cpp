@@ -64,3 +64,15 @@ SystemLanguage LanguageFromLocale(std::string_view locale) {
     }
     return SystemLanguage::Unknown;
 }
+
+std::string TextLanguageTag(SystemLanguage language) {
+    switch (language) {
+        case SystemLanguage::Japanese: return "ja";
+        case SystemLanguage::Korean: return "ko";
+        case SystemLanguage::Chinese:
+        case SystemLanguage::ChineseSimplified: return "zh-Hans";
+        case SystemLanguage::ChineseTraditional: return "zh-Hant";
+        case SystemLanguage::Thai: return "th";
+        default: return "en";
+    }
+}

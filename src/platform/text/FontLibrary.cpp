@@ -219,6 +219,10 @@ std::string FontLibrary::FileName(FaceId id) const {
     return files_[id].fileName;
 }
 
+FaceId FontLibrary::ScriptFace(UScriptCode script) const {
+    return variants_[static_cast<int>(FamilyOf(script))][static_cast<int>(FontStyle::Regular)];
+}
+
 bool FontLibrary::IsOpen(FaceId id) const {
     return Face(id) != nullptr;
 }

@@ -48,6 +48,8 @@ public:
     // nullptr for kNoFace or a face that never opened.
     FontFace* Face(FaceId id) const;
     std::string FileName(FaceId id) const;
+    // The regular face meant for a script, whether or not it opens.
+    FaceId ScriptFace(UScriptCode script) const;
     bool IsOpen(FaceId id) const;
     int FaceCount() const { return static_cast<int>(files_.size()); }
 

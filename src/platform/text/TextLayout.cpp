@@ -1,5 +1,7 @@
 #include "platform/text/TextLayout.h"
 
+#include <unicode/uchar.h>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -7,11 +9,29 @@
 TextLayout::TextLayout(TextShaper& shaper, GlyphAtlas& atlas)
     : shaper_(shaper), atlas_(atlas), wrapper_(shaper.Fonts().Language()) {}
 
+namespace {
+constexpr const char* kEllipsis = "\u2026";
+}  // namespace
+
 TextLayoutResult TextLayout::Layout(std::string_view utf8, const TextLayoutSettings& settings) {
     StyledText text = StyledText::Parse(utf8, settings.style);
+    float sizePx = settings.bestFit ? BestFit(text, settings) : settings.fontSize;
+    std::vector<TextSpan> lines = Lines(text, sizePx, settings).lines;
+    // What does not fit even at the smallest size ends in an ellipsis on the last line that does.
+    if (settings.bestFit && settings.ellipsis && Overflows(text, lines, sizePx, settings)) {
+        TextLayoutSettings fixed = settings;
+        fixed.bestFit = false;
+        fixed.fontSize = sizePx;
+        return Layout(Ellipsized(text, lines, sizePx, settings), fixed);
+    }
+    return Place(text, lines, sizePx, settings);
+}
+
+TextLayoutResult TextLayout::Place(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx,
+                                   const TextLayoutSettings& settings) {
     TextLayoutResult result;
-    result.fontSize = settings.bestFit ? BestFit(text, settings) : settings.fontSize;
-    std::vector<TextSpan> lines = Lines(text, result.fontSize, settings);
+    result.source = text.source;
+    result.fontSize = sizePx;
     result.size = Measure(text, lines, result.fontSize, settings);
     LineMetrics metrics = BlockMetrics(text, lines, result.fontSize);
     result.metrics = metrics;
@@ -33,7 +53,7 @@ TextLayoutResult TextLayout::Layout(std::string_view utf8, const TextLayoutSetti
     return result;
 }
 
-std::vector<TextSpan> TextLayout::Lines(const StyledText& text, float sizePx, const TextLayoutSettings& settings) {
+WrappedLines TextLayout::Lines(const StyledText& text, float sizePx, const TextLayoutSettings& settings) {
     bool wrapping = settings.wrap && settings.rectSize.x > 0.0f;
     std::vector<float> advances(static_cast<size_t>(text.plain.length()), 0.0f);
     if (wrapping) {
@@ -49,10 +69,13 @@ std::vector<TextSpan> TextLayout::Lines(const StyledText& text, float sizePx, co
     return wrapper_.Wrap(text, advances, maxWidth);
 }
 
+// The largest size at which the text fits with every word whole: it takes more lines before it
+// takes a smaller size.
 float TextLayout::BestFit(const StyledText& text, const TextLayoutSettings& settings) {
     auto fits = [&](float sizePx) {
-        Vec2 size = Measure(text, Lines(text, sizePx, settings), sizePx, settings);
-        return size.x <= settings.rectSize.x && size.y <= settings.rectSize.y;
+        WrappedLines wrapped = Lines(text, sizePx, settings);
+        Vec2 size = Measure(text, wrapped.lines, sizePx, settings);
+        return !wrapped.cutAWord && size.x <= settings.rectSize.x && size.y <= settings.rectSize.y;
     };
     if (fits(settings.fontSize)) return settings.fontSize;
     // Whole pixel sizes keep the shaping cache small while the search runs.
@@ -71,18 +94,46 @@ float TextLayout::BestFit(const StyledText& text, const TextLayoutSettings& sett
     return best;
 }
 
+size_t TextLayout::KeptLines(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx,
+                             const TextLayoutSettings& settings) {
+    if (lines.size() <= 1 || settings.rectSize.y <= 0.0f) return lines.size();
+    LineMetrics metrics = BlockMetrics(text, lines, sizePx);
+    float room = (settings.rectSize.y - metrics.lineHeight) / LineStep(metrics, settings);
+    return std::clamp<size_t>(static_cast<size_t>(std::max(0.0f, std::floor(room + 1e-3f))) + 1, 1, lines.size());
+}
+
+bool TextLayout::Overflows(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx,
+                           const TextLayoutSettings& settings) {
+    size_t kept = KeptLines(text, lines, sizePx, settings);
+    if (kept < lines.size()) return true;
+    TextSpan last = lines.back();
+    return !settings.wrap && settings.rectSize.x > 0.0f &&
+           shaper_.ShapeLine(text, last.begin, last.end, sizePx)->advance > settings.rectSize.x;
+}
+
+std::string TextLayout::Ellipsized(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx,
+                                   const TextLayoutSettings& settings) {
+    TextSpan last = lines[KeptLines(text, lines, sizePx, settings) - 1];
+    float room = settings.rectSize.x - shaper_.Shape(kEllipsis, sizePx, settings.style)->advance;
+    int32_t end = last.end;
+    while (end > last.begin && shaper_.ShapeLine(text, last.begin, end, sizePx)->advance > room) {
+        end = wrapper_.CharacterBefore(text, end);
+    }
+    while (end > last.begin && u_isWhitespace(text.plain.charAt(end - 1))) --end;
+    return text.source.substr(0, text.sourceBytes[static_cast<size_t>(end)]) + kEllipsis;
+}
+
 LineMetrics TextLayout::BlockMetrics(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx) {
     FontLibrary& fonts = shaper_.Fonts();
     LineMetrics block = fonts.Metrics(sizePx);
-    FaceId primary = fonts.PrimaryFace();
     float scale = sizePx / GlyphAtlas::kBaseSize;
     float spread = static_cast<float>(GlyphAtlas::kSpread);
     for (TextSpan span : lines) {
         for (const ShapedGlyph& glyph : shaper_.ShapeLine(text, span.begin, span.end, sizePx)->glyphs) {
-            if (glyph.face == primary) continue;
             // Another script's face takes room for what its glyphs really draw, not for the
             // tallest glyph it has: its lines would otherwise stand half as tall again, and text
-            // fitted to a label would come out smaller than Latin text of the same size.
+            // fitted to a label would come out smaller than Latin text of the same size. The
+            // primary face's measures hold its letters, but not marks stacked on them.
             const AtlasGlyph& field = atlas_.Glyph(glyph.face, glyph.glyph);
             if (field.page < 0) continue;
             float top = glyph.offset.y + (field.bearing.y + spread) * scale;

@@ -5,6 +5,7 @@
 #include "platform/text/LineWrapper.h"
 #include "platform/text/TextShaper.h"
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,9 +22,12 @@ struct TextLayoutSettings {
     bool wrap = true;
     // A multiple of the font's own line height.
     float lineSpacing = 1.0f;
-    // Shrinks the font, not below minFontSize, until the text fits the rect.
+    // Shrinks the font, not below minFontSize, until the text fits the rect with every word whole;
+    // what still does not fit there ends in an ellipsis on the last line the rect holds, unless
+    // ellipsis is off (a text being typed shows all of itself).
     bool bestFit = false;
     float minFontSize = 10.0f;
+    bool ellipsis = true;
 };
 
 // A glyph to draw: where, in pixels from the rect's top-left corner with y down, and which part
@@ -46,6 +50,8 @@ struct LaidOutLine {
 };
 
 struct TextLayoutResult {
+    // What the lines show and index: the text given, or its start cut short with an ellipsis.
+    std::string source;
     std::vector<GlyphQuad> quads;
     std::vector<LaidOutLine> lines;
     // The extent of the lines, which may exceed the rect when even the smallest size does not fit.
@@ -63,8 +69,19 @@ public:
     TextLayoutResult Layout(std::string_view utf8, const TextLayoutSettings& settings);
 
 private:
-    std::vector<TextSpan> Lines(const StyledText& text, float sizePx, const TextLayoutSettings& settings);
+    TextLayoutResult Place(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx,
+                           const TextLayoutSettings& settings);
+    WrappedLines Lines(const StyledText& text, float sizePx, const TextLayoutSettings& settings);
     float BestFit(const StyledText& text, const TextLayoutSettings& settings);
+    // How many of the lines the rect's height holds, at least one.
+    size_t KeptLines(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx,
+                     const TextLayoutSettings& settings);
+    // More lines than the rect holds, or an unwrapped last line wider than the rect.
+    bool Overflows(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx,
+                   const TextLayoutSettings& settings);
+    // The source up to what the last kept line has room for beside an ellipsis, and the ellipsis.
+    std::string Ellipsized(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx,
+                           const TextLayoutSettings& settings);
     // The primary face's measures, grown to the ink of the other faces' glyphs, so that no script's
     // marks or tails leave the block.
     LineMetrics BlockMetrics(const StyledText& text, const std::vector<TextSpan>& lines, float sizePx);

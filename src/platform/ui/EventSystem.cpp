@@ -111,10 +111,12 @@ bool EventSystem::TapObject(std::string_view objectName) {
 void EventSystem::PressWithKeys(PointerTarget& control) {
     if (!Accepts(&control)) return;
     Ref<PointerTarget> pressed = &control;
+    pressingWithKeys_ = true;
     Select(dynamic_cast<Selectable*>(&control));
     control.OnPointerDown();
     if (pressed) pressed->OnPointerUp();
     if (pressed && Accepts(pressed.get())) pressed->OnPointerClick();
+    pressingWithKeys_ = false;
 }
 
 bool EventSystem::IsPointerOnUi(int pointerId) const {

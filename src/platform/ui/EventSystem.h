@@ -39,6 +39,8 @@ public:
     // The focus rings show from the first key or pad button that works the menus until the
     // next touch or mouse press.
     bool keysInUse() const { return keysInUse_; }
+    // True while PressWithKeys runs the pressed control's handlers.
+    bool pressingWithKeys() const { return pressingWithKeys_; }
     void UseKeys() { keysInUse_ = true; }
 
     // Held, after a press that landed on UI.
@@ -76,4 +78,5 @@ private:
     Ref<Selectable> selected_;
     Ref<PointerTarget> lastClicked_;
     bool keysInUse_ = false;
+    bool pressingWithKeys_ = false;
 };

@@ -41,7 +41,7 @@ KeyNavigation* OwnerOf(const Graphic& graphic) {
 
 bool AnyMenuKey() {
     for (KeyCode key : {KeyCode::Up, KeyCode::Down, KeyCode::Left, KeyCode::Right, KeyCode::Tab, KeyCode::Submit,
-                        KeyCode::Escape}) {
+                        KeyCode::Escape, KeyCode::StickUp, KeyCode::StickDown, KeyCode::StickLeft, KeyCode::StickRight}) {
         if (Input::GetKey(key)) return true;
     }
     return false;
@@ -131,8 +131,8 @@ void KeyNavigation::TakeKeys(EventSystem& events) {
     }
     int step = 0;
     bool wrap = false;
-    if (Input::GetKeyDown(KeyCode::Tab)) {
-        step = Input::GetKey(KeyCode::Shift) ? -1 : 1;
+    if (int tabs = Input::GetKeyPresses(KeyCode::Tab); tabs > 0) {
+        step = Input::GetKey(KeyCode::Shift) ? -tabs : tabs;
         wrap = true;
     }
     double now = Time::timeAsDouble();
@@ -142,9 +142,12 @@ void KeyNavigation::TakeKeys(EventSystem& events) {
         repeatAt_ = now + (direction != direction_ ? kFirstRepeat : kRepeat);
     }
     direction_ = direction;
-    // The first key only shows where the focus is.
-    if (step != 0 && events.keysInUse()) Move(step, wrap);
-    if (step != 0) events.UseKeys();
+    if (step != 0) {
+        // The first key only shows where the focus is.
+        if (!events.keysInUse()) step -= step > 0 ? 1 : -1;
+        if (step != 0) Move(step, wrap);
+        events.UseKeys();
+    }
     if (Input::GetKeyDown(KeyCode::Submit)) {
         keys.TakePress(KeyCode::Submit);
         events.UseKeys();
@@ -154,8 +157,11 @@ void KeyNavigation::TakeKeys(EventSystem& events) {
 
 // Down and the arrow along the text step forward; Up and the one against it step back.
 int KeyNavigation::HeldDirection() const {
-    bool forward = Input::GetKey(KeyCode::Down) || Input::GetKey(rightToLeft ? KeyCode::Left : KeyCode::Right);
-    bool back = Input::GetKey(KeyCode::Up) || Input::GetKey(rightToLeft ? KeyCode::Right : KeyCode::Left);
+    auto held = [](KeyCode key, KeyCode stick) { return Input::GetKey(key) || Input::GetKey(stick); };
+    bool forward = held(KeyCode::Down, KeyCode::StickDown) ||
+                   (rightToLeft ? held(KeyCode::Left, KeyCode::StickLeft) : held(KeyCode::Right, KeyCode::StickRight));
+    bool back = held(KeyCode::Up, KeyCode::StickUp) ||
+                (rightToLeft ? held(KeyCode::Right, KeyCode::StickRight) : held(KeyCode::Left, KeyCode::StickLeft));
     return (forward ? 1 : 0) - (back ? 1 : 0);
 }
 

@@ -18,7 +18,8 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     // Off: each line runs on past the rect.
     bool wrap = true;
-    // Shrinks or grows the size, within minSize..maxSize, to the largest that fits the rect.
+    // Shrinks or grows the size, within minSize..maxSize, to the largest that fits the rect with
+    // every word whole, on as many lines as the rect holds; what fits nowhere ends in an ellipsis.
     bool bestFit = false;
     int minSize = 10;
     int maxSize = 40;

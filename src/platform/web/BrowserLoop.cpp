@@ -44,6 +44,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* droprace_probe() {
     return current->lastProbe.c_str();
 }
 
+// Another tab takes play: no frame from here on, so this tab changes nothing more.
+extern "C" EMSCRIPTEN_KEEPALIVE void droprace_stop() {
+    if (current != nullptr) emscripten_cancel_main_loop();
+}
+
 void RunInBrowser(std::unique_ptr<AppContext> app, WindowRun run, std::function<std::string()> probe) {
     auto* browser = new BrowserRun{std::move(app), std::move(run), nullptr, std::move(probe), {}, false};
     browser->session = WindowSession::Open(*browser->app, browser->run);

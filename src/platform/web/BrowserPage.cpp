@@ -1,11 +1,17 @@
 #include "platform/web/BrowserPage.h"
 
+#include "platform/prefs/SaveTrouble.h"
 #include "platform/runtime/Log.h"
 
 #include <emscripten.h>
 
 #include <cstdlib>
 #include <memory>
+
+// The page could not keep the save (storage full, or none at all): the game tells the player.
+extern "C" EMSCRIPTEN_KEEPALIVE void droprace_save_trouble() {
+    SaveTrouble::Report();
+}
 
 QueryString BrowserPage::Query() {
     auto* search = reinterpret_cast<char*>(EM_ASM_INT({ return stringToNewUTF8(window.location.search); }));
@@ -31,6 +37,10 @@ void BrowserPage::FetchFile(const std::string& url, const std::filesystem::path&
     // The file appears whole when the download is done; its users look for it.
     emscripten_async_wget(url.c_str(), path.c_str(), [](const char*) {},
                           [](const char* file) { Log::Warning("web", "could not fetch {}", file); });
+}
+
+void BrowserPage::SetTexts(const std::string& json) {
+    EM_ASM({ Module.pageTexts = JSON.parse(UTF8ToString($0)); }, json.c_str());
 }
 
 void BrowserPage::ShowKeyboard(bool shown) {

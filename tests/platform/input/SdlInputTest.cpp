@@ -8,6 +8,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -113,6 +115,33 @@ TEST_F(SdlInputTest, OnlyPressesInTheLowerPartThatMissTheUiGrabTheStick) {
     }
 }
 
+// A round ends with the finger still down: the game switches the stick off, and the stick lets
+// go at once, so nothing of it stays over the results; only a new press takes it again.
+TEST_F(SdlInputTest, AStickSwitchedOffUnderAHeldFingerLetsGoUntilTheNextPress) {
+    const Vec2 start{400.0f, 1500.0f};
+    auto activeStick = [] { return FindObjectOfType<VirtualJoystick>(); };
+    Send(Finger(SDL_FINGERDOWN, 5, start));
+    Send(Finger(SDL_FINGERMOTION, 5, start + Vec2{kRadius, 0.0f}));
+    input.EndEvents(activeStick());
+    ASSERT_TRUE(input.touchStick().held());
+
+    joystick->gameObject().SetActive(false);
+    input.EndEvents(activeStick());
+    EXPECT_FALSE(input.touchStick().held());
+    Send(Finger(SDL_FINGERMOTION, 5, start + Vec2{0.0f, kRadius}));
+    joystick->gameObject().SetActive(true);
+    input.EndEvents(activeStick());
+    EXPECT_FALSE(input.touchStick().held()) << "the same finger, still down, in the next round";
+    EXPECT_EQ(joystick->Direction(), (Vec2{0.0f, 0.0f}));
+
+    Send(Finger(SDL_FINGERUP, 5, start));
+    Send(Finger(SDL_FINGERDOWN, 6, start));
+    Send(Finger(SDL_FINGERMOTION, 6, start + Vec2{kRadius, 0.0f}));
+    input.EndEvents(activeStick());
+    EXPECT_TRUE(input.touchStick().held());
+    EXPECT_NEAR(joystick->Horizontal(), 1.0f, 1e-3f);
+}
+
 SDL_Event Mouse(Uint32 type, Vec2 points, Uint32 which = 0) {
     SDL_Event event{};
     event.type = type;
@@ -163,12 +192,13 @@ TEST_F(SdlInputTest, KeysAVirtualControllersStickAndItsPadGiveTheSameValues) {
         Sint16 axisY;
         SDL_GameControllerButton pad;
         Vec2 expected;
+        KeyCode menuStep;
     };
     for (const Case& c : {
-             Case{"right", {SDL_SCANCODE_RIGHT}, 32767, 0, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {1.0f, 0.0f}},
-             Case{"left by letter", {SDL_SCANCODE_A}, -32768, 0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, {-1.0f, 0.0f}},
-             Case{"up", {SDL_SCANCODE_W}, 0, -32768, SDL_CONTROLLER_BUTTON_DPAD_UP, {0.0f, 1.0f}},
-             Case{"down", {SDL_SCANCODE_DOWN}, 0, 32767, SDL_CONTROLLER_BUTTON_DPAD_DOWN, {0.0f, -1.0f}},
+             Case{"right", {SDL_SCANCODE_RIGHT}, 32767, 0, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, {1.0f, 0.0f}, KeyCode::StickRight},
+             Case{"left by letter", {SDL_SCANCODE_A}, -32768, 0, SDL_CONTROLLER_BUTTON_DPAD_LEFT, {-1.0f, 0.0f}, KeyCode::StickLeft},
+             Case{"up", {SDL_SCANCODE_W}, 0, -32768, SDL_CONTROLLER_BUTTON_DPAD_UP, {0.0f, 1.0f}, KeyCode::StickUp},
+             Case{"down", {SDL_SCANCODE_DOWN}, 0, 32767, SDL_CONTROLLER_BUTTON_DPAD_DOWN, {0.0f, -1.0f}, KeyCode::StickDown},
          }) {
         SCOPED_TRACE(c.name);
         for (SDL_Scancode key : c.keys) Send(KeyEvent(SDL_KEYDOWN, key));
@@ -180,10 +210,12 @@ TEST_F(SdlInputTest, KeysAVirtualControllersStickAndItsPadGiveTheSameValues) {
         SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, c.axisY);
         pump();
         Vec2 byController = Frame();
+        EXPECT_TRUE(runtime.keys().Held(c.menuStep)) << "the menus step that way";
         SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 0);
         SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, 0);
         pump();
         EXPECT_EQ(Frame(), (Vec2{0.0f, 0.0f}));
+        EXPECT_FALSE(runtime.keys().Held(c.menuStep));
 
         SDL_JoystickSetVirtualButton(stick, c.pad, 1);
         pump();
@@ -201,6 +233,26 @@ TEST_F(SdlInputTest, KeysAVirtualControllersStickAndItsPadGiveTheSameValues) {
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 5000);
     pump();
     EXPECT_EQ(input.ControllerStick(), (Vec2{0.0f, 0.0f}));
+
+    // The menus step only past half the stick's travel, along the axis pushed further.
+    struct Lean {
+        Sint16 x;
+        Sint16 y;
+        std::vector<KeyCode> held;
+    };
+    for (const Lean& lean : {Lean{13000, 0, {}}, Lean{-13000, -13000, {}}, Lean{17000, 0, {KeyCode::StickRight}},
+                             Lean{17000, -20000, {KeyCode::StickUp}}, Lean{-30000, 20000, {KeyCode::StickLeft}}}) {
+        SCOPED_TRACE(testing::Message() << lean.x << ", " << lean.y);
+        SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, lean.x);
+        SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, lean.y);
+        pump();
+        Frame();
+        for (KeyCode key : {KeyCode::StickLeft, KeyCode::StickRight, KeyCode::StickUp, KeyCode::StickDown}) {
+            bool wanted = std::find(lean.held.begin(), lean.held.end(), key) != lean.held.end();
+            EXPECT_EQ(runtime.keys().Held(key), wanted) << static_cast<int>(key);
+        }
+    }
+    SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTY, 0);
 
     // Unplugged: gone from the input.
     SDL_JoystickSetVirtualAxis(stick, SDL_CONTROLLER_AXIS_LEFTX, 32767);

@@ -116,7 +116,8 @@ TEST(LoadBuildSettings, WithoutAFileGivesTheDefaults) {
     BuildSettings settings = LoadBuildSettings(std::nullopt).value();
     EXPECT_EQ(settings.packageId, "com.droprace.game");
     EXPECT_EQ(settings.storeBaseUrl, "https://play.google.com");
-    EXPECT_EQ(settings.promoBaseUrl, "https://promo.droprace.invalid");
+    EXPECT_EQ(settings.promoBaseUrl, "") << "no promotion unless a build names one";
+    EXPECT_EQ(settings.promoAppKey, "");
     EXPECT_TRUE(log.lines().empty());
 }
 

@@ -110,14 +110,15 @@ TEST_F(TextLayoutTest, LineBreaksInTheTextStartNewLines) {
     EXPECT_FLOAT_EQ(result.size.y, step * 4.0f);
 }
 
-TEST_F(TextLayoutTest, ChineseAndJapaneseBreakBetweenCharacters) {
-    for (const char* text : {"今天天气很好我们一起去公园散步吧", "ほかのプレイヤーを追い越そう"}) {
+// Japanese keeps its phrases and katakana words whole (LineBreakTest).
+TEST_F(TextLayoutTest, ChineseBreaksBetweenCharacters) {
+    for (const char* text : {"今天天气很好我们一起去公园散步吧", "超越其他玩家赢得更多金币"}) {
         SCOPED_TRACE(text);
         TextLayoutResult result = Wrap(text, 130.0f);
         ASSERT_GT(result.lines.size(), 2u);
         for (const LaidOutLine& line : result.lines) {
             EXPECT_LE(line.width, 130.0f);
-            // Ideographs and kana are about one em wide, so every line but the last is nearly full.
+            // Ideographs are about one em wide, so every line but the last is nearly full.
             if (&line != &result.lines.back()) {
                 EXPECT_GT(line.width, 130.0f - 2.0f * TextLayoutSettings{}.fontSize);
             }

@@ -85,7 +85,8 @@ TEST_F(KeyNavigationTest, KeysStepInReadingOrderOverControlsThatCannotBeUsed) {
     };
     for (const Case& c : {Case{KeyCode::Down, false, 5}, {KeyCode::Down, false, 5}, {KeyCode::Tab, false, 0},
                           {KeyCode::Tab, true, 5}, {KeyCode::Up, false, 2}, {KeyCode::Left, false, 1},
-                          {KeyCode::Right, false, 2}, {KeyCode::Tab, true, 1}}) {
+                          {KeyCode::Right, false, 2}, {KeyCode::Tab, true, 1}, {KeyCode::StickRight, false, 2},
+                          {KeyCode::StickDown, false, 5}, {KeyCode::StickUp, false, 2}, {KeyCode::StickLeft, false, 1}}) {
         SCOPED_TRACE(static_cast<int>(c.key) * 10 + c.focused);
         if (c.shift) {
             PressWithShift(c.key);
@@ -135,13 +136,52 @@ TEST_F(KeyNavigationTest, ARowReadsTheWayTheTextsRun) {
     }
 }
 
-TEST_F(KeyNavigationTest, AKeyPressedAndLetGoBetweenTwoFramesStillCounts) {
-    runtime.keys().Set(KeyCode::Submit, true);
-    runtime.keys().Set(KeyCode::Submit, false);
+// Taps shorter than a frame, as at a low frame rate: each one counts.
+TEST_F(KeyNavigationTest, KeysPressedAndLetGoBetweenTwoFramesCountEach) {
+    struct Case {
+        const char* name;
+        bool ringShown;
+        KeyCode key;
+        int taps;
+        int focused;
+        int clicks;
+    };
+    for (const Case& c : {Case{"one Enter", false, KeyCode::Submit, 1, 2, 1},
+                          Case{"two Tabs, the first showing the ring", false, KeyCode::Tab, 2, 3, 0},
+                          Case{"two Tabs", true, KeyCode::Tab, 2, 4, 0},
+                          Case{"four Tabs round the end", true, KeyCode::Tab, 4, 0, 0}}) {
+        SCOPED_TRACE(c.name);
+        events.PointerDown(0, At({540.0f, 1800.0f}));
+        events.PointerUp(0, At({540.0f, 1800.0f}));
+        navigation->gameObject().SetActive(false);
+        navigation->gameObject().SetActive(true);
+        runtime.Frame(kFrame);
+        // The first key only shows the ring.
+        if (c.ringShown) Press(KeyCode::Up);
+        int clicked = clicks[2];
+        for (int tap = 0; tap < c.taps; ++tap) {
+            runtime.keys().Set(c.key, true);
+            runtime.keys().Set(c.key, false);
+        }
+        runtime.Frame(kFrame);
+        runtime.Frame(kFrame);
+        EXPECT_EQ(navigation->focused(), c.focused);
+        EXPECT_EQ(clicks[2] - clicked, c.clicks);
+    }
+}
+
+// Shift held over a frame, then Tab pressed and Shift let go before the next frame runs, as a
+// quick hand (or a browser driven by a script) does it.
+TEST_F(KeyNavigationTest, AShiftTabStepsBackEvenWhenShiftIsLetGoBeforeTheFrame) {
+    Press(KeyCode::Up);
+    ASSERT_EQ(navigation->focused(), 2);
+    runtime.keys().Set(KeyCode::Shift, true);
     runtime.Frame(kFrame);
-    EXPECT_EQ(clicks[2], 1);
+    runtime.keys().Set(KeyCode::Tab, true);
+    runtime.keys().Set(KeyCode::Tab, false);
+    runtime.keys().Set(KeyCode::Shift, false);
     runtime.Frame(kFrame);
-    EXPECT_EQ(clicks[2], 1) << "once";
+    EXPECT_EQ(navigation->focused(), 1);
 }
 
 TEST_F(KeyNavigationTest, AHeldKeyRepeatsAfterAPauseAndAKeyHeldOnOpeningWaits) {
