@@ -275,7 +275,7 @@ TEST_F(AdManagerTest, MalformedIdentifiersLeaveThatNetworkOffAndTheGameGoesOn) {
 }  // namespace
 
 // Every consent state, at every opportunity, with an interstitial loaded and the counter at 1:
-// the spec's rule shows it, but never over the consent window (up while the player has neither
+// the counting rule shows it, but never over the consent window (up while the player has neither
 // accepted nor pressed ×, the splash's hand-over to it included) or the policy view.
 TEST_F(AdManagerTest, InterstitialsFollowTheRuleInEveryConsentStateButNeverCoverTheConsentWindows) {
     struct State {
