@@ -79,6 +79,16 @@ export async function waitFrames(page, count) {
   const target = (await probe(page)).frame + count;
   await page.waitForFunction((frame) => Module.probe().frame >= frame, target, { timeout: 120000, polling: 50 });
 }
+// A new player's consent window, past the splash's ad.
+export async function reachConsent(page) {
+  await page.waitForFunction(() => {
+    const state = Module.probe();
+    if (state.consent && !state.ad) return true;
+    Module.closeAd();
+    return false;
+  }, null, { timeout: 60000, polling: 250 });
+  await waitFrames(page, 30);
+}
 // The start menu, past whatever comes first (the consent window of a new player, an ad).
 export async function reachMenu(page) {
   await page.waitForFunction(() => {

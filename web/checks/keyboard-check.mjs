@@ -1,17 +1,11 @@
 // A first launch played with a keyboard alone, as the page receives its key events: Enter accepts
 // the consent and starts the round, the arrows steer, Escape leaves the round, Tab moves the focus.
-export async function checkKeyboard({ check, browserContext, openGame, probe, waitFrames, expect, noErrors }) {
+export async function checkKeyboard({ check, browserContext, openGame, reachConsent, probe, waitFrames, expect, noErrors }) {
   await check('a keyboard alone accepts the consent, starts, steers and leaves a round', async () => {
     // A laptop: a mouse and keys, no touch.
     const context = await browserContext({ viewport: { width: 540, height: 900 }, isMobile: false, hasTouch: false });
     const page = await openGame(context, '?seed=3');
-    await page.waitForFunction(() => {
-      const state = Module.probe();
-      if (state.consent && !state.ad) return true;
-      Module.closeAd();
-      return false;
-    }, null, { timeout: 60000, polling: 250 });
-    await waitFrames(page, 30);
+    await reachConsent(page);
     expect((await probe(page)).focus === 'ButtonApply', `the consent window starts on ${(await probe(page)).focus}`);
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => Module.probe().menu, null, { timeout: 30000, polling: 100 });

@@ -2,7 +2,7 @@
 // frame rate, touch steering, the name field and keyboard, a turned phone, a hidden tab, the save
 // across a reload and the offline start.
 import { join } from 'node:path';
-import { expect, gameRuns, nextRound, noErrors, openGame, openMenu, origin, phone, probe, reachMenu, saved, screens,
+import { expect, gameRuns, nextRound, noErrors, openGame, openMenu, origin, phone, probe, reachConsent, reachMenu, saved, screens,
          tapControl, waitFrames, watchErrors } from './harness.mjs';
 
 const MIN_FPS = 30;
@@ -34,13 +34,7 @@ add('the privacy policy opens in a new tab', async () => {
   // The policy's own site, answered here.
   await context.route(/^https:\/\//, (route) => route.fulfill({ status: 200, contentType: 'text/html', body: 'policy' }));
   const page = await openGame(context, '?seed=3');
-  await page.waitForFunction(() => {
-    const state = Module.probe();
-    if (state.consent && !state.ad) return true;
-    Module.closeAd();
-    return false;
-  }, null, { timeout: 60000, polling: 250 });
-  await waitFrames(page, 30);
+  await reachConsent(page);
   const opened = context.waitForEvent('page', { timeout: 10000 });
   await tapControl(page, 'ButtonPolicy');
   const tab = await opened;
