@@ -6,6 +6,7 @@ namespace {
 
 // Meshes name no quad kind; a quad's texture and kind go together as they do in use.
 constexpr WarmStep kSteps[] = {
+    {WarmDraw::Programs, QuadKind::Color, WarmTexture::White},
     {WarmDraw::OpaqueMesh, QuadKind::Color, WarmTexture::White},
     {WarmDraw::OpaqueMesh, QuadKind::Color, WarmTexture::Scene},
     {WarmDraw::TransparentMesh, QuadKind::Color, WarmTexture::White},

@@ -11,7 +11,9 @@
 // depth, the texture's format and sampling) at its first draw in that state: a new screen's first
 // frame could wait a fifth of a second for the compiler. A fresh window draws every state the
 // renderer uses once, one a frame from its second frame on, while the splash shows anyway.
-enum class WarmDraw { OpaqueMesh, TransparentMesh, Backdrop, ScreenQuad, WorldGlyphs };
+// First of all every program is built at once: the GLSL compiler's built-in functions (about
+// 8 MB) are held only while it builds, and their pages go back before anything lies above them.
+enum class WarmDraw { Programs, OpaqueMesh, TransparentMesh, Backdrop, ScreenQuad, WorldGlyphs };
 // The kinds of texture the renderer samples: the plain white, a scene texture, UI pictures of
 // power-of-two sides and of others, a glyph page.
 enum class WarmTexture { White, Scene, Picture, OddPicture, GlyphPage };

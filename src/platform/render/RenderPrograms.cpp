@@ -67,3 +67,9 @@ const QuadProgram* RenderPrograms::Quad(QuadKind kind) {
     }
     return slot.program ? &*slot.program : nullptr;
 }
+
+void RenderPrograms::BuildAll() {
+    Mesh(false);
+    Mesh(true);
+    for (std::size_t kind = 0; kind < kQuadKinds; ++kind) Quad(static_cast<QuadKind>(kind));
+}

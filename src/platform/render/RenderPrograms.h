@@ -30,6 +30,7 @@ class RenderPrograms {
 public:
     const MeshProgram* Mesh(bool textured);
     const QuadProgram* Quad(QuadKind kind);
+    void BuildAll();
 
 private:
     template <typename Program>

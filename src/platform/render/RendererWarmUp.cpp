@@ -1,9 +1,21 @@
 #include "platform/render/Renderer.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 // The renderer's programs drawn once in each state, a frame at a time: see ProgramWarmUp.
 
 namespace {
 constexpr float kDepth = 10.0f;
+
+// Free pages inside the heap stay the process's until handed back.
+void ReturnFreeHeapPages() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
+
 }  // namespace
 
 // Into the lower-left pixel alone, before the frame's clear covers it.
@@ -11,10 +23,13 @@ void Renderer::WarmUpStep() {
     if (!warmUp_) return;
     std::optional<WarmStep> step = warmUp_->Next();
     if (!step) {
-        if (!warmUp_->done()) return;
-        warmUp_.reset();
-        // Every program was built by now: the compiler's tables can go.
+        if (warmUp_->done()) warmUp_.reset();
+        return;
+    }
+    if (step->draw == WarmDraw::Programs) {
+        programs_.BuildAll();
         glReleaseShaderCompiler();
+        ReturnFreeHeapPages();
         return;
     }
     glEnable(GL_SCISSOR_TEST);

@@ -49,6 +49,9 @@ std::optional<ShaderProgram> ShaderProgram::Build(std::string_view name, const c
     glAttachShader(program, vertex);
     glAttachShader(program, fragment);
     glLinkProgram(program);
+    // A shader still attached is kept with its compiled code for as long as the program lives.
+    glDetachShader(program, vertex);
+    glDetachShader(program, fragment);
     glDeleteShader(vertex);
     glDeleteShader(fragment);
     GLint ok = GL_FALSE;
