@@ -44,7 +44,7 @@ void KorvaneAdsSchedulerIcon::Start() {
         Log::Warning(kTag, "no CanvasUI: the promotion icon stays where it was made");
     }
     if (auto* rect = GetComponent<RectTransform>()) rect->anchoredPosition = {500.0f, -500.0f};
-    if (auto* image = GetComponent<Image>()) image->sprite = KorvaneAdIcon::sprite();
+    if (auto* picture = Part<Image>(&gameObject(), "Picture")) picture->sprite = KorvaneAdIcon::sprite();
     if (!intersitial) intersitial = Resources::Load(kPanelPath);
     if (intersitial) intersitialObj = Instantiate(intersitial);
     FillPanel();
@@ -76,9 +76,10 @@ void KorvaneAdsSchedulerIcon::FillPanel() {
 Routine KorvaneAdsSchedulerIcon::ShowIcon() {
     while (!KorvaneAdIcon::sprite()) co_await WaitForSeconds{0.5f};
     if (auto* button = GetComponent<Button>()) button->SetInteractable(true);
-    if (auto* image = GetComponent<Image>()) {
-        image->sprite = KorvaneAdIcon::sprite();
-        image->color = {1.0f, 1.0f, 1.0f, 1.0f};
+    if (auto* frame = GetComponent<Image>()) frame->color = frameColor;
+    if (auto* picture = Part<Image>(&gameObject(), "Picture")) {
+        picture->sprite = KorvaneAdIcon::sprite();
+        picture->color = {1.0f, 1.0f, 1.0f, 1.0f};
     }
     if (auto* rect = GetComponent<RectTransform>()) rect->anchoredPosition = {60.0f, -150.0f};
     if (Transform* label = transform().Find("Text")) label->gameObject().SetActive(true);

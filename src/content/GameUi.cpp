@@ -103,8 +103,9 @@ void AddNamePanel(ControllerUI& screen, Transform* layer) {
     ui::Panel("Pencil", &box->transform(), {{1.0f, 0.5f}, {-70.0f, 0.0f}, {64.0f, 64.0f}}, palette::kQuietDeep,
               IconSprite(Icon::Pencil))
         ->raycastTarget = false;
-    Text* title = ui::Label("Title", &holder->transform(), {{0.5f, 1.0f}, {0.0f, -250.0f}, {900.0f, 200.0f}}, "DROP RACE",
-                            130, palette::kWhite);
+    // Below the settings and purse controls in the corners, rim and all, in every shape.
+    Text* title = ui::Label("Title", &holder->transform(), {{0.5f, 1.0f}, {0.0f, -290.0f}, {860.0f, 180.0f}}, "DROP RACE",
+                            120, palette::kWhite);
     title->fontStyle = FontStyle::Bold;
     ui::Outline(title, palette::kInk, 0.06f);
     Ref<ControllerUI> owner = &screen;

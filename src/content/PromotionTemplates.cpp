@@ -23,6 +23,8 @@ namespace {
 
 constexpr Color kClear{1.0f, 1.0f, 1.0f, 0.0f};
 constexpr float kIconSide = 180.0f;
+constexpr float kFrameRadius = 40.0f;
+constexpr float kPictureSide = 164.0f;
 // Over the menu and its dialogs: the panel is the one thing on screen while it is open.
 constexpr int kPanelSortingOrder = 40;
 
@@ -30,20 +32,28 @@ constexpr int kPanelSortingOrder = 40;
 // its display place (60, -150) it sits in the free band between the name panel and the start
 // button, whatever the screen's height, on the side no corner control reaches.
 GameObject* MakeIcon(Transform* parent) {
-    Image* face = ui::Panel("KorvaneAdsIcon", parent, {{0.0f, 0.574f}, {}, {kIconSide, kIconSide}, {0.0f, 0.5f}}, kClear);
-    AddFocusRing(face->transform(), {kIconSide, kIconSide}, 36.0f);
+    // An ink frame round the picture: whatever the picture's colours, the icon stands out from the
+    // sky and the platforms, and the picture from its frame.
+    Image* face = ui::Panel("KorvaneAdsIcon", parent, {{0.0f, 0.574f}, {}, {kIconSide, kIconSide}, {0.0f, 0.5f}}, kClear,
+                            RoundedPanelSprite(kFrameRadius));
+    Image* picture = ui::Panel("Picture", &face->transform(), {{0.5f, 0.5f}, {}, {kPictureSide, kPictureSide}}, kClear);
+    picture->raycastTarget = false;
+    AddFocusRing(face->transform(), {kIconSide, kIconSide}, kFrameRadius);
     auto* button = face->gameObject().AddComponent<Button>();
     button->SetInteractable(false);
     auto* scheduler = face->gameObject().AddComponent<KorvaneAdsSchedulerIcon>();
+    scheduler->frameColor = palette::kInk;
     Ref<KorvaneAdsSchedulerIcon> owner = scheduler;
     button->onClick.AddListener([owner] {
         if (owner) owner->onCallIntersitial();
     });
-    // Says what the picture is: an advertisement.
-    Image* badge = ui::Panel("Text", &face->transform(), {{1.0f, 1.0f}, {10.0f, 10.0f}, {84.0f, 52.0f}, {1.0f, 1.0f}},
-                             palette::kBonus, RoundedPanelSprite(26.0f));
-    badge->raycastTarget = false;
-    Text* label = ui::Label("Label", &badge->transform(), {{0.5f, 0.5f}, {}, {70.0f, 44.0f}}, "AD", 34, palette::kWhite);
+    // Says what the picture is: an advertisement, in white on a deep gold plate inside the frame's
+    // corner. The plate backs the label, as a button's face does: it is no picture of its own.
+    RectTransform* badge = ui::Widget("Text", &face->transform(), {{1.0f, 1.0f}, {-6.0f, -6.0f}, {84.0f, 52.0f}, {1.0f, 1.0f}});
+    Image* plate = ui::Panel("Plate", &badge->transform(), {{0.5f, 0.5f}, {}, {84.0f, 52.0f}}, palette::kBonusDeep,
+                             RoundedPanelSprite(26.0f));
+    plate->raycastTarget = false;
+    Text* label = ui::Label("Label", &plate->transform(), {{0.5f, 0.5f}, {}, {70.0f, 44.0f}}, "AD", 34, palette::kWhite);
     label->fontStyle = FontStyle::Bold;
     badge->gameObject().SetActive(false);
     return &face->gameObject();

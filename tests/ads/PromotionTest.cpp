@@ -135,8 +135,10 @@ TEST_F(PromotionTest, TheIconStaysAsMadeUntilThePictureThenShowsWithinHalfASecon
     double arrived = game.Now();
     ASSERT_TRUE(game.RunUntil([&] { return IconShown(game); }, 0.5));
     EXPECT_LE(game.Now() - arrived, 0.5);
-    EXPECT_EQ(icon->GetComponent<Image>()->sprite, KorvaneAdIcon::sprite());
-    EXPECT_EQ(icon->GetComponent<Image>()->color.a, 1.0f);
+    Image* picture = icon->transform().Find("Picture")->gameObject().GetComponent<Image>();
+    EXPECT_EQ(picture->sprite, KorvaneAdIcon::sprite());
+    EXPECT_EQ(picture->color.a, 1.0f);
+    EXPECT_EQ(icon->GetComponent<Image>()->color.a, 1.0f) << "the frame round the picture";
     EXPECT_TRUE(icon->transform().Find("Text")->gameObject().activeSelf());
     EXPECT_EQ(KorvaneAdIcon::sprite()->texture->width, 128);
 }

@@ -160,19 +160,13 @@ std::optional<Backing> BackingOf(const Graphic& widget) {
     return std::nullopt;
 }
 
-std::vector<Graphic*> AllDrawn(std::vector<Canvas*> canvases) {
+// In the order the frame draws them: what is drawn later covers what was drawn before.
+std::vector<Graphic*> AsDrawn() {
     std::vector<Graphic*> drawn;
-    for (Canvas* canvas : canvases) {
+    for (Canvas* canvas : Canvas::AllInPaintOrder(Runtime::Current())) {
         for (Graphic* graphic : canvas->GraphicsInDrawOrder()) drawn.push_back(graphic);
     }
     return drawn;
-}
-
-// In the order the frame draws them: the canvases behind the scene first, whatever their order.
-std::vector<Graphic*> AsDrawn() {
-    std::vector<Canvas*> canvases = Canvas::AllInDrawOrder(Runtime::Current());
-    std::stable_partition(canvases.begin(), canvases.end(), [](const Canvas* canvas) { return canvas->behindScene; });
-    return AllDrawn(std::move(canvases));
 }
 
 bool Overlap(const Box& a, const Box& b) {
@@ -237,7 +231,7 @@ Color ScreenCheck::ColorOf(const std::array<std::uint8_t, 4>& pixel) {
 
 // Texts, and the pictures that controls show on their faces or that are named as icons.
 std::vector<ScreenCheck::Foreground> ScreenCheck::Foregrounds() const {
-    std::vector<Graphic*> drawn = AllDrawn(Canvas::AllInDrawOrder(Runtime::Current()));
+    std::vector<Graphic*> drawn = AsDrawn();
     std::vector<Foreground> found;
     for (size_t index = 0; index < drawn.size(); ++index) {
         Graphic* graphic = drawn[index];

@@ -279,13 +279,14 @@ TEST_P(ScreenFeelTest, TheBonusAndTheCoinGiftArriveWithFlyingCoinsAndAPlus) {
     ASSERT_NO_FATAL_FAILURE(WatchVideo());
     game.RunSeconds(0.3);
     RgbaImage paying = Shot("results_x5_paying");
+    // Read against the frame as it stands, before the count moves on.
+    EXPECT_THAT(ScreenCheck(*window).Check(paying), IsEmpty());
     int counted = std::stoi(game.Text("ScoreText"));
     EXPECT_EQ(game.Text("Gain"), "+100");
     EXPECT_NE(game.Find("FlyingCoin"), nullptr);
     game.RunSeconds(0.3);
     EXPECT_GT(std::stoi(game.Text("ScoreText")), counted) << "the purse counts up";
     EXPECT_GT(counted, purseBefore);
-    EXPECT_THAT(ScreenCheck(*window).Check(paying), IsEmpty());
     game.RunSeconds(2.0);
     EXPECT_EQ(game.Find("Gain"), nullptr) << "gone once the coins are in";
 

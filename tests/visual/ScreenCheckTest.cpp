@@ -160,6 +160,17 @@ TEST_F(ScreenCheckTest, WhatADialogCoversIsLeftForLater) {
     EXPECT_THAT(Check(), IsEmpty());
 }
 
+// A backdrop's canvas made after the screen's sorts after it, yet the frame draws it first: the
+// screen's widgets are still there to read, and a faint label on them is still named.
+TEST_F(ScreenCheckTest, WhatTheBackdropBehindTheSceneSortsAfterIsStillChecked) {
+    AddLabel(AddButton("Start", {270.0f, 300.0f}, {340.0f, 100.0f}, kOldStart), "TAP TO START", kWhite);
+    auto* behind = GameObject::Create("Background")->AddComponent<Canvas>();
+    behind->referenceResolution = canvas->referenceResolution;
+    behind->behindScene = true;
+    MakeImage("Backdrop", &behind->transform(), {270.0f, 480.0f}, {540.0f, 960.0f}, kSky);
+    EXPECT_THAT(Check(), ElementsAre(HasSubstr("Start/Text 'TAP TO START' has contrast 2.0")));
+}
+
 TEST(ScreenCheckContrast, MatchesTheStandardRatios) {
     EXPECT_NEAR(ScreenCheck::Contrast({0, 0, 0, 1}, {1, 1, 1, 1}), 21.0f, 0.01f);
     EXPECT_NEAR(ScreenCheck::Contrast({1, 1, 1, 1}, {1, 1, 1, 1}), 1.0f, 1e-5f);

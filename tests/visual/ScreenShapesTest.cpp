@@ -322,7 +322,7 @@ void ScreenShapesTest::Promotion() {
     ASSERT_TRUE(game.RunUntilReal(shown)) << "the promotion came";
     // Grown in with the menu, at the top of its pulse.
     game.RunSeconds(2.0);
-    Look("menu_promotion", {"KorvaneAdsIcon"});
+    Look("menu_promotion");
     ASSERT_TRUE(game.Tap("KorvaneAdsIcon"));
     game.RunFrames(2);
     ASSERT_NE(game.Find("GoBtn"), nullptr);
@@ -543,6 +543,8 @@ void ScreenShapesTest::Round() {
     }
     ASSERT_TRUE(game.Tap("ButtonNo"));
     game.RunSeconds(1.2);
+    // Settled: the reward's coins are in the purse, none still crossing its coin.
+    ASSERT_TRUE(game.RunUntil([this] { return game.Find("FlyingCoin") == nullptr; }, 5.0));
     Look("results_paid", {"Coin"});
 }
 

@@ -216,8 +216,9 @@ std::vector<Layer> IconLayers(Icon icon) {
         case Icon::Gear:
             return GearLayers();
         case Icon::Coin:
+            // The deep rim wide enough to be a good share of the coin: it is what stands out on white.
             return {{Disc({}, 0.92f), kDarkGold},
-                    {Disc({}, 0.76f), kGold},
+                    {Disc({}, 0.70f), kGold},
                     {Capsule({0.0f, -0.38f}, {0.0f, 0.38f}, 0.13f), kDarkGold}};
         case Icon::Star:
             return {{Polygon(StarPoints(0.95f, 0.4f))}};

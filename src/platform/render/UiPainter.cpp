@@ -111,7 +111,7 @@ void UiPainter::Draw(Renderer& renderer, const Runtime& runtime) {
     seconds_ = TicksToSeconds(runtime.clock().ticks);
     backdrop_.Clear();
     list_.Clear();
-    for (Canvas* canvas : Canvas::AllInDrawOrder(runtime)) {
+    for (Canvas* canvas : Canvas::AllInPaintOrder(runtime)) {
         target_ = canvas->behindScene ? &backdrop_ : &list_;
         for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
             std::optional<UiBox> clip = MaskBox(graphic->gameObject());

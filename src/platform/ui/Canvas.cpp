@@ -76,6 +76,12 @@ std::vector<Canvas*> Canvas::AllInDrawOrder(const Runtime& runtime) {
     return canvases;
 }
 
+std::vector<Canvas*> Canvas::AllInPaintOrder(const Runtime& runtime) {
+    std::vector<Canvas*> canvases = AllInDrawOrder(runtime);
+    std::stable_partition(canvases.begin(), canvases.end(), [](const Canvas* canvas) { return canvas->behindScene; });
+    return canvases;
+}
+
 Canvas* Canvas::Of(const GameObject& object) {
     for (const Transform* t = &object.transform(); t != nullptr; t = t->parent()) {
         if (Canvas* canvas = t->gameObject().GetComponent<Canvas>()) return canvas;

@@ -52,6 +52,9 @@ public:
     std::vector<Graphic*> GraphicsInDrawOrder() const;
     // The runtime's active canvases, back to front: by sortingOrder, then hierarchy order.
     static std::vector<Canvas*> AllInDrawOrder(const Runtime& runtime);
+    // The same in the order the frame paints them: those behind the scene first, whatever their
+    // sortingOrder, as the scene is drawn between the two.
+    static std::vector<Canvas*> AllInPaintOrder(const Runtime& runtime);
     // The canvas that `object` belongs to: its own, or its nearest ancestor's.
     static Canvas* Of(const GameObject& object);
 };
