@@ -1,6 +1,7 @@
 #include "support/ScreenCheck.h"
 
 #include <fmt/format.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
@@ -199,6 +200,12 @@ ScreenArea AreaOnScreen(const RectTransform& rect) {
         box.bottom = std::max(box.bottom, p.y);
     }
     return box;
+}
+
+ScreenArea AreaOnScreen(GameObject& root, const char* path) {
+    Transform* found = root.transform().Find(path);
+    EXPECT_NE(found, nullptr) << path;
+    return found != nullptr ? AreaOnScreen(*found->gameObject().GetComponent<RectTransform>()) : ScreenArea{};
 }
 
 std::string PathOf(const Component& widget) {

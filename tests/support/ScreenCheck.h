@@ -10,6 +10,7 @@
 #include "platform/runtime/Math.h"
 
 class FontLibrary;
+class GameObject;
 class GameWindow;
 class Component;
 class Graphic;
@@ -33,6 +34,8 @@ struct ScreenArea {
     }
 };
 ScreenArea AreaOnScreen(const RectTransform& rect);
+// The same for the object at a path under root; an empty area, and a test failure, when it is missing.
+ScreenArea AreaOnScreen(GameObject& root, const char* path);
 
 // What a screen must be for a player, measured on the picture the game draws and on its widgets,
 // over every canvas at once:

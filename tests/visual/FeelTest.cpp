@@ -72,11 +72,7 @@ protected:
         EXPECT_NE(object, nullptr) << name;
         return object != nullptr ? AreaOnScreen(*object->GetComponent<RectTransform>()) : Box{};
     }
-    Box BoxOf(GameObject& root, const char* path) {
-        Transform* found = root.transform().Find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return found != nullptr ? AreaOnScreen(*found->gameObject().GetComponent<RectTransform>()) : Box{};
-    }
+    Box BoxOf(GameObject& root, const char* path) { return AreaOnScreen(root, path); }
     float BannerTop() { return BoxOf("Strip").top; }
 
     // A player who accepted the policy before, with this many rounds behind them.

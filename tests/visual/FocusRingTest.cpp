@@ -26,6 +26,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/SamplePromotion.h"
 #include "support/ScreenCheck.h"
+#include "support/TextTables.h"
 #include "texts/Localizator.h"
 #include "texts/PrivacyLocalizator.h"
 
@@ -45,11 +46,7 @@ void PrintTo(const Case& c, std::ostream* out) { *out << c.tag; }
 class FocusRingTest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        // The languages are chosen once per process; the tables are switched after that choice.
-        Localizator::GetTextValue("Common.Yes", false);
-        Localizator::activeLanguage = GetParam().table;
-        PrivacyLocalizator::ChosenLanguage();
-        PrivacyLocalizator::activeLanguage = GetParam().consent;
+        UseTextTables(GetParam().table, GetParam().consent);
         window = std::make_unique<GameWindow>(game, 540, 960, GetParam().tag);
         if (!window->open()) GTEST_SKIP() << "no display with OpenGL ES 3.0 (run under xvfb-run)";
     }

@@ -38,6 +38,7 @@
 #include "support/SamplePromotion.h"
 #include "support/ConsentLanguageTags.h"
 #include "support/ScreenCheck.h"
+#include "support/TextTables.h"
 #include "texts/Localizator.h"
 #include "texts/PrivacyLocalizator.h"
 
@@ -80,11 +81,7 @@ int Difference(const std::array<std::uint8_t, 4>& a, const std::array<std::uint8
 class ScreenShapesTest : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override {
-        // The languages are chosen once per process; the tables are switched after that choice.
-        Localizator::GetTextValue("Common.Yes", false);
-        Localizator::activeLanguage = GetParam().table;
-        PrivacyLocalizator::ChosenLanguage();
-        PrivacyLocalizator::activeLanguage = GetParam().consent;
+        UseTextTables(GetParam().table, GetParam().consent);
         window = std::make_unique<GameWindow>(game, GetParam().width, GetParam().height, GetParam().language);
         if (!window->open()) GTEST_SKIP() << "no display with OpenGL ES 3.0 (run under xvfb-run)";
         BuildSettings settings;
@@ -146,11 +143,7 @@ protected:
         EXPECT_NE(object, nullptr) << name;
         return object != nullptr ? AreaOnScreen(*object->GetComponent<RectTransform>()) : Box{};
     }
-    Box BoxOf(GameObject& root, const char* path) {
-        Transform* found = root.transform().Find(path);
-        EXPECT_NE(found, nullptr) << path;
-        return found != nullptr ? AreaOnScreen(*found->gameObject().GetComponent<RectTransform>()) : Box{};
-    }
+    Box BoxOf(GameObject& root, const char* path) { return AreaOnScreen(root, path); }
     void ExpectOnScreen(const char* name) {
         EXPECT_TRUE(BoxOf(name).Inside(static_cast<float>(window->width()), static_cast<float>(window->height()), 0.5f))
             << name;
